@@ -1,0 +1,102 @@
+// Measures what the evaluation pipeline costs on top of the solver itself.
+// Runs N evaluations of the Pre-calc model through write_input_file and
+// get_output_data, and N bare runs of the same solver on the same deck
+// (posix_spawn and waitpid), interleaved in one run, and prints the ratio.
+// Also prints this process's own CPU time per evaluation, which stays small
+// when the wait does not poll.
+//
+//   bench_pipeline [N]     (default 200)
+#include "model/memory_boxes.h"
+#include "model/session.h"
+#include "nec/solver_locator.h"
+#include "nec/solver_run.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+double cpu_seconds(int who)
+{
+    rusage u{};
+    getrusage(who, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
+        + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+void bare_run(const QByteArray& program, const QByteArray& folder)
+{
+    const QByteArray deck = folder + "/i.txt";
+    const QByteArray report = folder + "/o.txt";
+    char* argv[] = {const_cast<char*>(program.constData()), const_cast<char*>("-i"),
+                    const_cast<char*>(deck.constData()), const_cast<char*>("-o"),
+                    const_cast<char*>(report.constData()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.constData(), nullptr, nullptr, argv, environ) != 0) {
+        std::perror("posix_spawn");
+        std::exit(1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int n = argc > 1 ? std::atoi(argv[1]) : 200;
+    const QString solver = find_solver_on_path();
+    if (solver.isEmpty()) {
+        std::fprintf(stderr, "no solver on PATH\n");
+        return 1;
+    }
+
+    QTemporaryDir dir;
+    MemoryBoxes boxes;
+    Session session(boxes);
+    session.workdir = dir.path();
+    session.m.f = 14.15;
+    session.m.l = 2.667;
+    session.m.lp = 2.816;
+    session.m.s = 3.001;
+    evaluate(session); // warm-up, and leaves the deck for the bare runs
+
+    QTemporaryDir bare_dir;
+    QFile::copy(dir.filePath("i.txt"), bare_dir.filePath("i.txt"));
+    const QByteArray program = solver.toLocal8Bit();
+    const QByteArray bare_folder = bare_dir.path().toLocal8Bit();
+    bare_run(program, bare_folder);
+
+    qint64 pipeline_ns = 0, bare_ns = 0;
+    double self_cpu = 0;
+    QElapsedTimer clock;
+    for (int i = 0; i < n; ++i) {
+        const double cpu_before = cpu_seconds(RUSAGE_SELF);
+        clock.start();
+        evaluate(session);
+        pipeline_ns += clock.nsecsElapsed();
+        self_cpu += cpu_seconds(RUSAGE_SELF) - cpu_before;
+
+        clock.start();
+        bare_run(program, bare_folder);
+        bare_ns += clock.nsecsElapsed();
+    }
+
+    std::printf("solver: %s\n", qPrintable(solver));
+    std::printf("evaluations: %d\n", n);
+    std::printf("pipeline: %.3f ms per evaluation\n", pipeline_ns / 1e6 / n);
+    std::printf("bare solver: %.3f ms per run\n", bare_ns / 1e6 / n);
+    std::printf("ratio pipeline / bare: %.3f\n", double(pipeline_ns) / double(bare_ns));
+    std::printf("own CPU while evaluating: %.3f ms per evaluation\n", self_cpu * 1e3 / n);
+    return 0;
+}

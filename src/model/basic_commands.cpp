@@ -1,0 +1,40 @@
+#include "model/basic_commands.h"
+
+#include "model/command_error.h"
+#include "model/number_forms.h"
+#include "model/session.h"
+#include "nec/solver_run.h"
+
+void pre_calc_quad(Session& session)
+{
+    ModelState& m = session.m;
+    m.f = number_from_text(session.box(Box::Text9));
+    if (m.f == 0)
+        throw CommandError(QStringLiteral(
+            "Division by zero: the frequency is 0, so no starting dimensions can be computed."));
+    m.l = 37.74 / m.f;
+    m.lp = 1.056 * m.l;
+    m.s = 1.125 * m.l;
+    m.l = pattern_rounded(m.l, u"###.000");
+    m.lp = pattern_rounded(m.lp, u"###.000");
+    m.s = pattern_rounded(m.s, u"###.000");
+    session.set_box(Box::Text6, pattern_text(m.lp, u"###.000"));
+    session.set_box(Box::Text5, pattern_text(m.l, u"###.000"));
+    session.set_box(Box::Text7, pattern_text(m.s, u"###.000"));
+}
+
+void run_once(Session& session)
+{
+    ModelState& m = session.m;
+    m.f = number_from_text(session.box(Box::Text9));
+    m.l = number_from_text(session.box(Box::Text5));
+    m.lp = number_from_text(session.box(Box::Text6));
+    m.s = number_from_text(session.box(Box::Text7));
+    evaluate(session);
+}
+
+void clear_results(Session& session)
+{
+    for (Box box : {Box::Text1, Box::Text2, Box::Text3, Box::Text4, Box::Text8})
+        session.set_box(box, QString());
+}

@@ -1,0 +1,35 @@
+#include "model/box_handlers.h"
+
+#include "model/number_forms.h"
+#include "model/session.h"
+
+void on_box_changed(Session& session, Box box)
+{
+    switch (box) {
+    case Box::Text7: spacing_display_update(session); break;
+    case Box::Text9: frequency_changed(session); break;
+    case Box::Text12: radius_limit(session); break;
+    default: break;
+    }
+}
+
+void spacing_display_update(Session& session)
+{
+    const std::optional<double> spacing = strict_number(session.box(Box::Text7));
+    const double f = session.m.f;
+    if (!spacing || f == 0)
+        return;
+    session.set_box(Box::Text11, pattern_text(*spacing / (300 / f), u"##0.000"));
+}
+
+void frequency_changed(Session& session)
+{
+    session.m.f = strict_number(session.box(Box::Text9)).value_or(0.0);
+    spacing_display_update(session);
+}
+
+void radius_limit(Session& session)
+{
+    if (number_from_text(session.box(Box::Text12)) > 0.2)
+        session.set_box(Box::Text12, general_text(0.2));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/boxes.h"
+
+#include <QHash>
+#include <functional>
+
+// Boxes kept in memory, for running the core without a window.
+class MemoryBoxes : public Boxes {
+public:
+    MemoryBoxes();
+    QString text(Box box) const override;
+    void set_text(Box box, const QString& text) override;
+
+    // Runs after a box took a different text.
+    std::function<void(Box)> on_changed;
+
+private:
+    QHash<int, QString> texts_;
+};

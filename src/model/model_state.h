@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The one set of named values that every command, the deck writer, the report
+// reader and the model files share. A value nothing has set yet is zero.
+struct ModelState {
+    double f = 0;      // operating frequency, MHz
+    double l = 0;      // half side of the driven loop, m
+    double lp = 0;     // half side of the second loop, m
+    double s = 0;      // spacing of the loops along the boom, m
+    double wire = 0;   // wire radius, m
+    double h = 0;      // height of both loop centres: half a wavelength
+    double vv = 0;     // step factor of the searches (> 1 while one runs)
+    double vv_res = 0; // resolution of the searches
+    int dir = 0;       // second-loop search direction: 1 grow, -1 shrink
+    double flast = 0;  // objective before the latest search step
+    double resist = 0;
+    double react = 0;
+    double fgain = 0;  // gain towards -x, away from the second loop
+    double rgain = 0;  // gain towards +x, towards the second loop
+    double fb = 0;     // fgain - rgain
+    double fbd = 0;    // rgain - fgain
+    int ff = 0;        // 1 once a complete report was read
+
+    QString necfilename;     // full name of the model file last chosen
+    QStringList file_lines = QStringList(101); // slots 1..100; slot 0 unused
+    int GW_ct = 0;
+    int GW_last = 0;
+    int FR_line = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/boxes.h"
+#include "model/model_state.h"
+
+#include <QString>
+#include <functional>
+
+// How the solver is found and how long it may run.
+struct SolverSettings {
+    QString program;          // absolute path; empty: look nec2++ then nec2c up on PATH
+    int timeout_ms = 10000;   // a solver still running after this is ended
+};
+
+// Everything a command works on: the model state, the boxes it shares with
+// the window, and the folder where the scratch deck and report live.
+struct Session {
+    explicit Session(Boxes& b) : boxes(b) {}
+
+    ModelState m;
+    Boxes& boxes;
+    QString workdir;          // the working directory; empty means the process's
+    SolverSettings solver;
+
+    int evaluations = 0;                 // solver runs so far, for progress
+    std::function<void()> on_evaluated;  // after every completed evaluation
+
+    QString box(Box b) const { return boxes.text(b); }
+    void set_box(Box b, const QString& text) { boxes.set_text(b, text); }
+    QString path_in_workdir(const QString& name) const;
+};

@@ -1,0 +1,30 @@
+#include "nec/quad_cards.h"
+
+QStringList quad_cards(const QuadCardValues& v)
+{
+    const QString c = QStringLiteral(",");
+    const QString wire_end = c + v.wire + c;
+    return {
+        QStringLiteral("CM 2 el quad"),
+        QStringLiteral("CE"),
+        // Driven loop in the plane x = 0: top, bottom, -y side, +y side.
+        "GW 1,11,0," + v.l + c + v.l_up + ",0," + v.minus_l + c + v.l_up + wire_end,
+        "GW 2,11,0," + v.l + c + v.l_down + ",0," + v.minus_l + c + v.l_down + wire_end,
+        "GW 3,11,0," + v.minus_l + c + v.l_down + ",0," + v.minus_l + c + v.l_up + wire_end,
+        "GW 4,11,0," + v.l + c + v.l_down + ",0," + v.l + c + v.l_up + wire_end,
+        // Second loop in the plane x = s.
+        "GW 5,11," + v.s + c + v.lp + c + v.lp_up + c + v.s + c + v.minus_lp + c + v.lp_up + wire_end,
+        "GW 6,11," + v.s + c + v.lp + c + v.lp_down + c + v.s + c + v.minus_lp + c + v.lp_down + wire_end,
+        "GW 7,11," + v.s + c + v.minus_lp + c + v.lp_down + c + v.s + c + v.minus_lp + c + v.lp_up + wire_end,
+        "GW 8,11," + v.s + c + v.lp + c + v.lp_down + c + v.s + c + v.lp + c + v.lp_up + wire_end,
+        QStringLiteral("GE 0,"),
+        QStringLiteral("PT -1,"),
+        "FR 0,1,0,0," + v.f + c,
+        QStringLiteral("GN -1,"),
+        // 1 V source on the middle segment of the driven loop's top side.
+        QStringLiteral("EX 0,1,6,0,1.0,0.0,"),
+        // Gains at theta 90 degrees, phi 0 and 180: the two directions along the boom.
+        QStringLiteral("RP 0,1,2,1000,90,0,0,180,0,1000,"),
+        QStringLiteral("EN"),
+    };
+}

@@ -1,0 +1,100 @@
+#include "nec/solver_run.h"
+
+#include "model/command_error.h"
+#include "model/session.h"
+#include "nec/input_deck.h"
+#include "nec/report_reader.h"
+#include "nec/solver_locator.h"
+#include "nec/solver_process.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Lines of the report in which the solver names an error, e.g. nec2c's
+// "GEOMETRY DATA CARD ERROR".
+QString error_lines_of(const QByteArray& report)
+{
+    QStringList found;
+    for (const QByteArray& line : report.split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.contains("ERROR") && !found.contains(QString::fromLatin1(trimmed)))
+            found << QString::fromLatin1(trimmed);
+    }
+    return found.join(QStringLiteral("; "));
+}
+
+QString solver_words(const SolverOutcome& outcome, const QByteArray& report)
+{
+    QStringList words;
+    if (!outcome.messages.isEmpty())
+        words << outcome.messages;
+    const QString errors = error_lines_of(report);
+    if (!errors.isEmpty())
+        words << errors;
+    return words.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+void get_output_data(Session& session)
+{
+    ModelState& m = session.m;
+    const QString report_path = session.path_in_workdir(QString::fromLatin1(kReportFile));
+
+    // An old report left in place would be read as this deck's result.
+    QFile old_report(report_path);
+    if (old_report.exists() && !old_report.remove())
+        throw CommandError(QStringLiteral("The old solver report %1 could not be removed (%2), "
+                                          "so the new result could not be told from it.")
+                               .arg(report_path, old_report.errorString()));
+
+    const QString program =
+        session.solver.program.isEmpty() ? find_solver_on_path() : session.solver.program;
+    if (program.isEmpty())
+        throw CommandError(QStringLiteral(
+            "No NEC-2 solver was found: neither nec2++ nor nec2c is on the search path (PATH). "
+            "Install one of them, for instance the nec2c package."));
+
+    m.ff = 0;
+    const QString folder = QFileInfo(report_path).absolutePath();
+    const SolverOutcome outcome = run_solver(program, folder, session.solver.timeout_ms);
+    const QString name = QFileInfo(program).fileName();
+    if (!outcome.started)
+        throw CommandError(QStringLiteral("The solver %1 could not be started: %2.")
+                               .arg(program, outcome.start_error));
+    if (outcome.timed_out)
+        throw CommandError(QStringLiteral("The solver %1 was still running after %2 s and was stopped. "
+                                          "The model may be degenerate, for instance with wires of zero length.")
+                               .arg(name)
+                               .arg(session.solver.timeout_ms / 1000.0));
+
+    QByteArray report;
+    QFile file(report_path);
+    if (file.open(QIODevice::ReadOnly))
+        report = file.readAll();
+    readvalues(session, report);
+    if (m.ff == 1)
+        return;
+
+    QString message = outcome.crashed
+        ? QStringLiteral("The solver %1 crashed without writing a complete report.").arg(name)
+        : QStringLiteral("The solver %1 ended (exit code %2) without writing a complete report.")
+              .arg(name)
+              .arg(outcome.exit_code);
+    const QString words = solver_words(outcome, report);
+    if (!words.isEmpty())
+        message += QStringLiteral(" It said: ") + words;
+    throw CommandError(message);
+}
+
+void evaluate(Session& session)
+{
+    write_input_file(session);
+    get_output_data(session);
+    ++session.evaluations;
+    if (session.on_evaluated)
+        session.on_evaluated();
+}

@@ -1,0 +1,198 @@
+#include "model/basic_commands.h"
+#include "model/command_error.h"
+#include "nec/solver_locator.h"
+#include "nec/solver_run.h"
+#include "test_support.h"
+
+#include <QtTest>
+
+namespace {
+
+// The Pre-calc model at 14.15 MHz.
+void set_precalc_model(Session& s)
+{
+    s.m.f = 14.15;
+    s.m.l = 2.667;
+    s.m.lp = 2.816;
+    s.m.s = 3.001;
+}
+
+QString failure_of(Session& s)
+{
+    try {
+        evaluate(s);
+    } catch (const CommandError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+void make_executable(const QString& path, const QByteArray& script)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(script);
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+}
+
+} // namespace
+
+class EvaluationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void realSolverOnThePrecalcModel();
+    void staleReportIsReplaced();
+    void findsTheSolverOnThePathOnly();
+    void missingSolver();
+    void solverErrorInTheReport();
+    void solverFailureWithItsOwnWords();
+    void reportCutShortIsNoResult();
+    void hangingSolverIsStopped();
+    void oldReportThatCannotBeRemoved();
+    void evaluationCountAndHook();
+};
+
+void EvaluationTest::realSolverOnThePrecalcModel()
+{
+    QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
+    TestSession t;
+    set_precalc_model(t.session);
+    QVERIFY(!QFile::exists(t.path("o.txt")));
+    evaluate(t.session);
+    QCOMPARE(t.session.m.ff, 1);
+    QVERIFY(qAbs(t.session.m.resist - 120.7) < 0.1);
+    QVERIFY(qAbs(t.session.m.react - -0.53) < 0.01);
+    QCOMPARE(t.session.m.fgain, 7.17);
+    QCOMPARE(t.session.m.rgain, -21.09);
+    QCOMPARE(t.boxes.text(Box::Text8), QString("28.26"));
+}
+
+void EvaluationTest::staleReportIsReplaced()
+{
+    TestSession t;
+    t.session.solver.program = fake_solver();
+    t.write("o.txt", read_file(fixture_path("report-nec2pp-14.15.txt")));
+    set_precalc_model(t.session);
+    qputenv("FAKE_REACT", "100,2.6");
+    evaluate(t.session);
+    qunsetenv("FAKE_REACT");
+    QCOMPARE(t.session.m.resist, 120.0);         // the stand-in's, not the old report's 120.69
+    QVERIFY(qAbs(t.session.m.react - 6.7) < 1e-9); // 100 * (2.667 - 2.6)
+}
+
+void EvaluationTest::findsTheSolverOnThePathOnly()
+{
+    QTemporaryDir a, b, rel;
+    make_executable(a.filePath("nec2c"), "#!/bin/sh\n");
+    make_executable(b.filePath("nec2++"), "#!/bin/sh\n");
+    QFile plain(b.filePath("nec2c"));
+    QVERIFY(plain.open(QIODevice::WriteOnly)); // not executable: never chosen
+    plain.close();
+
+    QCOMPARE(find_solver(a.path() + ":" + b.path()), b.filePath("nec2++"));
+    QCOMPARE(find_solver(a.path()), a.filePath("nec2c"));
+    QCOMPARE(find_solver(b.path() + "::" + a.path()), b.filePath("nec2++"));
+    QCOMPARE(find_solver(QString()), QString());
+
+    // Relative entries would run whatever lies in the model's folder.
+    make_executable(rel.filePath("nec2c"), "#!/bin/sh\n");
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(rel.path());
+    const QString found = find_solver(".::bin");
+    QDir::setCurrent(old);
+    QCOMPARE(found, QString());
+}
+
+void EvaluationTest::missingSolver()
+{
+    TestSession t;
+    set_precalc_model(t.session);
+    t.session.solver.program = t.path("no-such-solver");
+    const QString message = failure_of(t.session);
+    QVERIFY2(message.contains("could not be started"), qPrintable(message));
+    QVERIFY(message.contains("no-such-solver"));
+}
+
+void EvaluationTest::solverErrorInTheReport()
+{
+    QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
+    TestSession t;
+    set_precalc_model(t.session);
+    t.boxes.set_text(Box::Text12, "0");
+    const QString message = failure_of(t.session);
+    QVERIFY2(message.contains("without writing a complete report"), qPrintable(message));
+    QVERIFY2(message.contains("GEOMETRY DATA CARD ERROR"), qPrintable(message));
+}
+
+void EvaluationTest::solverFailureWithItsOwnWords()
+{
+    TestSession t;
+    set_precalc_model(t.session);
+    t.session.solver.program = fake_solver();
+    qputenv("FAKE_MODE", "fail");
+    const QString message = failure_of(t.session);
+    qunsetenv("FAKE_MODE");
+    QVERIFY2(message.contains("exit code 1"), qPrintable(message));
+    QVERIFY2(message.contains("fake_nec: SEGMENT DATA ERROR"), qPrintable(message));
+}
+
+void EvaluationTest::reportCutShortIsNoResult()
+{
+    TestSession t;
+    set_precalc_model(t.session);
+    t.session.solver.program = fake_solver();
+    t.boxes.set_text(Box::Text1, "before");
+    qputenv("FAKE_MODE", "cut");
+    const QString message = failure_of(t.session);
+    qunsetenv("FAKE_MODE");
+    QVERIFY2(message.contains("without writing a complete report"), qPrintable(message));
+    QCOMPARE(t.session.m.ff, 0);
+    QCOMPARE(t.boxes.text(Box::Text3), QString("120"));   // the impedance already shown
+    QCOMPARE(t.boxes.text(Box::Text1), QString("before")); // no gains
+    QCOMPARE(t.session.evaluations, 0);
+}
+
+void EvaluationTest::hangingSolverIsStopped()
+{
+    TestSession t;
+    set_precalc_model(t.session);
+    t.session.solver.program = fake_solver();
+    t.session.solver.timeout_ms = 300;
+    qputenv("FAKE_MODE", "hang");
+    QElapsedTimer clock;
+    clock.start();
+    const QString message = failure_of(t.session);
+    qunsetenv("FAKE_MODE");
+    QVERIFY2(message.contains("still running after 0.3 s"), qPrintable(message));
+    QVERIFY(clock.elapsed() < 5000);
+}
+
+void EvaluationTest::oldReportThatCannotBeRemoved()
+{
+    // A folder named o.txt with something in it cannot be removed, even by root.
+    TestSession t;
+    set_precalc_model(t.session);
+    t.session.solver.program = fake_solver();
+    QVERIFY(QDir(t.dir.path()).mkpath("o.txt/inside"));
+    const QString message = failure_of(t.session);
+    QVERIFY2(message.contains("could not be removed"), qPrintable(message));
+}
+
+void EvaluationTest::evaluationCountAndHook()
+{
+    TestSession t;
+    t.session.solver.program = fake_solver();
+    int calls = 0;
+    t.session.on_evaluated = [&] { ++calls; };
+    t.boxes.set_text(Box::Text9, "14.15");
+    t.boxes.set_text(Box::Text5, "2.7");
+    run_once(t.session);
+    run_once(t.session);
+    QCOMPARE(t.session.evaluations, 2);
+    QCOMPARE(calls, 2);
+    QCOMPARE(t.session.m.l, 2.7);
+}
+
+QTEST_GUILESS_MAIN(EvaluationTest)
+#include "test_evaluation.moc"

@@ -1,0 +1,130 @@
+#include "nec/report_reader.h"
+#include "test_support.h"
+
+#include <QtTest>
+
+namespace {
+
+// A minimal report in nec2c's layout with the given gains.
+QByteArray report_with_gains(const char* phi0, const char* phi180, const char* eol = "\n")
+{
+    QByteArray r;
+    r += QByteArray("  No:   No:     REAL      IMAGINARY     REAL      IMAGINARY     REAL      IMAGINARY    REAL") + eol;
+    r += QByteArray("    1     6  1.0000E+00  0.0000E+00  8.2883E-03  3.6645E-05  5.0000E+01  2.5000E+01  8.2883E-03") + eol;
+    r += QByteArray(eol);
+    r += QByteArray("   90.00      0.00   -182.38 ") + phi0 + "   " + phi0 + eol;
+    r += QByteArray("   90.00    180.00   -157.21 ") + phi180 + "   " + phi180 + eol;
+    return r;
+}
+
+} // namespace
+
+class ReportReaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readsTheNec2ppFixture();
+    void readsARealNec2cReport();
+    void reportCutAfterTheImpedanceRow();
+    void frontToBackIsAbsolute_data();
+    void frontToBackIsAbsolute();
+    void reportWithoutImpedanceTable();
+    void missingReportLeavesFlag();
+};
+
+void ReportReaderTest::readsTheNec2ppFixture()
+{
+    // Values from the fixture's README: nec2++ 2.3.4 on the 14.15 MHz Pre-calc deck.
+    TestSession t;
+    readvalues(t.session, read_file(fixture_path("report-nec2pp-14.15.txt")));
+    QCOMPARE(t.session.m.ff, 1);
+    QCOMPARE(t.session.m.resist, 120.69);
+    QCOMPARE(t.session.m.react, -0.50321);
+    QCOMPARE(t.session.m.fgain, 7.17);
+    QCOMPARE(t.session.m.rgain, -21.09);
+    QCOMPARE(t.boxes.text(Box::Text3), QString("120.69"));
+    QCOMPARE(t.boxes.text(Box::Text4), QString("-0.50321"));
+    QCOMPARE(t.boxes.text(Box::Text1), QString("7.17"));
+    QCOMPARE(t.boxes.text(Box::Text2), QString("-21.09"));
+    QCOMPARE(t.boxes.text(Box::Text8), QString("28.26"));
+    QCOMPARE(t.session.m.fb, -t.session.m.fbd);
+}
+
+void ReportReaderTest::readsARealNec2cReport()
+{
+    if (real_solver().isEmpty())
+        QFAIL("nec2c is not installed");
+    TestSession t;
+    QVERIFY(QFile::copy(fixture_path("deck-14.15.txt"), t.path("i.txt")));
+    QProcess nec;
+    nec.setWorkingDirectory(t.dir.path());
+    nec.start(real_solver(), {"-i", "i.txt", "-o", "o.txt"});
+    QVERIFY(nec.waitForFinished(10000));
+    readvalues(t.session);
+    // nec2c 1.3 on the same deck: feed row "1.2065E+02 -5.3342E-01", gains 7.17 and -21.09.
+    QCOMPARE(t.session.m.ff, 1);
+    QCOMPARE(t.session.m.resist, 120.65);
+    QCOMPARE(t.session.m.react, -0.53342);
+    QCOMPARE(t.session.m.fgain, 7.17);
+    QCOMPARE(t.session.m.rgain, -21.09);
+}
+
+void ReportReaderTest::reportCutAfterTheImpedanceRow()
+{
+    TestSession t;
+    QByteArray full = read_file(fixture_path("report-nec2pp-14.15.txt"));
+    const qsizetype feed = full.indexOf("   1     6  1.0000E+00");
+    const QByteArray cut = full.left(full.indexOf('\n', feed) + 1);
+    t.boxes.set_text(Box::Text1, "old forward");
+    readvalues(t.session, cut);
+    QCOMPARE(t.session.m.ff, 0);
+    QCOMPARE(t.boxes.text(Box::Text3), QString("120.69"));
+    QCOMPARE(t.boxes.text(Box::Text4), QString("-0.50321"));
+    QCOMPARE(t.boxes.text(Box::Text1), QString("old forward"));
+}
+
+void ReportReaderTest::frontToBackIsAbsolute_data()
+{
+    QTest::addColumn<QByteArray>("phi0");
+    QTest::addColumn<QByteArray>("phi180");
+    QTest::addColumn<QByteArray>("eol");
+    QTest::addColumn<double>("fb");
+    QTest::newRow("reflector") << QByteArray("  2.50") << QByteArray("  7.12") << QByteArray("\n") << 4.62;
+    QTest::newRow("gains swapped") << QByteArray("  7.12") << QByteArray("  2.50") << QByteArray("\n") << -4.62;
+    QTest::newRow("CR LF line ends") << QByteArray("  2.50") << QByteArray("  7.12") << QByteArray("\r\n") << 4.62;
+    QTest::newRow("CR line ends") << QByteArray("  2.50") << QByteArray("  7.12") << QByteArray("\r") << 4.62;
+}
+
+void ReportReaderTest::frontToBackIsAbsolute()
+{
+    QFETCH(QByteArray, phi0);
+    QFETCH(QByteArray, phi180);
+    QFETCH(QByteArray, eol);
+    QFETCH(double, fb);
+    TestSession t;
+    readvalues(t.session, report_with_gains(phi0.constData(), phi180.constData(), eol.constData()));
+    QCOMPARE(t.session.m.ff, 1);
+    QCOMPARE(t.session.m.resist, 50.0);
+    QCOMPARE(t.session.m.react, 25.0);
+    QCOMPARE(t.session.m.fb, fb);
+    QCOMPARE(t.session.m.fbd, -fb);
+    QCOMPARE(t.boxes.text(Box::Text8), QString("4.62"));
+}
+
+void ReportReaderTest::reportWithoutImpedanceTable()
+{
+    TestSession t;
+    readvalues(t.session, "   90.00      0.00   -182.38   -21.09   -21.09\n");
+    QCOMPARE(t.session.m.ff, 0);
+    QCOMPARE(t.boxes.text(Box::Text2), QString());
+}
+
+void ReportReaderTest::missingReportLeavesFlag()
+{
+    TestSession t;
+    t.session.m.ff = 0;
+    readvalues(t.session);
+    QCOMPARE(t.session.m.ff, 0);
+}
+
+QTEST_GUILESS_MAIN(ReportReaderTest)
+#include "test_report_reader.moc"
