@@ -3,13 +3,16 @@
 // get_output_data, and N bare runs of the same solver on the same deck
 // (posix_spawn and waitpid), interleaved in one run, and prints the ratio.
 // Also prints this process's own CPU time per evaluation, which stays small
-// when the wait does not poll.
+// when the wait does not poll. Then runs a whole "FB Ref All" from the
+// Pre-calc model, keeps every deck it wrote, runs the bare solver on the same
+// decks, and prints that ratio and the evaluation count.
 //
 //   bench_pipeline [N]     (default 200)
 #include "model/memory_boxes.h"
 #include "model/session.h"
 #include "nec/solver_locator.h"
 #include "nec/solver_run.h"
+#include "optimize/optimising_commands.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,9 +36,9 @@ double cpu_seconds(int who)
         + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-void bare_run(const QByteArray& program, const QByteArray& folder)
+void bare_run(const QByteArray& program, const QByteArray& folder, const QByteArray& deck_name = "i.txt")
 {
-    const QByteArray deck = folder + "/i.txt";
+    const QByteArray deck = folder + "/" + deck_name;
     const QByteArray report = folder + "/o.txt";
     char* argv[] = {const_cast<char*>(program.constData()), const_cast<char*>("-i"),
                     const_cast<char*>(deck.constData()), const_cast<char*>("-o"),
@@ -98,5 +101,41 @@ int main(int argc, char** argv)
     std::printf("bare solver: %.3f ms per run\n", bare_ns / 1e6 / n);
     std::printf("ratio pipeline / bare: %.3f\n", double(pipeline_ns) / double(bare_ns));
     std::printf("own CPU while evaluating: %.3f ms per evaluation\n", self_cpu * 1e3 / n);
+
+    // A whole FB Ref All, then the bare solver on the decks it wrote.
+    MemoryBoxes fb_boxes;
+    Session fb(fb_boxes);
+    fb.workdir = dir.path();
+    fb.m.vv_res = 1.0001;
+    fb_boxes.set_text(Box::Text5, QStringLiteral("2.667"));
+    fb_boxes.set_text(Box::Text6, QStringLiteral("2.816"));
+    fb_boxes.set_text(Box::Text7, QStringLiteral("3.001"));
+    QList<QByteArray> decks;
+    fb.on_evaluated = [&] {
+        QFile deck(dir.filePath(QStringLiteral("i.txt")));
+        deck.open(QIODevice::ReadOnly);
+        decks.append(deck.readAll());
+    };
+    clock.start();
+    fb_ref_all(fb);
+    const qint64 command_ns = clock.nsecsElapsed();
+
+    for (int i = 0; i < decks.size(); ++i) {
+        QFile deck(bare_dir.filePath(QStringLiteral("deck%1.txt").arg(i)));
+        deck.open(QIODevice::WriteOnly);
+        deck.write(decks[i]);
+    }
+    clock.start();
+    for (int i = 0; i < decks.size(); ++i)
+        bare_run(program, bare_folder, QStringLiteral("deck%1.txt").arg(i).toLatin1());
+    const qint64 bare_command_ns = clock.nsecsElapsed();
+
+    std::printf("FB Ref All: %d evaluations, %.1f ms; bare solver on the same decks: %.1f ms; ratio %.3f\n",
+                int(decks.size()), command_ns / 1e6, bare_command_ns / 1e6,
+                double(command_ns) / double(bare_command_ns));
+    std::printf("FB Ref All result: l %s, lp %s, resistance %s, reactance %s, F/B %s dB\n",
+                qPrintable(fb_boxes.text(Box::Text5)), qPrintable(fb_boxes.text(Box::Text6)),
+                qPrintable(fb_boxes.text(Box::Text3)), qPrintable(fb_boxes.text(Box::Text4)),
+                qPrintable(fb_boxes.text(Box::Text8)));
     return 0;
 }

@@ -21,6 +21,7 @@ struct Session {
     Boxes& boxes;
     QString workdir;          // the working directory; empty means the process's
     SolverSettings solver;
+    int max_walk_steps = 300; // a search walk longer than this stops the command
 
     int evaluations = 0;                 // solver runs so far, for progress
     std::function<void()> on_evaluated;  // after every completed evaluation

@@ -1,0 +1,64 @@
+#include "optimize/optimising_commands.h"
+
+#include "model/number_forms.h"
+#include "model/session.h"
+#include "nec/solver_run.h"
+#include "optimize/reactance_tuning.h"
+#include "optimize/second_loop_search.h"
+
+namespace {
+
+enum class SecondLoop { Reflector, Director };
+
+void set_up_and_search(Session& session, SecondLoop start, Objective objective)
+{
+    ModelState& m = session.m;
+    m.vv = 1.05;
+    m.dir = -1;
+    m.f = number_from_text(session.box(Box::Text9));
+    m.l = number_from_text(session.box(Box::Text5));
+    // The second loop starts from the driven loop; its box is not read.
+    m.lp = start == SecondLoop::Reflector ? 1.2 * m.l : m.l / 1.2;
+    m.s = number_from_text(session.box(Box::Text7));
+    evaluate(session);
+    search_second_loop(session, objective);
+}
+
+void tuned(Session& session, SecondLoop start, Objective objective)
+{
+    opt_x(session);
+    set_up_and_search(session, start, objective);
+    opt_x(session); // reads the searched second loop back from its box
+}
+
+} // namespace
+
+void opt_fb(Session& session)
+{
+    set_up_and_search(session, SecondLoop::Reflector, Objective::ReflectorFrontToBack);
+}
+
+void opt_fb_dir(Session& session)
+{
+    set_up_and_search(session, SecondLoop::Director, Objective::DirectorFrontToBack);
+}
+
+void opt_gain(Session& session)
+{
+    set_up_and_search(session, SecondLoop::Reflector, Objective::ForwardGain);
+}
+
+void fb_ref_all(Session& session)
+{
+    tuned(session, SecondLoop::Reflector, Objective::ReflectorFrontToBack);
+}
+
+void gain_ref_all(Session& session)
+{
+    tuned(session, SecondLoop::Reflector, Objective::ForwardGain);
+}
+
+void fb_dir_all(Session& session)
+{
+    tuned(session, SecondLoop::Director, Objective::DirectorFrontToBack);
+}
