@@ -45,6 +45,7 @@ private slots:
     void staleReportIsReplaced();
     void findsTheSolverOnThePathOnly();
     void missingSolver();
+    void noSolverOnThePath();
     void solverErrorInTheReport();
     void solverFailureWithItsOwnWords();
     void reportCutShortIsNoResult();
@@ -112,6 +113,18 @@ void EvaluationTest::missingSolver()
     const QString message = failure_of(t.session);
     QVERIFY2(message.contains("could not be started"), qPrintable(message));
     QVERIFY(message.contains("no-such-solver"));
+}
+
+void EvaluationTest::noSolverOnThePath()
+{
+    TestSession t;
+    set_precalc_model(t.session);
+    make_executable(t.path("nec2c"), "#!/bin/sh\nexit 0\n"); // in the model's folder: never run
+    const QByteArray old_path = qgetenv("PATH");
+    qputenv("PATH", ".");
+    const QString message = failure_of(t.session);
+    qputenv("PATH", old_path);
+    QVERIFY2(message.startsWith("No NEC-2 solver was found"), qPrintable(message));
 }
 
 void EvaluationTest::solverErrorInTheReport()
