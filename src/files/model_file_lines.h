@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+struct ModelState;
+
+// The seventeen lines of a model file: the deck's cards with the dimensions
+// and the frequency to 0.1 mm and 0.1 kHz and the radius to 0.01 mm. The
+// height sums are taken first, from the values as they stand; then l, lp, s,
+// f, h and wire are rounded, and the model keeps them rounded.
+QStringList model_file_lines(ModelState& m);

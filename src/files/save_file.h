@@ -1,0 +1,18 @@
+#pragma once
+
+#include "files/file_dialog.h"
+
+#include <QString>
+#include <optional>
+
+struct Session;
+
+inline constexpr char kSaveFilter[] = "Nec Data Files (*.nec)|*.nec|All Files (*.*)|*.*|";
+inline constexpr char kNewModelFile[] = "new.nec";
+
+// "Save File": asks for a file (proposing necfilename, or "new.nec"), moves
+// the working directory to its folder, rounds the model and writes it as a
+// model file. Returns the new window caption, or nothing when the user
+// cancelled or the file could not be written; both end quietly, keeping what
+// was done before.
+std::optional<QString> save_file(Session& session, const ChooseFile& choose);
