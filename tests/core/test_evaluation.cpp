@@ -2,6 +2,7 @@
 #include "model/command_error.h"
 #include "nec/solver_locator.h"
 #include "nec/solver_run.h"
+#include "scoped_env.h"
 #include "test_support.h"
 
 #include <QtTest>
@@ -75,9 +76,8 @@ void EvaluationTest::staleReportIsReplaced()
     t.session.solver.program = fake_solver();
     t.write("o.txt", read_file(fixture_path("report-nec2pp-14.15.txt")));
     set_precalc_model(t.session);
-    qputenv("FAKE_REACT", "100,2.6");
+    const ScopedEnv env("FAKE_REACT", "100,2.6");
     evaluate(t.session);
-    qunsetenv("FAKE_REACT");
     QCOMPARE(t.session.m.resist, 120.0);         // the stand-in's, not the old report's 120.69
     QVERIFY(qAbs(t.session.m.react - 6.7) < 1e-9); // 100 * (2.667 - 2.6)
 }
@@ -143,9 +143,8 @@ void EvaluationTest::solverFailureWithItsOwnWords()
     TestSession t;
     set_precalc_model(t.session);
     t.session.solver.program = fake_solver();
-    qputenv("FAKE_MODE", "fail");
+    const ScopedEnv env("FAKE_MODE", "fail");
     const QString message = failure_of(t.session);
-    qunsetenv("FAKE_MODE");
     QVERIFY2(message.contains("exit code 1"), qPrintable(message));
     QVERIFY2(message.contains("fake_nec: SEGMENT DATA ERROR"), qPrintable(message));
 }
@@ -156,9 +155,8 @@ void EvaluationTest::reportCutShortIsNoResult()
     set_precalc_model(t.session);
     t.session.solver.program = fake_solver();
     t.boxes.set_text(Box::Text1, "before");
-    qputenv("FAKE_MODE", "cut");
+    const ScopedEnv env("FAKE_MODE", "cut");
     const QString message = failure_of(t.session);
-    qunsetenv("FAKE_MODE");
     QVERIFY2(message.contains("without writing a complete report"), qPrintable(message));
     QCOMPARE(t.session.m.ff, 0);
     QCOMPARE(t.boxes.text(Box::Text3), QString("120"));   // the impedance already shown
@@ -172,11 +170,10 @@ void EvaluationTest::hangingSolverIsStopped()
     set_precalc_model(t.session);
     t.session.solver.program = fake_solver();
     t.session.solver.timeout_ms = 300;
-    qputenv("FAKE_MODE", "hang");
+    const ScopedEnv env("FAKE_MODE", "hang");
     QElapsedTimer clock;
     clock.start();
     const QString message = failure_of(t.session);
-    qunsetenv("FAKE_MODE");
     QVERIFY2(message.contains("still running after 0.3 s"), qPrintable(message));
     QVERIFY(clock.elapsed() < 5000);
 }

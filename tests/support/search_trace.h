@@ -1,20 +1,11 @@
 #pragma once
 
 #include "model/session.h"
+#include "scoped_env.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
-
-// Sets an environment variable for the stand-in solver while in scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value) : name_(name) { qputenv(name, value); }
-    ~ScopedEnv() { qunsetenv(name_); }
-
-private:
-    const char* name_;
-};
 
 // What the model held after each evaluation of a command.
 struct Step {
