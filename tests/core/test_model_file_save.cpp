@@ -1,0 +1,216 @@
+#include "files/save_file.h"
+#include "model_file_testing.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QList<QByteArray> file_lines_of(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// Lets this process write no file beyond the given size while it lives,
+// the way a full disk would; root is held to it as well.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    rlimit old_{};
+    void (*old_handler_)(int) = nullptr;
+    bool ok_ = false;
+};
+
+} // namespace
+
+class ModelFileSaveTest : public QObject {
+    Q_OBJECT
+private slots:
+    void writesTheModelRoundedFromTheModelNotTheBoxes();
+    void radiusIsWrittenToFiveDecimals_data();
+    void radiusIsWrittenToFiveDecimals();
+    void sumsComeFromUnroundedValuesAndTheModelKeepsTheRounding();
+    void failedWriteKeepsTheOldFile();
+    void unwritableTargetEndsQuietly_data();
+    void unwritableTargetEndsQuietly();
+};
+
+void ModelFileSaveTest::writesTheModelRoundedFromTheModelNotTheBoxes()
+{
+    TestSession t;
+    set_dimensions(t.session.m, 2.5, 2.75, 3, 15, 0.001);
+    QCOMPARE(t.session.m.h, 10.0);
+    // Save writes the model as the last command left it; the boxes may differ.
+    t.session.set_box(Box::Text5, "9.9");
+    t.session.set_box(Box::Text12, ".002");
+
+    ScriptedDialog dialog{t.path("model.nec")};
+    const std::optional<QString> caption = save_file(t.session, dialog.chooser());
+
+    QCOMPARE(caption, std::optional<QString>("Brennick - model.nec"));
+    const QByteArray expected =
+        "CM 2 el quad\r\n"
+        "CE\r\n"
+        "GW 1,11,0,2.5000,12.5000,0,-2.5 ,12.5000,.00100,\r\n"
+        "GW 2,11,0,2.5000,7.5000,0,-2.5 ,7.5000,.00100,\r\n"
+        "GW 3,11,0,-2.5 ,7.5000,0,-2.5 ,12.5000,.00100,\r\n"
+        "GW 4,11,0,2.5000,7.5000,0,2.5000,12.5000,.00100,\r\n"
+        "GW 5,11,3.0000,2.7500,12.7500,3.0000,-2.75 ,12.7500,.00100,\r\n"
+        "GW 6,11,3.0000,2.7500,7.2500,3.0000,-2.75 ,7.2500,.00100,\r\n"
+        "GW 7,11,3.0000,-2.75 ,7.2500,3.0000,-2.75 ,12.7500,.00100,\r\n"
+        "GW 8,11,3.0000,2.7500,7.2500,3.0000,2.7500,12.7500,.00100,\r\n"
+        "GE 0,\r\n"
+        "PT -1,\r\n"
+        "FR 0,1,0,0,15.0000,\r\n"
+        "GN -1,\r\n"
+        "EX 0,1,6,0,1.0,0.0,\r\n"
+        "RP 0,1,2,1000,90,0,0,180,0,1000,\r\n"
+        "EN\r\n";
+    QCOMPARE(t.read("model.nec"), expected);
+    QCOMPARE(t.session.box(Box::Text5), QString("9.9"));
+    QCOMPARE(t.session.box(Box::Text12), QString(".002"));
+}
+
+void ModelFileSaveTest::radiusIsWrittenToFiveDecimals_data()
+{
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("kept");
+
+    QTest::newRow("0.0005") << 0.0005 << ".00050" << 0.0005;
+    QTest::newRow("half rounds away from zero") << 0.000015 << ".00002" << 0.00002;
+    QTest::newRow("above the box limit") << 0.5 << ".50000" << 0.5;
+    QTest::newRow("unset") << 0.0 << ".00000" << 0.0;
+}
+
+void ModelFileSaveTest::radiusIsWrittenToFiveDecimals()
+{
+    QFETCH(double, radius);
+    QFETCH(QString, field);
+    QFETCH(double, kept);
+
+    TestSession t;
+    set_dimensions(t.session.m, 2.5, 2.75, 3, 15, radius);
+    ScriptedDialog dialog{t.path("r.nec")};
+    QVERIFY(save_file(t.session, dialog.chooser()));
+
+    const QList<QByteArray> lines = file_lines_of(t.read("r.nec"));
+    QCOMPARE(lines.size(), 17);
+    for (int i = 2; i < 10; ++i)
+        QVERIFY2(lines[i].endsWith("," + field.toLatin1() + ",\r"), lines[i].constData());
+    QCOMPARE(t.session.m.wire, kept);
+}
+
+void ModelFileSaveTest::sumsComeFromUnroundedValuesAndTheModelKeepsTheRounding()
+{
+    TestSession t;
+    ModelState& m = t.session.m;
+    m.l = 2.50004;
+    m.lp = 2.74996;
+    m.s = 3.00004;
+    m.f = 14.15004;
+    m.h = 10.00004;
+    m.wire = 0.001004;
+    ScriptedDialog dialog{t.path("twice.nec")};
+
+    QVERIFY(save_file(t.session, dialog.chooser()));
+    QList<QByteArray> lines = file_lines_of(t.read("twice.nec"));
+    // h + l = 12.50008 and h - lp = 7.25008 round up; the rounded values sum to less.
+    QCOMPARE(lines[2], QByteArray("GW 1,11,0,2.5000,12.5001,0,-2.5 ,12.5001,.00100,\r"));
+    QCOMPARE(lines[7], QByteArray("GW 6,11,3.0000,2.7500,7.2501,3.0000,-2.75 ,7.2501,.00100,\r"));
+    QCOMPARE(lines[12], QByteArray("FR 0,1,0,0,14.1500,\r"));
+    QCOMPARE(m.l, 2.5);
+    QCOMPARE(m.lp, 2.75);
+    QCOMPARE(m.s, 3.0);
+    QCOMPARE(m.f, 14.15);
+    QCOMPARE(m.h, 10.0);
+    QCOMPARE(m.wire, 0.001);
+
+    // The second save starts from the values that the first one rounded.
+    QVERIFY(save_file(t.session, dialog.chooser()));
+    lines = file_lines_of(t.read("twice.nec"));
+    QCOMPARE(lines[2], QByteArray("GW 1,11,0,2.5000,12.5000,0,-2.5 ,12.5000,.00100,\r"));
+    QCOMPARE(lines[7], QByteArray("GW 6,11,3.0000,2.7500,7.2500,3.0000,-2.75 ,7.2500,.00100,\r"));
+}
+
+void ModelFileSaveTest::failedWriteKeepsTheOldFile()
+{
+    TestSession t;
+    const QByteArray old_content = "CM my old model\r\nEN\r\n";
+    t.write("kept.nec", old_content);
+    set_dimensions(t.session.m, 2.5, 2.75, 3, 15, 0.001);
+    ScriptedDialog dialog{t.path("kept.nec")};
+
+    std::optional<QString> caption;
+    {
+        // The model file needs about 800 bytes; the disk "fills up" after 100.
+        FileSizeLimit limit(100);
+        QVERIFY(limit.ok());
+        QFile plain(t.path("plain.txt"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        QVERIFY2(plain.write(QByteArray(800, 'x')) != 800 || !plain.flush(),
+                 "the size limit must make a plain write fail");
+        plain.close();
+        caption = save_file(t.session, dialog.chooser());
+    }
+    QFile::remove(t.path("plain.txt"));
+
+    QCOMPARE(caption, std::nullopt);
+    QCOMPARE(t.read("kept.nec"), old_content);
+    QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files), QStringList{"kept.nec"});
+}
+
+void ModelFileSaveTest::unwritableTargetEndsQuietly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("target is a folder") << "folder.nec";
+    QTest::newRow("folder missing") << "missing/x.nec";
+    QTest::newRow("folder is a file") << "plain/x.nec";
+}
+
+void ModelFileSaveTest::unwritableTargetEndsQuietly()
+{
+    QFETCH(QString, name);
+    TestSession t;
+    QVERIFY(QDir(t.dir.path()).mkdir("folder.nec"));
+    t.write("plain", "not a folder");
+    ModelState& m = t.session.m;
+    set_dimensions(m, 2.50004, 2.75, 3, 15, 0.001);
+    ScriptedDialog dialog{t.path(name)};
+
+    QCOMPARE(save_file(t.session, dialog.chooser()), std::nullopt);
+
+    QVERIFY(QFileInfo(t.path("folder.nec")).isDir());
+    QCOMPARE(t.read("plain"), QByteArray("not a folder"));
+    QCOMPARE(QDir(t.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{"folder.nec", "plain"}));
+    // What was done before the write stays done.
+    QCOMPARE(m.necfilename, t.path(name));
+    QCOMPARE(m.l, 2.5);
+}
+
+QTEST_GUILESS_MAIN(ModelFileSaveTest)
+#include "test_model_file_save.moc"
