@@ -1,11 +1,12 @@
+#include "ui/main_window.h"
+#include "ui/start_up.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Halvane"));
-    window.show();
+    MainWindow window;
+    start_up(window);
     return app.exec();
 }

@@ -1,0 +1,57 @@
+#include "ui/about_window.h"
+
+#include "ui/screen_placement.h"
+#include "ui/twips.h"
+
+#include <QEvent>
+#include <QLabel>
+
+QString about_text()
+{
+    const QString lines[] = {
+        QStringLiteral("Halvane"),
+        QStringLiteral("Version 1.1 Beta"),
+        QStringLiteral("NEC2++ Halvane Tool"),
+        QString(15, QLatin1Char(' ')),
+        QStringLiteral("Source Code By"),
+        QStringLiteral("Halvane developers"),
+        QStringLiteral("Halvane Project"),
+    };
+    QString text = QStringLiteral("\n");
+    for (const QString& line : lines)
+        text += line + QLatin1Char('\n');
+    return text;
+}
+
+AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("About"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("About Halvane"));
+    const int dpi = logicalDpiY();
+    setFixedSize(twips_size(4260, 2025, dpi));
+
+    label_ = new QLabel(this);
+    label_->setObjectName(QStringLiteral("Label1"));
+    label_->setGeometry(twips_rect(120, 120, 3975, 1695, dpi));
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setTextFormat(Qt::PlainText);
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    label_->setFont(font);
+    label_->installEventFilter(this);
+
+    centre_on_screen(*this);
+    label_->setText(about_text());
+}
+
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == label_ && event->type() == QEvent::MouseButtonRelease) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/window_commands.h"
+
+#include <QString>
+#include <functional>
+
+struct Session;
+
+// Runs one command at a time to its end. Meanwhile the windows repaint (the
+// solver wait runs the event loop) but user input is dropped. A command that
+// throws stops there; its message is shown once it has ended.
+class CommandRunner {
+public:
+    explicit CommandRunner(Session& session);
+
+    // False when another command is still running (the new one is not run).
+    bool run(const Command& command);
+    bool busy() const { return busy_; }
+
+    // Seams the window fills in and tests replace.
+    std::function<void(const QString&)> show_failure;  // after a failed command
+    std::function<void(const QString&)> show_status;   // progress; empty text when done
+
+private:
+    Session& session_;
+    bool busy_ = false;
+};

@@ -1,0 +1,33 @@
+#include "ui/start_up.h"
+
+#include "model/basic_commands.h"
+#include "ui/about_window.h"
+#include "ui/main_window.h"
+#include "ui/screen_placement.h"
+
+#include <QDir>
+#include <QTimer>
+
+void prepare_main_window(MainWindow& window)
+{
+    window.session().workdir = QDir::currentPath(); // where the file dialogs start, too
+    centre_on_screen(window);
+    window.session().m.vv_res = 1.0001;
+    window.run(pre_calc_quad);
+}
+
+void start_up(MainWindow& window)
+{
+    window.hide();
+    window.show_about();
+    auto* timer = new QTimer(&window);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, &window, [&window] {
+        window.show();
+        if (AboutWindow* about = window.about_window())
+            about->close();
+    });
+    timer->start(kSplashMilliseconds);
+    prepare_main_window(window);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+class MainWindow;
+
+// Readies the main window as the program opens it: the working directory,
+// centred on the screen, the search resolution, and the Pre-calc dimensions
+// of the initial frequency in its boxes. The window stays hidden.
+void prepare_main_window(MainWindow& window);
+
+// The program's start: prepares the main window behind the About window,
+// shown as a splash, and brings the main window up 1.5 s later.
+void start_up(MainWindow& window);
+
+inline constexpr int kSplashMilliseconds = 1500;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/file_chooser.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+struct Session;
+
+// What commands may reach of the window besides the session. The window owns
+// one; tests replace its members.
+struct WindowSeams {
+    FileChooser choose_file;                          // the file dialog
+    std::function<void(const QString&)> set_caption;  // the window's caption
+};
+
+using Command = std::function<void(Session&)>;
+
+// A button or menu item, by objectName, and the command it runs. An empty
+// command means the control does nothing yet.
+struct ControlCommand {
+    const char* control;
+    Command run;
+};
+
+// Every command control of the main window and what it runs. The seams are
+// the window's own and outlive the table.
+std::vector<ControlCommand> window_commands(const WindowSeams& seams);
