@@ -27,7 +27,7 @@ MainWindow::MainWindow(QWidget* parent)
     statusBar()->setSizeGripEnabled(false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    session_.workdir = QDir::currentPath();
+    session_.workdir = QDir::currentPath(); // scratch files and the file dialogs start here
     boxes_.on_changed = [this](Box box) { on_box_changed(session_, box); };
     runner_.show_failure = [this](const QString& message) {
         QMessageBox::critical(this, windowTitle(), message);

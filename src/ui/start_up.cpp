@@ -5,12 +5,10 @@
 #include "ui/main_window.h"
 #include "ui/screen_placement.h"
 
-#include <QDir>
 #include <QTimer>
 
 void prepare_main_window(MainWindow& window)
 {
-    window.session().workdir = QDir::currentPath(); // where the file dialogs start, too
     centre_on_screen(window);
     window.session().m.vv_res = 1.0001;
     window.run(pre_calc_quad);
