@@ -1,15 +1,19 @@
 #include "ui/file_chooser.h"
 
-#include <QDir>
 #include <QFileDialog>
 
-FileChooser dialog_file_chooser(QWidget* parent)
+ChooseFile open_file_dialog(QWidget* parent)
 {
-    return [parent](const FileRequest& request) {
-        if (request.save)
-            return QFileDialog::getSaveFileName(
-                parent, QString(), QDir(request.folder).filePath(request.proposed_name),
-                request.filter);
-        return QFileDialog::getOpenFileName(parent, QString(), request.folder, request.filter);
+    return [parent](const FileDialogRequest& request) {
+        return QFileDialog::getOpenFileName(parent, QString(), dialog_start_path(request),
+                                            qt_name_filters(request.filter));
+    };
+}
+
+ChooseFile save_file_dialog(QWidget* parent)
+{
+    return [parent](const FileDialogRequest& request) {
+        return QFileDialog::getSaveFileName(parent, QString(), dialog_start_path(request),
+                                            qt_name_filters(request.filter));
     };
 }

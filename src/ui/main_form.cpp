@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -95,12 +96,15 @@ QWidget* make_control(const Control& c, QWidget* frame)
 
 // The form's twips were drawn for a narrower font than most platforms'
 // default. A label whose caption is wider than its twips gets the room it
-// needs to its right, where the form leaves space free; it never moves.
-void widen_to_caption(QLabel* label)
+// needs to its right, where the form leaves space free, up to its frame's
+// border line; it never moves.
+void widen_to_caption(QLabel* label, const QWidget* frame)
 {
     const int needed = label->sizeHint().width();
+    const int border = frame->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, frame);
+    const int room = frame->width() - border - label->x();
     if (needed > label->width())
-        label->resize(needed, label->height());
+        label->resize(qMax(label->width(), qMin(needed, room)), label->height());
 }
 
 } // namespace
@@ -120,7 +124,7 @@ QWidget* build_main_form(QWidget* parent, int dpi)
             widget->setObjectName(QString::fromLatin1(c.name));
             widget->setGeometry(twips_rect(c.x, c.y, c.width, c.height, dpi));
             if (auto* label = qobject_cast<QLabel*>(widget))
-                widen_to_caption(label);
+                widen_to_caption(label, frame);
         }
     }
     return client;

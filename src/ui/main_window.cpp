@@ -2,6 +2,7 @@
 
 #include "model/box_handlers.h"
 #include "ui/about_window.h"
+#include "ui/file_chooser.h"
 #include "ui/main_form.h"
 
 #include <QAbstractButton>
@@ -38,7 +39,8 @@ MainWindow::MainWindow(QWidget* parent)
         else
             statusBar()->showMessage(text);
     };
-    seams_.choose_file = dialog_file_chooser(this);
+    seams_.choose_open_file = open_file_dialog(this);
+    seams_.choose_save_file = save_file_dialog(this);
     seams_.set_caption = [this](const QString& caption) { setWindowTitle(caption); };
     bind_commands();
 }

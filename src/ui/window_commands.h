@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/file_chooser.h"
+#include "files/file_dialog.h"
 
 #include <QString>
 #include <functional>
@@ -11,7 +11,8 @@ struct Session;
 // What commands may reach of the window besides the session. The window owns
 // one; tests replace its members.
 struct WindowSeams {
-    FileChooser choose_file;                          // the file dialog
+    ChooseFile choose_open_file;                      // the open dialog
+    ChooseFile choose_save_file;                      // the save dialog
     std::function<void(const QString&)> set_caption;  // the window's caption
 };
 
