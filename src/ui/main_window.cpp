@@ -31,7 +31,7 @@ MainWindow::MainWindow(QWidget* parent)
     session_.workdir = QDir::currentPath(); // scratch files and the file dialogs start here
     boxes_.on_changed = [this](Box box) { on_box_changed(session_, box); };
     runner_.show_failure = [this](const QString& message) {
-        QMessageBox::critical(this, windowTitle(), message);
+        QMessageBox::critical(this, QStringLiteral("Halvane"), message);
     };
     runner_.show_status = [this](const QString& text) {
         if (text.isEmpty())

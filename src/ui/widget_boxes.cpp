@@ -22,15 +22,11 @@ WidgetBoxes::WidgetBoxes(QWidget& form)
 
 QString WidgetBoxes::text(Box box) const
 {
-    return edit(box)->text();
+    return edits_.value(int(box))->text();
 }
 
 void WidgetBoxes::set_text(Box box, const QString& text)
 {
-    edit(box)->setText(text);
+    edits_.value(int(box))->setText(text);
 }
 
-QLineEdit* WidgetBoxes::edit(Box box) const
-{
-    return edits_.value(int(box));
-}

@@ -17,7 +17,6 @@ public:
     QString text(Box box) const override;
     void set_text(Box box, const QString& text) override;
 
-    QLineEdit* edit(Box box) const;
 
     std::function<void(Box)> on_changed;
 
