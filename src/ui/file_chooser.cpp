@@ -14,6 +14,8 @@ ChooseFile save_file_dialog(QWidget* parent)
 {
     return [parent](const FileDialogRequest& request) {
         return QFileDialog::getSaveFileName(parent, QString(), dialog_start_path(request),
-                                            qt_name_filters(request.filter));
+                                            qt_name_filters(request.filter), nullptr,
+                                            // an existing model file is replaced without asking
+                                            QFileDialog::DontConfirmOverwrite);
     };
 }
