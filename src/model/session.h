@@ -9,6 +9,7 @@
 // How the solver is found and how long it may run.
 struct SolverSettings {
     QString program;          // absolute path; empty: look nec2++ then nec2c up on PATH
+    QString found;            // the solver found on PATH, kept while it is there
     int timeout_ms = 10000;   // a solver still running after this is ended
 };
 

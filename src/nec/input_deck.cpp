@@ -37,8 +37,10 @@ void write_input_file(Session& session)
     const QString path = session.path_in_workdir(QString::fromLatin1(kDeckFile));
     QFile file(path);
     const QByteArray bytes = crlf_lines(deck_lines(m));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(bytes) != bytes.size() || !file.flush())
+    // Overwritten in place and then cut to length: truncating on open costs
+    // more than the rest of the write on some file systems, every evaluation.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)
+        || file.write(bytes) != bytes.size() || !file.resize(bytes.size()))
         throw CommandError(QStringLiteral("The solver input %1 could not be written: %2.")
                                .arg(path, file.errorString()));
     file.close();

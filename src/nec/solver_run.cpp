@@ -51,8 +51,13 @@ void get_output_data(Session& session)
                                           "so the new result could not be told from it.")
                                .arg(report_path, old_report.errorString()));
 
-    const QString program =
-        session.solver.program.isEmpty() ? find_solver_on_path() : session.solver.program;
+    QString program = session.solver.program;
+    if (program.isEmpty()) {
+        SolverSettings& solver = session.solver;
+        if (solver.found.isEmpty() || !QFileInfo::exists(solver.found))
+            solver.found = find_solver_on_path();
+        program = solver.found;
+    }
     if (program.isEmpty())
         throw CommandError(QStringLiteral(
             "No NEC-2 solver was found: neither nec2++ nor nec2c is on the search path (PATH). "

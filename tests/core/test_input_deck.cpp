@@ -43,6 +43,7 @@ void InputDeckTest::writesTheExampleLines()
 void InputDeckTest::matchesTheFixtureDeckByteForByte()
 {
     TestSession t;
+    t.write("i.txt", QByteArray(5000, 'x')); // a longer deck before: nothing of it may stay
     t.session.m.f = 14.15;
     t.session.m.l = 2.667;
     t.session.m.lp = 2.816;
