@@ -8,8 +8,7 @@
 // decks, and prints that ratio and the evaluation count.
 //
 //   bench_pipeline [N]     (default 200)
-#include "model/memory_boxes.h"
-#include "model/session.h"
+#include "model/session_start.h"
 #include "nec/solver_locator.h"
 #include "nec/solver_run.h"
 #include "optimize/optimising_commands.h"
@@ -65,9 +64,8 @@ int main(int argc, char** argv)
     }
 
     QTemporaryDir dir;
-    MemoryBoxes boxes;
-    Session session(boxes);
-    session.workdir = dir.path();
+    HeadlessSession host(dir.path());
+    Session& session = host.session;
     session.m.f = 14.15;
     session.m.l = 2.667;
     session.m.lp = 2.816;
@@ -103,10 +101,9 @@ int main(int argc, char** argv)
     std::printf("own CPU while evaluating: %.3f ms per evaluation\n", self_cpu * 1e3 / n);
 
     // A whole FB Ref All, then the bare solver on the decks it wrote.
-    MemoryBoxes fb_boxes;
-    Session fb(fb_boxes);
-    fb.workdir = dir.path();
-    fb.m.vv_res = 1.0001;
+    HeadlessSession fb_host(dir.path());
+    Session& fb = fb_host.session;
+    Boxes& fb_boxes = fb.boxes;
     fb_boxes.set_text(Box::Text5, QStringLiteral("2.667"));
     fb_boxes.set_text(Box::Text6, QStringLiteral("2.816"));
     fb_boxes.set_text(Box::Text7, QStringLiteral("3.001"));

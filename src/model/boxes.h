@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // The eleven texts that the model shares with the main window.
 enum class Box {
@@ -32,6 +33,9 @@ public:
     virtual ~Boxes() = default;
     virtual QString text(Box box) const = 0;
     virtual void set_text(Box box, const QString& text) = 0;
+
+    // Runs after a box took a different text; start_session sets it.
+    std::function<void(Box)> on_changed;
 };
 
 // The text a box holds when the window opens.

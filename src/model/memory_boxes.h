@@ -3,7 +3,6 @@
 #include "model/boxes.h"
 
 #include <QHash>
-#include <functional>
 
 // Boxes kept in memory, for running the core without a window.
 class MemoryBoxes : public Boxes {
@@ -11,9 +10,6 @@ public:
     MemoryBoxes();
     QString text(Box box) const override;
     void set_text(Box box, const QString& text) override;
-
-    // Runs after a box took a different text.
-    std::function<void(Box)> on_changed;
 
 private:
     QHash<int, QString> texts_;

@@ -1,13 +1,12 @@
 #include "ui/main_window.h"
 
-#include "model/box_handlers.h"
+#include "model/session_start.h"
 #include "ui/about_window.h"
 #include "ui/file_chooser.h"
 #include "ui/main_form.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QDir>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -28,8 +27,7 @@ MainWindow::MainWindow(QWidget* parent)
     statusBar()->setSizeGripEnabled(false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    session_.workdir = QDir::currentPath(); // scratch files and the file dialogs start here
-    boxes_.on_changed = [this](Box box) { on_box_changed(session_, box); };
+    start_session(session_); // scratch files and the file dialogs start in the current folder
     runner_.show_failure = [this](const QString& message) {
         QMessageBox::critical(this, QStringLiteral("Halvane"), message);
     };

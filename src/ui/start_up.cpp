@@ -10,7 +10,6 @@
 void prepare_main_window(MainWindow& window)
 {
     centre_on_screen(window);
-    window.session().m.vv_res = 1.0001;
     window.run(pre_calc_quad);
 }
 

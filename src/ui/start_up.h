@@ -3,8 +3,8 @@
 class MainWindow;
 
 // Readies the main window as the program opens it: centred on the screen,
-// the search resolution set, and the Pre-calc dimensions of the initial
-// frequency in its boxes. The window stays hidden.
+// with the Pre-calc dimensions of the initial frequency in its boxes. The
+// window stays hidden.
 void prepare_main_window(MainWindow& window);
 
 // The program's start: prepares the main window behind the About window,

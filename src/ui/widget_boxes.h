@@ -3,7 +3,6 @@
 #include "model/boxes.h"
 
 #include <QHash>
-#include <functional>
 
 class QLineEdit;
 class QWidget;
@@ -16,9 +15,6 @@ public:
     explicit WidgetBoxes(QWidget& form);
     QString text(Box box) const override;
     void set_text(Box box, const QString& text) override;
-
-
-    std::function<void(Box)> on_changed;
 
 private:
     QHash<int, QLineEdit*> edits_;

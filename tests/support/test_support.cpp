@@ -1,6 +1,6 @@
 #include "test_support.h"
 
-#include "model/box_handlers.h"
+#include "model/session_start.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -8,8 +8,7 @@
 TestSession::TestSession()
 {
     session.workdir = dir.path();
-    boxes.on_changed = [this](Box box) { on_box_changed(session, box); };
-    session.m.vv_res = 1.0001;
+    start_session(session);
 }
 
 QByteArray TestSession::read(const QString& name) const
@@ -36,7 +35,11 @@ QString real_solver()
 
 QString fixture_path(const QString& name)
 {
-    return QStringLiteral(HALVANE_FIXTURES_DIR "/") + name;
+    const QString path = QStringLiteral(HALVANE_FIXTURES_DIR "/") + name;
+    // A missing fixture would read as empty text and fail far from its cause.
+    if (!QFile::exists(path))
+        qFatal("The test fixture %s is missing.", qPrintable(path));
+    return path;
 }
 
 QByteArray read_file(const QString& path)

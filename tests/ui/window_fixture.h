@@ -18,7 +18,6 @@ struct WindowFixture {
     {
         window.session().workdir = dir.path();
         window.session().solver.program = real_solver();
-        window.session().m.vv_res = 1.0001;
         window.runner().show_failure = [this](const QString& message) {
             failures << message;
             busy_when_failure_shown = window.runner().busy();
