@@ -4,6 +4,7 @@
 #include "model/session.h"
 #include "nec/input_deck.h"
 #include "nec/report_reader.h"
+#include "nec/scratch_lock.h"
 #include "nec/solver_locator.h"
 #include "nec/solver_process.h"
 
@@ -97,6 +98,7 @@ void get_output_data(Session& session)
 
 void evaluate(Session& session)
 {
+    hold_scratch_folder(session);
     write_input_file(session);
     get_output_data(session);
     ++session.evaluations;

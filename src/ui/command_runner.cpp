@@ -2,6 +2,7 @@
 
 #include "model/command_error.h"
 #include "model/session.h"
+#include "nec/scratch_lock.h"
 #include "ui/input_blocker.h"
 
 namespace {
@@ -50,6 +51,7 @@ bool CommandRunner::run(const Command& command)
             failed = true;
         }
         session_.on_evaluated = earlier_hook;
+        release_scratch_folder(session_); // another copy may use the folder between commands
         report(QString());
         busy_ = false;
     }
