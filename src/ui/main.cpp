@@ -1,3 +1,4 @@
+#include "cli/batch_main.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
 
@@ -5,6 +6,9 @@
 
 int main(int argc, char** argv)
 {
+    // Without a window there is no display to connect to: decided before QApplication.
+    if (wants_batch(argc, argv))
+        return run_batch(argc, argv);
     QApplication app(argc, argv);
     MainWindow window;
     start_up(window);

@@ -1,0 +1,129 @@
+#include "cli/band_table.h"
+
+#include "cli/csv.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace {
+
+struct Column {
+    const char* key;
+    const char* title;
+};
+
+constexpr Column kColumns[] = {
+    {"driven", "DE half side"}, {"second", "REF half side"}, {"spacing", "Spacing"},
+    {"resistance", "Resistance"}, {"reactance", "Reactance"}, {"forward_gain", "Forward Gain"},
+    {"front_to_back", "F/B"},
+};
+
+// The box text of a key in a lone run's result.
+QString text_of(const CommandResult& result, const char* key)
+{
+    const std::vector<ResultField>& fields = result_fields();
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (qstrcmp(fields[i].key, key) == 0)
+            return result.texts.value(qsizetype(i));
+    return {};
+}
+
+QStringList cells_of(const BandRow& row)
+{
+    QStringList cells{row.frequency};
+    for (const Column& column : kColumns)
+        cells << text_of(*row.result, column.key);
+    cells << QString::number(row.result->solver_runs);
+    return cells;
+}
+
+} // namespace
+
+const QStringList& band_column_keys()
+{
+    static const QStringList keys = [] {
+        QStringList k;
+        for (const Column& column : kColumns)
+            k << QString::fromLatin1(column.key);
+        return k;
+    }();
+    return keys;
+}
+
+QByteArray format_bands_text(const QString& caption, const std::vector<BandRow>& rows)
+{
+    QStringList header{QStringLiteral("MHz")};
+    for (const Column& column : kColumns)
+        header << QString::fromLatin1(column.title);
+    header << QStringLiteral("Solver runs");
+
+    std::vector<int> widths;
+    for (const QString& title : header)
+        widths.push_back(int(title.size()));
+    for (const BandRow& row : rows) {
+        if (!row.result) {
+            widths[0] = std::max(widths[0], int(row.frequency.size()));
+            continue;
+        }
+        const QStringList cells = cells_of(row);
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            widths[size_t(i)] = std::max(widths[size_t(i)], int(cells[i].size()));
+    }
+    auto line_of = [&](const QStringList& cells) {
+        QStringList padded;
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            padded << (i + 1 < cells.size() ? cells[i].leftJustified(widths[size_t(i)]) : cells[i]);
+        return padded.join(QStringLiteral("  ")) + u'\n';
+    };
+
+    QString out = caption + QStringLiteral(", each band from its Pre-calc model\n") + line_of(header);
+    for (const BandRow& row : rows)
+        out += row.result ? line_of(cells_of(row))
+                          : line_of({row.frequency, QStringLiteral("failed: ") + row.failure});
+    return out.toUtf8();
+}
+
+QByteArray format_bands_json(const QString& command, const std::vector<BandRow>& rows)
+{
+    QJsonArray bands;
+    for (const BandRow& row : rows) {
+        QJsonObject band;
+        band.insert(QStringLiteral("frequency"), json_value_of_box(row.frequency));
+        if (row.result) {
+            for (const Column& column : kColumns)
+                band.insert(QString::fromLatin1(column.key), json_value_of_box(text_of(*row.result, column.key)));
+            band.insert(QString::fromLatin1(kSolverRunsKey), row.result->solver_runs);
+        } else {
+            band.insert(QStringLiteral("error"), row.failure);
+        }
+        bands.append(band);
+    }
+    QJsonObject object;
+    object.insert(QStringLiteral("command"), command);
+    object.insert(QStringLiteral("bands"), bands);
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+QByteArray format_bands_csv(const std::vector<BandRow>& rows)
+{
+    QStringList header{QStringLiteral("frequency")};
+    header << band_column_keys() << QString::fromLatin1(kSolverRunsKey) << QStringLiteral("error");
+    QString out = csv_record(header) + u'\n';
+    for (const BandRow& row : rows) {
+        QStringList cells;
+        if (row.result) {
+            cells = cells_of(row);
+            cells << QString();
+        } else {
+            cells << row.frequency;
+            for (qsizetype i = 1; i < header.size() - 1; ++i)
+                cells << QString();
+            cells << row.failure;
+        }
+        out += csv_record(cells) + u'\n';
+    }
+    return out.toUtf8();
+}

@@ -1,0 +1,27 @@
+#include "cli/batch_commands.h"
+
+#include "optimize/command_table.h"
+
+namespace {
+
+bool is_batch_command(const ModelCommand& command)
+{
+    return QLatin1String(command.name) != QLatin1String("precalc");
+}
+
+} // namespace
+
+const ModelCommand* find_batch_command(QStringView name)
+{
+    const ModelCommand* command = find_model_command(name);
+    return command && is_batch_command(*command) ? command : nullptr;
+}
+
+QStringList batch_command_names()
+{
+    QStringList names;
+    for (const ModelCommand& command : model_commands())
+        if (is_batch_command(command))
+            names << QString::fromLatin1(command.name);
+    return names;
+}

@@ -1,0 +1,113 @@
+#include "cli/batch_main.h"
+
+#include "cli/band_runner.h"
+#include "cli/band_table.h"
+#include "cli/batch_options.h"
+#include "cli/command_run.h"
+#include "cli/terminal_progress.h"
+#include "optimize/command_table.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr char kBatchOption[] = "--batch";
+
+void write_out(const QByteArray& bytes)
+{
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+void write_error(const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+QByteArray formatted(const CommandResult& result, OutputFormat format)
+{
+    switch (format) {
+    case OutputFormat::Json: return format_json(result);
+    case OutputFormat::Csv: return format_csv(result);
+    case OutputFormat::Text: break;
+    }
+    return format_text(result);
+}
+
+int run_command(const CommandRequest& request, OutputFormat format)
+{
+    CommandOutcome outcome;
+    {
+        TerminalProgress progress;
+        outcome = run_command_request(request, [&progress](const QString& caption, int runs) {
+            progress.show(solver_runs_progress(caption, runs));
+        });
+    }
+    // The boxes of a command that ran to its end are printed even when the save after it failed.
+    if (outcome.result)
+        write_out(formatted(*outcome.result, format));
+    if (!outcome.failure.isEmpty()) {
+        write_error(outcome.failure + u'\n');
+        return 1;
+    }
+    return 0;
+}
+
+int run_bands_request(const BandsRequest& request, OutputFormat format)
+{
+    const QString caption = QString::fromLatin1(find_model_command(request.command)->caption);
+    std::vector<BandRow> rows;
+    {
+        TerminalProgress progress;
+        const int total = int(request.frequencies.size());
+        progress.show(QStringLiteral("%1: 0 of %2 bands done").arg(caption).arg(total));
+        rows = run_bands(request, QCoreApplication::applicationFilePath(), [&](int done) {
+            progress.show(QStringLiteral("%1: %2 of %3 bands done").arg(caption).arg(done).arg(total));
+        });
+    }
+    switch (format) {
+    case OutputFormat::Json: write_out(format_bands_json(request.command, rows)); break;
+    case OutputFormat::Csv: write_out(format_bands_csv(rows)); break;
+    case OutputFormat::Text: write_out(format_bands_text(caption, rows)); break;
+    }
+    const bool any_failed = std::any_of(rows.begin(), rows.end(), [](const BandRow& row) { return !row.result; });
+    return any_failed ? 1 : 0;
+}
+
+} // namespace
+
+bool wants_batch(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], kBatchOption) == 0)
+            return true;
+    return false;
+}
+
+int run_batch(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("halvane"));
+
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeOne(QString::fromLatin1(kBatchOption));
+    const auto parsed = parse_batch_options(arguments);
+    if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+        write_error(QStringLiteral("halvane: ") + usage->message + u'\n' + usage_text());
+        return 2;
+    }
+    if (std::holds_alternative<std::monostate>(parsed)) {
+        write_out(help_text().toUtf8());
+        return 0;
+    }
+    const BatchRequest& request = std::get<BatchRequest>(parsed);
+    if (const auto* command = std::get_if<CommandRequest>(&request.what))
+        return run_command(*command, request.format);
+    return run_bands_request(std::get<BandsRequest>(request.what), request.format);
+}

@@ -1,0 +1,200 @@
+#include "cli/batch_options.h"
+
+#include "cli/batch_commands.h"
+#include "model/number_forms.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QThread>
+
+#include <cmath>
+
+namespace {
+
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption frequency{"frequency", "Frequency in MHz (the \"Frequency Mhz\" box).", "MHz"};
+    QCommandLineOption radius{"radius", "Wire radius in metres (the \"Wire Radius m\" box).", "m"};
+    QCommandLineOption driven{"driven", "Half side of the driven loop in metres.", "m"};
+    QCommandLineOption second{"second", "Half side of the second loop in metres.", "m"};
+    QCommandLineOption spacing{"spacing", "Spacing of the loops in metres.", "m"};
+    QCommandLineOption open{"open", "Take the model from a .nec model file, as File > Open File does.", "file"};
+    QCommandLineOption precalc{"precalc", "Starting dimensions from the frequency, as the Pre-calc button gives them."};
+    QCommandLineOption save{"save", "Save the final model, as File > Save File does.", "file"};
+    QCommandLineOption workdir{"workdir", "Folder for the solver's scratch files i.txt and o.txt (default: the current folder).", "dir"};
+    QCommandLineOption json{"json", "Print the result as one JSON object."};
+    QCommandLineOption csv{"csv", "Print the result as CSV with a header row."};
+    QCommandLineOption command{"command", "bands: the command run for every frequency (default fb-ref-all).", "command"};
+    QCommandLineOption jobs{QStringList{"j", "jobs"}, "bands: frequencies designed at once (default: the number of cores).", "N"};
+    QCommandLineOption help{QStringList{"h", "help"}, "Show this help."};
+
+    Parser()
+    {
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+        parser.addOptions({frequency, radius, driven, second, spacing, open, precalc, save, workdir,
+                           json, csv, command, jobs, help});
+    }
+};
+
+QString quoted(const QString& text)
+{
+    return QStringLiteral("\"%1\"").arg(text);
+}
+
+// The option's text when it is a finite decimal number, as a box would take it.
+std::optional<QString> number_option(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                     std::optional<UsageError>& error)
+{
+    if (!parser.isSet(option))
+        return std::nullopt;
+    const QString text = parser.value(option);
+    const std::optional<double> value = strict_number(text);
+    if ((!value || !std::isfinite(*value)) && !error) {
+        error = UsageError{QStringLiteral("The value %1 of --%2 is not a number.")
+                               .arg(quoted(text), option.names().constLast())};
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<UsageError> reject_options(const Parser& p, const QList<const QCommandLineOption*>& options,
+                                         const QString& why)
+{
+    for (const QCommandLineOption* option : options)
+        if (p.parser.isSet(*option))
+            return UsageError{QStringLiteral("--%1 %2").arg(option->names().constLast(), why)};
+    return std::nullopt;
+}
+
+QString absolute(const QString& path)
+{
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
+
+std::optional<UsageError> path_option(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                      QString& path)
+{
+    if (!parser.isSet(option))
+        return std::nullopt;
+    const QString value = parser.value(option);
+    if (value.isEmpty())
+        return UsageError{QStringLiteral("--%1 needs a name.").arg(option.names().constLast())};
+    path = absolute(value);
+    return std::nullopt;
+}
+
+std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& arguments)
+{
+    Parser p;
+    if (!p.parser.parse(arguments))
+        return UsageError{p.parser.errorText()};
+    if (p.parser.isSet(p.help))
+        return std::monostate{};
+
+    BatchRequest request;
+    if (p.parser.isSet(p.json) && p.parser.isSet(p.csv))
+        return UsageError{QStringLiteral("--json and --csv cannot be used together.")};
+    if (p.parser.isSet(p.json))
+        request.format = OutputFormat::Json;
+    else if (p.parser.isSet(p.csv))
+        request.format = OutputFormat::Csv;
+
+    const QStringList positional = p.parser.positionalArguments();
+    if (positional.isEmpty())
+        return UsageError{QStringLiteral("No command was given.")};
+
+    std::optional<UsageError> error;
+    if (positional.first() == u"bands") {
+        if (auto e = reject_options(p, {&p.frequency, &p.driven, &p.second, &p.spacing, &p.open, &p.precalc,
+                                        &p.save, &p.workdir},
+                                    QStringLiteral("cannot be used with bands: every band starts from its "
+                                                   "Pre-calc model in a private temporary folder.")))
+            return *e;
+        BandsRequest bands;
+        bands.command = p.parser.isSet(p.command) ? p.parser.value(p.command)
+                                                  : QString::fromLatin1(kDefaultBandsCommand);
+        if (!find_batch_command(bands.command))
+            return UsageError{QStringLiteral("Unknown command %1.").arg(quoted(bands.command))};
+        bands.frequencies = positional.mid(1);
+        if (bands.frequencies.isEmpty())
+            return UsageError{QStringLiteral("bands needs at least one frequency.")};
+        for (const QString& f : bands.frequencies) {
+            const std::optional<double> value = strict_number(f);
+            if (!value || !std::isfinite(*value))
+                return UsageError{QStringLiteral("The frequency %1 is not a number.").arg(quoted(f))};
+        }
+        bands.radius = number_option(p.parser, p.radius, error);
+        if (error)
+            return *error;
+        bands.jobs = QThread::idealThreadCount();
+        if (p.parser.isSet(p.jobs)) {
+            bool ok = false;
+            bands.jobs = p.parser.value(p.jobs).toInt(&ok);
+            if (!ok || bands.jobs < 1)
+                return UsageError{QStringLiteral("The value %1 of -j is not a whole number of at least 1.")
+                                      .arg(quoted(p.parser.value(p.jobs)))};
+        }
+        request.what = bands;
+        return request;
+    }
+
+    if (auto e = reject_options(p, {&p.command, &p.jobs}, QStringLiteral("is an option of bands only.")))
+        return *e;
+    CommandRequest command;
+    command.command = positional.first();
+    if (!find_batch_command(command.command))
+        return UsageError{QStringLiteral("Unknown command %1.").arg(quoted(command.command))};
+    if (positional.size() > 1)
+        return UsageError{QStringLiteral("Only one command can be run; %1 is one too many.")
+                              .arg(quoted(positional.at(1)))};
+    command.model.frequency = number_option(p.parser, p.frequency, error);
+    command.model.radius = number_option(p.parser, p.radius, error);
+    command.model.driven = number_option(p.parser, p.driven, error);
+    command.model.second = number_option(p.parser, p.second, error);
+    command.model.spacing = number_option(p.parser, p.spacing, error);
+    if (error)
+        return *error;
+    command.precalc = p.parser.isSet(p.precalc);
+    for (auto [option, path] : {std::pair{&p.open, &command.open_path}, std::pair{&p.save, &command.save_path}})
+        if (auto e = path_option(p.parser, *option, *path))
+            return *e;
+    command.workdir = QDir::currentPath();
+    if (auto e = path_option(p.parser, p.workdir, command.workdir))
+        return *e;
+    request.what = command;
+    return request;
+}
+
+} // namespace
+
+QString usage_text()
+{
+    return QStringLiteral(
+               "Usage: halvane --batch [--open FILE.nec] [--frequency MHZ] [--radius M] [--precalc] [--driven M] "
+               "[--second M] [--spacing M] [--save FILE.nec] [--workdir DIR] [--json | --csv] COMMAND\n"
+               "       halvane --batch bands MHZ... [--command COMMAND] [--radius M] [-j N] [--json | --csv]\n"
+               "COMMAND is one of: %1\n")
+        .arg(batch_command_names().join(QStringLiteral(", ")));
+}
+
+QString help_text()
+{
+    Parser p;
+    // Qt's own usage line does not know the two forms; its option list follows ours.
+    QString options = p.parser.helpText();
+    options = options.mid(options.indexOf(QStringLiteral("\nOptions:")) + 1);
+    return usage_text()
+        + QStringLiteral(
+              "\nRuns one command without a window and prints the boxes. The model is built in this order:\n"
+              "--open, then --frequency and --radius, then --precalc (from that frequency), then --driven,\n"
+              "--second and --spacing; each value goes into its box as if typed there. The solver's scratch\n"
+              "files are left in the --workdir folder; --open and --save do not move it. With bands, each\n"
+              "frequency is designed from its Pre-calc model in a private temporary folder.\n"
+              "Exit status: 0 done, 1 the command (or a band) failed, 2 bad options.\n\n")
+        + options;
+}
+
+std::variant<BatchRequest, UsageError, std::monostate> parse_batch_options(const QStringList& arguments)
+{
+    return parse(arguments);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+
+enum class OutputFormat { Text, Json, Csv };
+
+// The model as the options give it: each text goes into its box exactly as
+// if typed there. Unset options leave the box as it was.
+struct ModelOptions {
+    std::optional<QString> frequency; // Text9, MHz
+    std::optional<QString> radius;    // Text12, m
+    std::optional<QString> driven;    // Text5, half side, m
+    std::optional<QString> second;    // Text6, half side, m
+    std::optional<QString> spacing;   // Text7, m
+};
+
+// One command on one model.
+struct CommandRequest {
+    QString command;        // command-line name, e.g. "fb-ref-all"
+    ModelOptions model;
+    QString open_path;      // absolute, empty when not given
+    bool precalc = false;
+    QString save_path;      // absolute, empty when not given
+    QString workdir;        // absolute
+};
+
+// The same design command for several frequencies, each from its Pre-calc model.
+struct BandsRequest {
+    QString command;
+    QStringList frequencies; // as given, in that order
+    std::optional<QString> radius;
+    int jobs = 1;
+};
+
+struct BatchRequest {
+    std::variant<CommandRequest, BandsRequest> what;
+    OutputFormat format = OutputFormat::Text;
+};
+
+// Why the options could not be taken; the program prints it with the usage line.
+struct UsageError {
+    QString message;
+};
+
+// The program's usage, one line per form.
+QString usage_text();
+
+// Full help: the usage and every option.
+QString help_text();
+
+// Takes the command line (program name first, "--batch" already removed).
+// Relative paths are taken from the current directory. Neither touches a file
+// nor runs anything; "help" is returned as nothing.
+std::variant<BatchRequest, UsageError, std::monostate> parse_batch_options(const QStringList& arguments);

@@ -1,0 +1,114 @@
+#include "cli/command_run.h"
+
+#include "cli/batch_commands.h"
+#include "cli/model_file_failure.h"
+#include "files/open_file.h"
+#include "files/save_file.h"
+#include "model/basic_commands.h"
+#include "model/box_handlers.h"
+#include "model/command_error.h"
+#include "model/session_start.h"
+#include "nec/scratch_lock.h"
+#include "optimize/command_table.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The file dialog of the window, answered with the path given on the command line.
+ChooseFile given_path(const QString& path)
+{
+    return [path](const FileDialogRequest&) { return path; };
+}
+
+void set_given(Session& session, Box box, const std::optional<QString>& text)
+{
+    if (text)
+        session.set_box(box, *text);
+}
+
+// Lets the folder's lock go however the command ends.
+struct ScratchRelease {
+    Session& session;
+    ~ScratchRelease() { release_scratch_folder(session); }
+};
+
+CommandResult result_of(const Session& session, const ModelCommand& command)
+{
+    CommandResult result;
+    result.command = QString::fromLatin1(command.name);
+    result.caption = QString::fromLatin1(command.caption);
+    for (const ResultField& field : result_fields())
+        result.texts << session.box(field.box);
+    result.solver_runs = session.evaluations;
+    return result;
+}
+
+} // namespace
+
+CommandOutcome run_command_request(const CommandRequest& request,
+                                   const std::function<void(const QString&, int)>& progress)
+{
+    CommandOutcome outcome;
+    const ModelCommand* command = find_batch_command(request.command);
+    if (!command) {
+        outcome.failure = QStringLiteral("There is no command %1.").arg(request.command);
+        return outcome;
+    }
+    if (!QFileInfo(request.workdir).isDir()) {
+        outcome.failure = QStringLiteral("The working folder %1 does not exist.")
+                              .arg(QDir::toNativeSeparators(request.workdir));
+        return outcome;
+    }
+
+    HeadlessSession host(request.workdir);
+    Session& session = host.session;
+    ScratchRelease release{session};
+    const QString caption = QString::fromLatin1(command->caption);
+    try {
+        if (!request.open_path.isEmpty()) {
+            const bool opened = open_file(session, given_path(request.open_path)).has_value();
+            session.workdir = request.workdir;
+            if (!opened) {
+                outcome.failure = open_failure(request.open_path);
+                return outcome;
+            }
+        }
+        set_given(session, Box::Text9, request.model.frequency);
+        set_given(session, Box::Text12, request.model.radius);
+        if (request.precalc)
+            pre_calc_quad(session);
+        set_given(session, Box::Text5, request.model.driven);
+        set_given(session, Box::Text6, request.model.second);
+        set_given(session, Box::Text7, request.model.spacing);
+        // The window shows "Spacing WL" from the start; a box the options left
+        // unchanged ran no handler, so the frequency box's runs once here.
+        frequency_changed(session);
+
+        if (progress) {
+            session.on_evaluated = [&] { progress(caption, session.evaluations); };
+            progress(caption, 0);
+        }
+        command->run(session);
+        session.on_evaluated = nullptr;
+        release_scratch_folder(session);
+        outcome.result = result_of(session, *command);
+
+        if (!request.save_path.isEmpty()) {
+            const bool saved = save_file(session, given_path(request.save_path)).has_value();
+            session.workdir = request.workdir;
+            if (!saved)
+                outcome.failure = save_failure(request.save_path);
+        }
+    } catch (const CommandError& error) {
+        outcome.failure = error.message();
+    } catch (const std::exception& error) {
+        outcome.failure = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        outcome.result.reset();
+    }
+    if (!outcome.result && outcome.failure.isEmpty())
+        outcome.failure = QStringLiteral("The command failed.");
+    return outcome;
+}

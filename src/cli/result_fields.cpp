@@ -1,0 +1,76 @@
+#include "cli/result_fields.h"
+
+#include "cli/csv.h"
+#include "model/number_forms.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+const std::vector<ResultField>& result_fields()
+{
+    static const std::vector<ResultField> fields = {
+        {Box::Text9, "frequency", "Frequency Mhz"},
+        {Box::Text12, "radius", "Wire Radius m"},
+        {Box::Text5, "driven", "DE Side (Half Length)"},
+        {Box::Text6, "second", "REF Side (Half Length)"},
+        {Box::Text7, "spacing", "Spacing"},
+        {Box::Text1, "forward_gain", "Forward Gain"},
+        {Box::Text2, "reverse_gain", "Reverse Gain"},
+        {Box::Text3, "resistance", "Resistance"},
+        {Box::Text4, "reactance", "Reactance"},
+        {Box::Text8, "front_to_back", "Front to Back Ratio"},
+        {Box::Text11, "spacing_wl", "Spacing WL"},
+    };
+    return fields;
+}
+
+QJsonValue json_value_of_box(const QString& text)
+{
+    if (text.isEmpty())
+        return QJsonValue(QJsonValue::Null);
+    if (const std::optional<double> value = strict_number(text))
+        return *value;
+    return text;
+}
+
+QByteArray format_text(const CommandResult& result)
+{
+    const QString runs_label = QStringLiteral("Solver runs");
+    int width = int(runs_label.size());
+    for (const ResultField& field : result_fields())
+        width = std::max(width, int(qstrlen(field.label)));
+
+    QString out = result.caption + u'\n';
+    for (size_t i = 0; i < result_fields().size(); ++i)
+        out += QStringLiteral("  %1  %2\n")
+                   .arg(QString::fromLatin1(result_fields()[i].label), -width)
+                   .arg(result.texts.value(qsizetype(i)));
+    out += QStringLiteral("  %1  %2\n").arg(runs_label, -width).arg(result.solver_runs);
+    return out.toUtf8();
+}
+
+QByteArray format_json(const CommandResult& result)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("command"), result.command);
+    for (size_t i = 0; i < result_fields().size(); ++i)
+        object.insert(QString::fromLatin1(result_fields()[i].key),
+                      json_value_of_box(result.texts.value(qsizetype(i))));
+    object.insert(QString::fromLatin1(kSolverRunsKey), result.solver_runs);
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+QByteArray format_csv(const CommandResult& result)
+{
+    QStringList header{QStringLiteral("command")};
+    QStringList values{result.command};
+    for (size_t i = 0; i < result_fields().size(); ++i) {
+        header << QString::fromLatin1(result_fields()[i].key);
+        values << result.texts.value(qsizetype(i));
+    }
+    header << QString::fromLatin1(kSolverRunsKey);
+    values << QString::number(result.solver_runs);
+    return (csv_record(header) + u'\n' + csv_record(values) + u'\n').toUtf8();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/boxes.h"
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// A box as the command line prints it: its key in JSON and CSV, and the
+// window's caption for it in the plain form.
+struct ResultField {
+    Box box;
+    const char* key;
+    const char* label;
+};
+
+// The eleven boxes: the five inputs, then the six results, in the window's order.
+const std::vector<ResultField>& result_fields();
+
+// What a command left in the boxes.
+struct CommandResult {
+    QString command;   // command-line name
+    QString caption;   // the button's caption
+    QStringList texts; // box texts, in result_fields() order, exactly as the boxes hold them
+    int solver_runs = 0;
+};
+
+// A box text in JSON: a number when the text is one, null when it is empty,
+// else the text itself.
+QJsonValue json_value_of_box(const QString& text);
+
+QByteArray format_text(const CommandResult& result);
+QByteArray format_json(const CommandResult& result);
+QByteArray format_csv(const CommandResult& result);
+
+// The key of the solver-run count in JSON and CSV.
+inline constexpr char kSolverRunsKey[] = "solver_runs";
