@@ -6,6 +6,8 @@
 #include "test_support.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSysInfo>
 #include <QtTest>
@@ -27,7 +29,13 @@ void start_command(QProcess& process, const QString& folder, const QStringList& 
                    const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     process.setProcessEnvironment(env);
-    process.start(run_command_program(), QStringList{folder} + args);
+    process.start(halvane_program(), QStringList{"--batch", "--json", "--workdir", folder} + args);
+}
+
+// The front-to-back ratio a command printed.
+double front_to_back_of(const QByteArray& output)
+{
+    return QJsonDocument::fromJson(output).object().value("front_to_back").toDouble();
 }
 
 } // namespace
@@ -93,7 +101,7 @@ void ScratchLockTest::lockOfADeadCopyIsTakenOver()
     QVERIFY(gone.waitForFinished());
     // What a copy that died while holding the lock left behind: its id,
     // name, host, machine and boot, one to a line.
-    const QByteArray info = QByteArray::number(dead_pid) + "\nrun_command\n"
+    const QByteArray info = QByteArray::number(dead_pid) + "\nhalvane\n"
         + QSysInfo::machineHostName().toUtf8() + "\n" + QSysInfo::machineUniqueId() + "\n"
         + QSysInfo::bootUniqueId() + "\n";
     t.write(kScratchLockFile, info);
@@ -117,7 +125,7 @@ void ScratchLockTest::twoProcessesInOneFolder()
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(shared.path()).filePath(kScratchLockFile)), 10000);
 
     // Another design in the same folder while the first runs.
-    start_command(second, shared.path(), {"fb-ref-all", "Text9=21.2", "Text5=1.78", "Text7=2"});
+    start_command(second, shared.path(), {"--frequency", "21.2", "--driven", "1.78", "--spacing", "2", "fb-ref-all"});
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitCode(), 1);
     const QString busy = QString::fromLocal8Bit(second.readAllStandardError());
@@ -131,7 +139,8 @@ void ScratchLockTest::twoProcessesInOneFolder()
     QVERIFY(alone.waitForFinished(60000));
     QCOMPARE(alone.exitCode(), 0);
     const QByteArray result = first.readAllStandardOutput();
-    QVERIFY(result.contains("Text8=2")); // an F/B ratio of some twenty-odd dB was found
+    const double fb = front_to_back_of(result);
+    QVERIFY2(fb >= 20 && fb < 30, result.constData()); // an F/B ratio of some twenty-odd dB was found
     QCOMPARE(result, alone.readAllStandardOutput());
 }
 

@@ -28,9 +28,9 @@ QString fake_solver()
     return QStringLiteral(HALVANE_FAKE_SOLVER);
 }
 
-QString run_command_program()
+QString halvane_program()
 {
-    return QStringLiteral(HALVANE_RUN_COMMAND);
+    return QStringLiteral(HALVANE_PROGRAM);
 }
 
 QString real_solver()

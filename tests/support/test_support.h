@@ -24,8 +24,9 @@ struct TestSession {
 // The stand-in solver built for the tests.
 QString fake_solver();
 
-// tests/support/run_command.cpp: a command run in a process of its own.
-QString run_command_program();
+// The built program, for tests that run it as a process of its own
+// ("halvane --batch ..." runs a command without a window).
+QString halvane_program();
 
 // The real nec2c on PATH (empty when it is not installed).
 QString real_solver();

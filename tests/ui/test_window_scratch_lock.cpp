@@ -37,7 +37,7 @@ void WindowScratchLockTest::folderBusyWithAnotherCopy()
     env.insert("PATH", slow_bin.path() + ":" + env.value("PATH"));
     QProcess other;
     other.setProcessEnvironment(env);
-    other.start(run_command_program(), {w.dir.path(), "fb-ref-all"});
+    other.start(halvane_program(), {"--batch", "--workdir", w.dir.path(), "fb-ref-all"});
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(w.dir.filePath(kScratchLockFile)), 10000);
 
     w.click("Command4");

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "model/boxes.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QHash>
+#include <QProcess>
+#include <QStringList>
+
+// How one run of "halvane --batch ..." ended.
+struct BatchRun {
+    bool finished = false;
+    int exit_code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the built program with "--batch" and the arguments, in the folder,
+// and waits for it to end.
+inline BatchRun run_batch(const QStringList& args, const QString& folder,
+                          const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                          int timeout_ms = 180000)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(halvane_program(), QStringList{"--batch"} + args);
+    BatchRun run;
+    run.finished = process.waitForFinished(timeout_ms) && process.exitStatus() == QProcess::NormalExit;
+    run.exit_code = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// The keys of a result in JSON and CSV, and the box each one shows.
+struct ResultKey {
+    const char* key;
+    Box box;
+};
+
+inline const QList<ResultKey>& result_keys()
+{
+    static const QList<ResultKey> keys = {
+        {"frequency", Box::Text9},     {"radius", Box::Text12},        {"driven", Box::Text5},
+        {"second", Box::Text6},        {"spacing", Box::Text7},        {"forward_gain", Box::Text1},
+        {"reverse_gain", Box::Text2},  {"resistance", Box::Text3},     {"reactance", Box::Text4},
+        {"front_to_back", Box::Text8}, {"spacing_wl", Box::Text11},
+    };
+    return keys;
+}
+
+// The records of CSV output whose fields hold no commas or quotes, the
+// header row first, keyed by the header's names.
+inline QList<QHash<QString, QString>> csv_records(const QByteArray& output)
+{
+    const QList<QByteArray> lines = output.trimmed().split('\n');
+    const QStringList header = QString::fromUtf8(lines.value(0)).split(',');
+    QList<QHash<QString, QString>> records;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList fields = QString::fromUtf8(lines[i]).split(',');
+        QHash<QString, QString> record;
+        for (qsizetype k = 0; k < header.size(); ++k)
+            record.insert(header[k], fields.value(k));
+        records << record;
+    }
+    return records;
+}
+
+// The folder's entries, hidden files included.
+inline QStringList folder_entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A solver report without the lines that state how long its steps took.
+inline QByteArray report_without_run_time(QByteArray report)
+{
+    QList<QByteArray> lines = report.split('\n');
+    lines.removeIf([](const QByteArray& line) { return line.contains(" msec"); });
+    return lines.join('\n');
+}

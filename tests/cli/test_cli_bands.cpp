@@ -1,0 +1,127 @@
+// Many bands at once: every row is what a lone run of that band prints, the
+// rows come in the order given whatever order the bands end in, and a band
+// that fails is reported in its row without stopping the others.
+#include "cli_testing.h"
+
+#include "model/basic_commands.h"
+#include "model/command_error.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+class CliBandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void rowsEqualLoneRunsInTheOrderGiven();
+    void failedBandStaysInItsRow();
+};
+
+void CliBandsTest::initTestCase()
+{
+    QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
+}
+
+void CliBandsTest::rowsEqualLoneRunsInTheOrderGiven()
+{
+    const QStringList bands{"28.5", "14.15", "24.94", "18.118", "21.2"};
+
+    // nec2c on PATH behind a script that notes every solved deck's frequency
+    // and holds back the first band given, so that it ends last.
+    QTemporaryDir bin, temporary, current;
+    const QString log = QDir(bin.path()).filePath("solved.log");
+    QVERIFY(write_executable(QDir(bin.path()).filePath("nec2c"),
+                             "#!/bin/sh\n"
+                             "case \"$(grep '^FR' i.txt)\" in *' 28.5 '*) sleep 0.05 ;; esac\n'"
+                                 + real_solver().toUtf8() + "' \"$@\"\nstatus=$?\n"
+                                 "grep '^FR' i.txt >> '" + log.toUtf8() + "'\nexit $status\n"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", bin.path() + ":" + env.value("PATH"));
+    env.insert("TMPDIR", temporary.path());
+
+    const BatchRun run = run_batch(QStringList{"bands"} + bands + QStringList{"--command", "fb-ref-all", "-j", "5",
+                                                                             "--csv"},
+                                   current.path(), env);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.err, QByteArray());
+
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    QCOMPARE(lines.value(0), QByteArray("frequency,driven,second,spacing,resistance,reactance,forward_gain,"
+                                        "front_to_back,solver_runs,error"));
+    const QList<QHash<QString, QString>> rows = csv_records(run.out);
+    QCOMPARE(rows.size(), bands.size());
+
+    // The first band given was the last to end, yet its row comes first.
+    const QList<QByteArray> solved = read_file(log).trimmed().split('\n');
+    QVERIFY2(solved.constLast().contains(" 28.5 "), solved.constLast().constData());
+
+    for (qsizetype i = 0; i < bands.size(); ++i) {
+        const QHash<QString, QString>& row = rows[i];
+        QCOMPARE(row.value("frequency"), bands[i]);
+        QCOMPARE(row.value("error"), QString());
+        QTemporaryDir alone;
+        const BatchRun lone = run_batch({"--frequency", bands[i], "--precalc", "fb-ref-all", "--csv"}, alone.path());
+        QCOMPARE(lone.exit_code, 0);
+        const QHash<QString, QString> expected = csv_records(lone.out).value(0);
+        for (const char* key : {"driven", "second", "spacing", "resistance", "reactance", "forward_gain",
+                                "front_to_back", "solver_runs"})
+            QCOMPARE(row.value(key), expected.value(key));
+    }
+
+    // Each band worked in a private folder of its own, removed afterwards.
+    QCOMPARE(folder_entries(temporary.path()), QStringList());
+    QCOMPARE(folder_entries(current.path()), QStringList());
+}
+
+void CliBandsTest::failedBandStaysInItsRow()
+{
+    QString zero_frequency;
+    {
+        TestSession core;
+        core.boxes.set_text(Box::Text9, "0");
+        try {
+            pre_calc_quad(core.session);
+        } catch (const CommandError& error) {
+            zero_frequency = error.message();
+        }
+    }
+    QVERIFY(!zero_frequency.isEmpty());
+
+    QTemporaryDir current;
+    const QStringList args{"bands", "14.15", "0", "21.2", "--command", "run", "-j", "2"};
+    const BatchRun text = run_batch(args, current.path());
+    const BatchRun json = run_batch(args + QStringList{"--json"}, current.path());
+    QCOMPARE(text.exit_code, 1);
+    QCOMPARE(json.exit_code, 1);
+
+    const QStringList lines = QString::fromUtf8(text.out).trimmed().split('\n');
+    QCOMPARE(lines.size(), 5); // title, header, three bands
+    QCOMPARE(lines[0], QString("Run once, each band from its Pre-calc model"));
+    QVERIFY(lines[1].startsWith("MHz "));
+    QVERIFY(lines[2].startsWith("14.15 "));
+    QVERIFY(QRegularExpression("^0 +failed: " + QRegularExpression::escape(zero_frequency) + "$")
+                .match(lines[3])
+                .hasMatch());
+    QVERIFY(lines[4].startsWith("21.2 "));
+    QVERIFY2(lines[4].contains(" 1.780 "), qPrintable(lines[4])); // its own Pre-calc model
+
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(json.out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(object.value("command").toString(), QString("run"));
+    const QJsonArray rows = object.value("bands").toArray();
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0].toObject().value("frequency").toDouble(), 14.15);
+    QCOMPARE(rows[0].toObject().value("driven").toDouble(), 2.667);
+    QCOMPARE(rows[0].toObject().value("solver_runs").toInt(), 1);
+    QCOMPARE(rows[1].toObject().value("error").toString(), zero_frequency);
+    QVERIFY(!rows[1].toObject().contains("driven"));
+    QCOMPARE(rows[2].toObject().value("second").toDouble(), 1.88);
+    QCOMPARE(folder_entries(current.path()), QStringList());
+}
+
+QTEST_GUILESS_MAIN(CliBandsTest)
+#include "test_cli_bands.moc"

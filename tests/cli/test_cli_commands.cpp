@@ -1,0 +1,126 @@
+// Every command run by the command line on the Pre-calc model, with the real
+// nec2c, against the same command run through the core: the same boxes to the
+// last digit, and the same scratch files left in the working folder.
+#include "cli_testing.h"
+
+#include "model/basic_commands.h"
+#include "model/number_forms.h"
+#include "nec/scratch_lock.h"
+#include "optimize/command_table.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+class CliCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void commandGivesTheCoreBoxes_data();
+    void commandGivesTheCoreBoxes();
+    void outputFormatsShowTheSameBoxes();
+};
+
+void CliCommandsTest::initTestCase()
+{
+    QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
+}
+
+void CliCommandsTest::commandGivesTheCoreBoxes_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char* name : {"run", "optimize-x", "opt-fb", "opt-fb-dir", "opt-gain", "fb-ref-all", "gain-ref-all",
+                             "fb-dir-all"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void CliCommandsTest::commandGivesTheCoreBoxes()
+{
+    QFETCH(QString, command);
+    const ModelCommand* model_command = find_model_command(command);
+    QVERIFY(model_command);
+
+    TestSession core;
+    pre_calc_quad(core.session);
+    model_command->run(core.session);
+    release_scratch_folder(core.session);
+
+    QTemporaryDir work, current;
+    const BatchRun run = run_batch({"--precalc", "--csv", "--workdir", work.path(), command}, current.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.err, QByteArray()); // no progress: standard error is not a terminal here
+
+    const QList<QHash<QString, QString>> records = csv_records(run.out);
+    QCOMPARE(records.size(), 1);
+    const QHash<QString, QString>& printed = records[0];
+    QCOMPARE(printed.value("command"), command);
+    for (const ResultKey& key : result_keys())
+        QCOMPARE(printed.value(key.key), core.boxes.text(key.box));
+    QCOMPARE(printed.value("solver_runs"), QString::number(core.session.evaluations));
+
+    // The folder as the window leaves it: the last deck and report, the lock let go.
+    QCOMPARE(folder_entries(work.path()), QStringList({"i.txt", "o.txt"}));
+    QCOMPARE(read_file(QDir(work.path()).filePath("i.txt")), core.read("i.txt"));
+    QCOMPARE(report_without_run_time(read_file(QDir(work.path()).filePath("o.txt"))),
+             report_without_run_time(core.read("o.txt")));
+    QCOMPARE(folder_entries(current.path()), QStringList()); // --workdir, not the current folder
+}
+
+void CliCommandsTest::outputFormatsShowTheSameBoxes()
+{
+    QTemporaryDir work;
+    const QStringList args{"--frequency", "21.2", "--precalc", "run"};
+    const BatchRun csv = run_batch(QStringList{"--csv"} + args, work.path());
+    const BatchRun json = run_batch(QStringList{"--json"} + args, work.path());
+    const BatchRun text = run_batch(args, work.path());
+    for (const BatchRun* run : {&csv, &json, &text}) {
+        QVERIFY(run->finished);
+        QCOMPARE(run->exit_code, 0);
+    }
+
+    // CSV: a header row of names, then one row of values.
+    const QList<QByteArray> csv_lines = csv.out.trimmed().split('\n');
+    QCOMPARE(csv_lines.size(), 2);
+    QStringList header{"command"};
+    for (const ResultKey& key : result_keys())
+        header << key.key;
+    header << "solver_runs";
+    QCOMPARE(QString::fromUtf8(csv_lines[0]), header.join(','));
+    const QHash<QString, QString> boxes = csv_records(csv.out).value(0);
+    QCOMPARE(boxes.value("frequency"), QString("21.2"));
+    QCOMPARE(boxes.value("driven"), QString("1.780"));
+    QCOMPARE(boxes.value("solver_runs"), QString("1"));
+
+    // JSON: one object whose numbers are the boxes' numbers.
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json.out, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QVERIFY(document.isObject());
+    const QJsonObject object = document.object();
+    QCOMPARE(object.value("command").toString(), QString("run"));
+    QCOMPARE(object.value("solver_runs").toInt(), 1);
+    for (const ResultKey& key : result_keys()) {
+        const QJsonValue value = object.value(key.key);
+        QVERIFY2(value.isDouble(), key.key);
+        QCOMPARE(value.toDouble(), *strict_number(boxes.value(key.key)));
+    }
+
+    // Plain text: the window's caption of each box beside its text.
+    const QString plain = QString::fromUtf8(text.out);
+    QVERIFY(plain.startsWith("Run once\n"));
+    const QList<std::pair<const char*, const char*>> captions = {
+        {"Frequency Mhz", "frequency"}, {"DE Side (Half Length)", "driven"}, {"Forward Gain", "forward_gain"},
+        {"Reactance", "reactance"},     {"Front to Back Ratio", "front_to_back"}, {"Spacing WL", "spacing_wl"},
+    };
+    for (const auto& [caption, key] : captions) {
+        const QRegularExpression line("^  " + QRegularExpression::escape(caption) + " +"
+                                          + QRegularExpression::escape(boxes.value(key)) + "$",
+                                      QRegularExpression::MultilineOption);
+        QVERIFY2(line.match(plain).hasMatch(), qPrintable(plain));
+    }
+    QVERIFY(QRegularExpression("^  Solver runs +1$", QRegularExpression::MultilineOption).match(plain).hasMatch());
+}
+
+QTEST_GUILESS_MAIN(CliCommandsTest)
+#include "test_cli_commands.moc"
