@@ -1,6 +1,7 @@
 #include "cli/band_runner.h"
 
 #include "cli/csv.h"
+#include "cli/stop_signals.h"
 
 #include <QEventLoop>
 #include <QHash>
@@ -86,8 +87,7 @@ QStringList band_arguments(const BandsRequest& request, const QString& frequency
     return args;
 }
 
-std::vector<BandRow> run_bands(const BandsRequest& request, const QString& program,
-                               const std::function<void(int)>& progress)
+BandsOutcome run_bands(const BandsRequest& request, const QString& program, const std::function<void(int)>& progress)
 {
     std::vector<Band> bands(size_t(request.frequencies.size()));
     for (size_t i = 0; i < bands.size(); ++i)
@@ -109,6 +109,14 @@ std::vector<BandRow> run_bands(const BandsRequest& request, const QString& progr
             progress(done);
         start_more();
     };
+
+    StopSignals stop;
+    QObject::connect(&stop, &StopSignals::stopRequested, &loop, [&] {
+        next = bands.size(); // start no more
+        for (Band& band : bands)
+            if (band.process)
+                band.process->terminate();
+    });
 
     start_more = [&] {
         while (running < request.jobs && next < bands.size()) {
@@ -153,8 +161,9 @@ std::vector<BandRow> run_bands(const BandsRequest& request, const QString& progr
     if (running > 0)
         loop.exec();
 
-    std::vector<BandRow> rows;
+    BandsOutcome outcome;
+    outcome.stop_signal = stop.received();
     for (Band& band : bands)
-        rows.push_back(std::move(band.row));
-    return rows;
+        outcome.rows.push_back(std::move(band.row));
+    return outcome;
 }

@@ -62,15 +62,18 @@ int run_command(const CommandRequest& request, OutputFormat format)
 int run_bands_request(const BandsRequest& request, OutputFormat format)
 {
     const QString caption = QString::fromLatin1(find_model_command(request.command)->caption);
-    std::vector<BandRow> rows;
+    BandsOutcome outcome;
     {
         TerminalProgress progress;
         const int total = int(request.frequencies.size());
         progress.show(QStringLiteral("%1: 0 of %2 bands done").arg(caption).arg(total));
-        rows = run_bands(request, QCoreApplication::applicationFilePath(), [&](int done) {
+        outcome = run_bands(request, QCoreApplication::applicationFilePath(), [&](int done) {
             progress.show(QStringLiteral("%1: %2 of %3 bands done").arg(caption).arg(done).arg(total));
         });
     }
+    if (outcome.stop_signal != 0)
+        return 128 + outcome.stop_signal; // as a shell reports a process ended by that signal
+    const std::vector<BandRow>& rows = outcome.rows;
     switch (format) {
     case OutputFormat::Json: write_out(format_bands_json(request.command, rows)); break;
     case OutputFormat::Csv: write_out(format_bands_csv(rows)); break;

@@ -17,6 +17,7 @@ private slots:
     void initTestCase();
     void rowsEqualLoneRunsInTheOrderGiven();
     void failedBandStaysInItsRow();
+    void stoppedRunRemovesItsFolders();
 };
 
 void CliBandsTest::initTestCase()
@@ -121,6 +122,32 @@ void CliBandsTest::failedBandStaysInItsRow()
     QVERIFY(!rows[1].toObject().contains("driven"));
     QCOMPARE(rows[2].toObject().value("second").toDouble(), 1.88);
     QCOMPARE(folder_entries(current.path()), QStringList());
+}
+
+void CliBandsTest::stoppedRunRemovesItsFolders()
+{
+    // A solver slow enough that the bands are still running when the stop comes.
+    QTemporaryDir bin, temporary, current;
+    QVERIFY(write_executable(QDir(bin.path()).filePath("nec2c"),
+                             "#!/bin/sh\nsleep 0.2\nexec '" + real_solver().toUtf8() + "' \"$@\"\n"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", bin.path() + ":" + env.value("PATH"));
+    env.insert("TMPDIR", temporary.path());
+
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(current.path());
+    process.start(halvane_program(), {"--batch", "bands", "14.15", "21.2", "28.5", "-j", "2"});
+    QTRY_VERIFY_WITH_TIMEOUT(folder_entries(temporary.path()).size() == 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(temporary.path()).filePath(folder_entries(temporary.path()).value(0)
+                                                                           + "/i.txt")),
+                             10000);
+    process.terminate();
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 128 + 15);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray()); // no table of a run cut short
+    QTRY_COMPARE_WITH_TIMEOUT(folder_entries(temporary.path()), QStringList(), 2000);
 }
 
 QTEST_GUILESS_MAIN(CliBandsTest)
