@@ -2,12 +2,15 @@
 
 #include "model/box_handlers.h"
 #include "ui/about_window.h"
+#include "ui/control_tips.h"
 #include "ui/file_chooser.h"
 #include "ui/main_form.h"
+#include "ui/solver_in_use.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,12 +27,19 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Halvane"));
     setCentralWidget(client_);
     build_menu();
+    explain_controls(*client_);
     // Progress shows below the form, so it never covers a control.
     statusBar()->setSizeGripEnabled(false);
+    solver_label_ = new QLabel(statusBar());
+    solver_label_->setObjectName(QStringLiteral("SolverLabel"));
+    statusBar()->addPermanentWidget(solver_label_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     session_.workdir = QDir::currentPath(); // scratch files and the file dialogs start here
-    boxes_.on_changed = [this](Box box) { on_box_changed(session_, box); };
+    boxes_.on_changed = [this](Box box) {
+        on_box_changed(session_, box);
+        emit boxes_changed();
+    };
     runner_.show_failure = [this](const QString& message) {
         QMessageBox::critical(this, QStringLiteral("Halvane"), message);
     };
@@ -39,10 +49,19 @@ MainWindow::MainWindow(QWidget* parent)
         else
             statusBar()->showMessage(text);
     };
-    seams_.choose_open_file = open_file_dialog(this);
-    seams_.choose_save_file = save_file_dialog(this);
+    // The progress line stays empty while a command's file dialog is open.
+    const ChooseFile open_dialog = open_file_dialog(this);
+    const ChooseFile save_dialog = save_file_dialog(this);
+    seams_.choose_open_file = [this, open_dialog](const FileDialogRequest& request) {
+        return runner_.without_progress([&] { return open_dialog(request); });
+    };
+    seams_.choose_save_file = [this, save_dialog](const FileDialogRequest& request) {
+        return runner_.without_progress([&] { return save_dialog(request); });
+    };
     seams_.set_caption = [this](const QString& caption) { setWindowTitle(caption); };
     bind_commands();
+    connect(this, &MainWindow::command_finished, this, &MainWindow::show_solver);
+    show_solver();
 }
 
 MainWindow::~MainWindow()
@@ -70,18 +89,37 @@ void MainWindow::bind_commands()
             continue;
         const QString name = QString::fromLatin1(binding.control);
         const Command command = binding.run;
-        const auto start = [this, command] { runner_.run(command); };
+        // The progress line names the command by its control's caption.
         if (auto* button = findChild<QAbstractButton*>(name))
-            connect(button, &QAbstractButton::clicked, this, start);
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, command, button] { run(button->text(), command); });
         else if (auto* action = findChild<QAction*>(name))
-            connect(action, &QAction::triggered, this, start);
+            connect(action, &QAction::triggered, this,
+                    [this, command, action] { run(action->text(), command); });
     }
+}
+
+bool MainWindow::run(const QString& caption, const Command& command)
+{
+    if (!runner_.run(command, caption))
+        return false;
+    emit command_finished();
+    return true;
+}
+
+void MainWindow::show_solver()
+{
+    // Elided in the middle when long, so the status bar never widens the window.
+    const QString line = solver_line(solver_in_use(session_.solver));
+    const int room = client_->width() / 2;
+    solver_label_->setText(solver_label_->fontMetrics().elidedText(line, Qt::ElideMiddle, room));
+    solver_label_->setToolTip(line);
 }
 
 void MainWindow::show_about()
 {
     if (!about_)
-        about_ = new AboutWindow(this);
+        about_ = new AboutWindow(this, solver_line(solver_in_use(session_.solver)));
     about_->show();
     about_->raise();
     about_->activateWindow();

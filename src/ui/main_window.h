@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QLabel;
+
 // The working surface: the form, the menu, the status bar for progress, and
 // the session that the commands work on.
 class MainWindow : public QMainWindow {
@@ -21,12 +23,19 @@ public:
     CommandRunner& runner() { return runner_; }
     WindowSeams& seams() { return seams_; }
 
-    // Runs a command as if its control had been used.
-    bool run(const Command& command) { return runner_.run(command); }
+    // Runs a command as if its control (of that caption) had been used.
+    bool run(const Command& command) { return run(QString(), command); }
+    bool run(const QString& caption, const Command& command);
 
     // Shows the About window, or brings the open one to the front.
     void show_about();
     AboutWindow* about_window() const { return about_; }
+
+signals:
+    // A box took a different text, typed or written by a command.
+    void boxes_changed();
+    // A command ran to its end (or stopped on a failure).
+    void command_finished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -34,6 +43,7 @@ protected:
 private:
     void build_menu();
     void bind_commands();
+    void show_solver();
 
     QWidget* client_;  // built first: the boxes live in it
     WidgetBoxes boxes_;
@@ -41,4 +51,5 @@ private:
     CommandRunner runner_;
     WindowSeams seams_;
     QPointer<AboutWindow> about_;
+    QLabel* solver_label_;
 };
