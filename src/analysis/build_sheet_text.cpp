@@ -16,7 +16,7 @@ QString fixed(double value, int decimals)
 QList<SheetRow> loop_rows(const LoopCut& loop, const SheetOptions& options, LengthUnits units)
 {
     const auto length = [units](double metres) { return length_text(metres, units); };
-    QString cut_label = QStringLiteral("Wire to cut (perimeter + %1 joint)")
+    QString cut_label = QStringLiteral("Wire to cut, perimeter + %1 joint")
                             .arg(length(options.joining_allowance));
     QString arm_label = options.spreader_overhang > 0
         ? QStringLiteral("Spreader arm, hub to wire + %1 overhang").arg(length(options.spreader_overhang))
@@ -113,13 +113,12 @@ QList<SheetSection> sheet_sections(const SheetModel& model, const SheetOptions& 
     sections << SheetSection{QStringLiteral("Boom"),
                              {{QStringLiteral("Hub to hub"), length(sheet.boom)},
                               {QStringLiteral("Spacing in wavelengths"), fixed(sheet.spacing_wl, 3)}}};
-    const QString vf_note = QStringLiteral("%1 (loops cut shorter by this factor for insulated wire: "
-                                           "the usual approximation, NEC-2 does not model insulation)")
+    const QString vf_note = QStringLiteral("%1 (usual approximation: NEC-2 does not model insulation)")
                                 .arg(fixed(options.wire_velocity_factor, 2));
     sections << SheetSection{QStringLiteral("Wire"),
                              {{QStringLiteral("Diameter"), fixed(sheet.wire_diameter_mm, 2) + QStringLiteral(" mm")},
                               {QStringLiteral("Nearest AWG"), gauge_text(sheet.gauge)},
-                              {QStringLiteral("Wire velocity factor"), vf_note}}};
+                              {QStringLiteral("Velocity factor, loops scaled by it"), vf_note}}};
     sections << SheetSection{QStringLiteral("Feed"), feed_rows(options, sheet, units)};
     return sections;
 }

@@ -42,13 +42,10 @@ QString feet_inches_text(double inches)
         numerator /= 2;
         denominator /= 2;
     }
-    QString inch_part;
-    if (numerator == 0)
-        inch_part = QString::number(whole_inches);
-    else if (whole_inches == 0)
-        inch_part = QStringLiteral("%1/%2").arg(numerator).arg(denominator);
-    else
-        inch_part = QStringLiteral("%1 %2/%3").arg(whole_inches).arg(numerator).arg(denominator);
+    // The whole inches are written even when 0 ("13′ 0 3/4″"), as a tape reads.
+    QString inch_part = QString::number(whole_inches);
+    if (numerator != 0)
+        inch_part += QStringLiteral(" %1/%2").arg(numerator).arg(denominator);
     return sign_of(eighths) + QString::number(feet) + QStringLiteral("\u2032 ") + inch_part
         + QStringLiteral("\u2033");
 }

@@ -10,7 +10,8 @@ enum class LengthUnits { Metres, FeetInches };
 QString metres_text(double metres);
 
 // Feet and inches to the nearest 1/8 inch, the fraction in lowest terms, the
-// inches always below 12: 11.95 gives "1′ 0″", 30.25 gives "2′ 6 1/4″".
+// inches always below 12: 11.95 gives "1′ 0″", 30.25 gives "2′ 6 1/4″",
+// 0.75 gives "0′ 0 3/4″".
 QString feet_inches_text(double inches);
 
 // A length in metres written in the chosen units.

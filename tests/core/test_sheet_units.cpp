@@ -30,8 +30,9 @@ void SheetUnitsTest::feetAndInches_data()
     QTest::newRow("half") << 6.5 << "0′ 6 1/2″";
     QTest::newRow("three eighths") << 6.375 << "0′ 6 3/8″";
     QTest::newRow("three quarters") << 6.75 << "0′ 6 3/4″";
-    QTest::newRow("fraction alone") << 0.125 << "0′ 1/8″";
-    QTest::newRow("a sixteenth rounds up") << 0.0625 << "0′ 1/8″";     // 0.5 eighth
+    QTest::newRow("fraction alone") << 0.125 << "0′ 0 1/8″";
+    QTest::newRow("feet and a fraction") << 156.75 << "13′ 0 3/4″";
+    QTest::newRow("a sixteenth rounds up") << 0.0625 << "0′ 0 1/8″";   // 0.5 eighth
     QTest::newRow("under a sixteenth rounds down") << 0.06 << "0′ 0″"; // 0.48 eighth
     QTest::newRow("carry through inches and feet") << 35.9375 << "3′ 0″"; // 287.5 eighths
     QTest::newRow("7/8 just below the carry") << 47.9 << "3′ 11 7/8″";    // 383.2 eighths
