@@ -2,6 +2,7 @@
 
 #include "model/box_handlers.h"
 #include "ui/about_window.h"
+#include "ui/build_sheet_window.h"
 #include "ui/control_tips.h"
 #include "ui/file_chooser.h"
 #include "ui/main_form.h"
@@ -75,6 +76,12 @@ void MainWindow::build_menu()
     file->setObjectName(QStringLiteral("menuFile"));
     file->addAction(QStringLiteral("Open File"))->setObjectName(QStringLiteral("actionOpenFile"));
     file->addAction(QStringLiteral("Save File"))->setObjectName(QStringLiteral("actionSaveFile"));
+    QMenu* analysis = menuBar()->addMenu(QStringLiteral("Analysis"));
+    analysis->setObjectName(QStringLiteral("menuAnalysis"));
+    QAction* sheet = analysis->addAction(QStringLiteral("Build Sheet…"));
+    sheet->setObjectName(QStringLiteral("actionBuildSheet"));
+    sheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    connect(sheet, &QAction::triggered, this, &MainWindow::show_build_sheet);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
     QAction* about = help->addAction(QStringLiteral("About"));
@@ -114,6 +121,23 @@ void MainWindow::show_solver()
     const int room = client_->width() / 2;
     solver_label_->setText(solver_label_->fontMetrics().elidedText(line, Qt::ElideMiddle, room));
     solver_label_->setToolTip(line);
+}
+
+void MainWindow::show_build_sheet()
+{
+    if (!build_sheet_) {
+        build_sheet_ = new BuildSheetWindow(session_, this);
+        BuildSheetWindow* sheet = build_sheet_;
+        const auto refresh_shown = [sheet] {
+            if (sheet->isVisible())
+                sheet->refresh();
+        };
+        connect(this, &MainWindow::boxes_changed, sheet, refresh_shown);
+        connect(this, &MainWindow::command_finished, sheet, refresh_shown);
+    }
+    build_sheet_->show();
+    build_sheet_->raise();
+    build_sheet_->activateWindow();
 }
 
 void MainWindow::show_about()

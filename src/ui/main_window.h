@@ -2,6 +2,7 @@
 
 #include "model/session.h"
 #include "ui/about_window.h"
+#include "ui/build_sheet_window.h"
 #include "ui/command_runner.h"
 #include "ui/widget_boxes.h"
 #include "ui/window_commands.h"
@@ -31,6 +32,10 @@ public:
     void show_about();
     AboutWindow* about_window() const { return about_; }
 
+    // Shows the build sheet, or brings the open one to the front.
+    void show_build_sheet();
+    BuildSheetWindow* build_sheet_window() const { return build_sheet_; }
+
 signals:
     // A box took a different text, typed or written by a command.
     void boxes_changed();
@@ -51,5 +56,6 @@ private:
     CommandRunner runner_;
     WindowSeams seams_;
     QPointer<AboutWindow> about_;
+    QPointer<BuildSheetWindow> build_sheet_;
     QLabel* solver_label_;
 };
