@@ -368,12 +368,19 @@ void BuildSheetWindowTest::pdfThroughTheRealSaveDialog()
     w.click("Command1");
     BuildSheetWindow* sheet = open_sheet(w.window);
     const QString typed = w.dir.filePath(QStringLiteral("quad"));
+    // Typed into the dialog's file name box, as a user would (selectFile()
+    // leaves the box alone while it has the focus).
+    bool name_box = false;
     DialogAnswer<QFileDialog> answer([&](QFileDialog* dialog) {
-        dialog->selectFile(typed);
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            name_box = true;
+            name->setText(typed);
+        }
         static_cast<QDialog*>(dialog)->accept(); // as its Save button does
     });
     QTest::mouseClick(child<QPushButton>(sheet, "SavePdfButton"), Qt::LeftButton);
     QVERIFY(answer.seen);
+    QVERIFY(name_box);
     // The dialog adds the missing suffix.
     const QString saved = typed + QStringLiteral(".pdf");
     QVERIFY2(read_file(saved).startsWith("%PDF-"), qPrintable(saved));
