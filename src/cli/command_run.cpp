@@ -2,10 +2,8 @@
 
 #include "cli/batch_commands.h"
 #include "cli/model_file_failure.h"
-#include "files/open_file.h"
+#include "cli/model_setup.h"
 #include "files/save_file.h"
-#include "model/basic_commands.h"
-#include "model/box_handlers.h"
 #include "model/command_error.h"
 #include "model/session_start.h"
 #include "nec/scratch_lock.h"
@@ -15,18 +13,6 @@
 #include <QFileInfo>
 
 namespace {
-
-// The file dialog of the window, answered with the path given on the command line.
-ChooseFile given_path(const QString& path)
-{
-    return [path](const FileDialogRequest&) { return path; };
-}
-
-void set_given(Session& session, Box box, const std::optional<QString>& text)
-{
-    if (text)
-        session.set_box(box, *text);
-}
 
 // Lets the folder's lock go however the command ends.
 struct ScratchRelease {
@@ -67,24 +53,7 @@ CommandOutcome run_command_request(const CommandRequest& request,
     ScratchRelease release{session};
     const QString caption = QString::fromLatin1(command->caption);
     try {
-        if (!request.open_path.isEmpty()) {
-            const bool opened = open_file(session, given_path(request.open_path)).has_value();
-            session.workdir = request.workdir;
-            if (!opened) {
-                outcome.failure = open_failure(request.open_path);
-                return outcome;
-            }
-        }
-        set_given(session, Box::Text9, request.model.frequency);
-        set_given(session, Box::Text12, request.model.radius);
-        if (request.precalc)
-            pre_calc_quad(session);
-        set_given(session, Box::Text5, request.model.driven);
-        set_given(session, Box::Text6, request.model.second);
-        set_given(session, Box::Text7, request.model.spacing);
-        // The window shows "Spacing WL" from the start; a box the options left
-        // unchanged ran no handler, so the frequency box's runs once here.
-        frequency_changed(session);
+        set_up_model(session, request);
 
         if (progress) {
             session.on_evaluated = [&] { progress(caption, session.evaluations); };

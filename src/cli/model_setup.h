@@ -1,0 +1,19 @@
+#pragma once
+
+#include "cli/batch_options.h"
+#include "files/file_dialog.h"
+
+struct Session;
+
+// Builds the model in the session's boxes from the options, in this order:
+// --open, then --frequency and --radius, then --precalc (from that
+// frequency), then --driven, --second and --spacing, each text going into its
+// box as if typed there; lastly "Spacing WL" is brought up to date. Throws
+// CommandError with the sentence of what failed (a model file that cannot be
+// opened, Pre-calc at 0 MHz). The working directory stays the request's:
+// opening a model file does not move it. Every command of the command line,
+// whatever it runs afterwards, starts here.
+void set_up_model(Session& session, const CommandRequest& request);
+
+// The window's file dialog, answered with the path given on the command line.
+ChooseFile given_path(const QString& path);
