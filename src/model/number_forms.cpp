@@ -115,12 +115,18 @@ QString general_text(double value)
         return QStringLiteral("0"); // also for -0
     if (!std::isfinite(value))
         return QString::number(value);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    QString text = QString::fromLatin1(buf);
-    // %G keeps a leading zero before the point and drops trailing zeros; its
+    // As printf's "%.15G" writes it in the C locale, whatever locale the
+    // application object set up: a decimal comma would break the deck. It
+    // keeps a leading zero before the point and drops trailing zeros; its
     // exponent form appears only for very large or very small magnitudes.
-    return text;
+    char buf[64];
+    const std::to_chars_result written =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string text(buf, written.ptr);
+    for (char& c : text)
+        if (c == 'e')
+            c = 'E';
+    return QString::fromLatin1(text.c_str());
 }
 
 QString pattern_text(double value, QStringView pattern)

@@ -19,6 +19,7 @@ private slots:
     void commandGivesTheCoreBoxes_data();
     void commandGivesTheCoreBoxes();
     void outputFormatsShowTheSameBoxes();
+    void decimalPointWhateverTheLocale();
 };
 
 void CliCommandsTest::initTestCase()
@@ -120,6 +121,37 @@ void CliCommandsTest::outputFormatsShowTheSameBoxes()
         QVERIFY2(line.match(plain).hasMatch(), qPrintable(plain));
     }
     QVERIFY(QRegularExpression("^  Solver runs +1$", QRegularExpression::MultilineOption).match(plain).hasMatch());
+}
+
+void CliCommandsTest::decimalPointWhateverTheLocale()
+{
+    // A German locale, built into a private folder, whose numbers have a decimal comma.
+    QTemporaryDir locales;
+    QProcess localedef;
+    localedef.start("localedef", {"-i", "de_DE", "-f", "UTF-8", QDir(locales.path()).filePath("de_DE.UTF-8")});
+    if (!localedef.waitForFinished(60000) || localedef.exitCode() != 0)
+        QSKIP("localedef could not build de_DE.UTF-8 (the locales package is missing)");
+    QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
+    german.insert("LOCPATH", locales.path());
+    german.insert("LC_ALL", "de_DE.UTF-8");
+    QProcess locale;
+    locale.setProcessEnvironment(german);
+    locale.start("locale", {"-k", "decimal_point"});
+    QVERIFY(locale.waitForFinished(10000));
+    QCOMPARE(locale.readAllStandardOutput().trimmed(), QByteArray("decimal_point=\",\""));
+
+    QTemporaryDir plain_folder, german_folder;
+    QProcessEnvironment plain = QProcessEnvironment::systemEnvironment();
+    plain.insert("LC_ALL", "C");
+    const QStringList args{"--frequency", "21.2", "--precalc", "--csv", "run"};
+    const BatchRun in_c = run_batch(args, plain_folder.path(), plain);
+    const BatchRun in_german = run_batch(args, german_folder.path(), german);
+    QCOMPARE(in_c.exit_code, 0);
+    QCOMPARE(in_german.err, QByteArray());
+    QCOMPARE(in_german.exit_code, 0);
+    QCOMPARE(in_german.out, in_c.out);
+    QCOMPARE(read_file(QDir(german_folder.path()).filePath("i.txt")),
+             read_file(QDir(plain_folder.path()).filePath("i.txt")));
 }
 
 QTEST_GUILESS_MAIN(CliCommandsTest)
