@@ -17,13 +17,17 @@ struct BatchRun {
 };
 
 // Runs the built program with "--batch" and the arguments, in the folder,
-// and waits for it to end.
+// and waits for it to end. It gets no display of any kind: a run without a
+// window must not need one.
 inline BatchRun run_batch(const QStringList& args, const QString& folder,
                           const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
                           int timeout_ms = 180000)
 {
     QProcess process;
-    process.setProcessEnvironment(env);
+    QProcessEnvironment headless = env;
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        headless.remove(name);
+    process.setProcessEnvironment(headless);
     process.setWorkingDirectory(folder);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(halvane_program(), QStringList{"--batch"} + args);
