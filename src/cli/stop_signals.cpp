@@ -30,10 +30,7 @@ StopSignals::StopSignals()
         return; // without it the default actions stay: stopping still works, less tidily
     notifier_ = new QSocketNotifier(pipe_ends[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] {
-        unsigned char byte = 0;
-        while (::read(pipe_ends[0], &byte, 1) == 1)
-            if (received_ == 0)
-                received_ = byte;
+        take_pending();
         emit stopRequested();
     });
     struct sigaction action = {};
@@ -42,6 +39,20 @@ StopSignals::StopSignals()
     action.sa_flags = SA_RESTART;
     for (size_t i = 0; i < std::size(kStopSignals); ++i)
         ::sigaction(kStopSignals[i], &action, &previous[i]);
+}
+
+void StopSignals::take_pending()
+{
+    unsigned char byte = 0;
+    while (pipe_ends[0] >= 0 && ::read(pipe_ends[0], &byte, 1) == 1)
+        if (received_ == 0)
+            received_ = byte;
+}
+
+int StopSignals::received()
+{
+    take_pending();
+    return received_;
 }
 
 StopSignals::~StopSignals()

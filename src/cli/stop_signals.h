@@ -13,13 +13,16 @@ public:
     StopSignals();
     ~StopSignals() override;
 
-    // The signal that arrived, 0 while none has.
-    int received() const { return received_; }
+    // The signal that arrived, 0 while none has. Also takes one that the
+    // event loop has not seen yet (it may have ended first).
+    int received();
 
 signals:
     void stopRequested();
 
 private:
+    void take_pending();
+
     QSocketNotifier* notifier_ = nullptr;
     int received_ = 0;
 };

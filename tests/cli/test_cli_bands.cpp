@@ -11,12 +11,16 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <csignal>
+#include <unistd.h>
+
 class CliBandsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void rowsEqualLoneRunsInTheOrderGiven();
     void failedBandStaysInItsRow();
+    void stoppedRunRemovesItsFolders_data();
     void stoppedRunRemovesItsFolders();
 };
 
@@ -124,8 +128,18 @@ void CliBandsTest::failedBandStaysInItsRow()
     QCOMPARE(folder_entries(current.path()), QStringList());
 }
 
+void CliBandsTest::stoppedRunRemovesItsFolders_data()
+{
+    QTest::addColumn<int>("signal_number");
+    QTest::addColumn<bool>("whole_group"); // as a terminal's Ctrl+C reaches the bands too
+    QTest::newRow("terminated") << int(SIGTERM) << false;
+    QTest::newRow("interrupted with its bands") << int(SIGINT) << true;
+}
+
 void CliBandsTest::stoppedRunRemovesItsFolders()
 {
+    QFETCH(int, signal_number);
+    QFETCH(bool, whole_group);
     // A solver slow enough that the bands are still running when the stop comes.
     QTemporaryDir bin, temporary, current;
     QVERIFY(write_executable(QDir(bin.path()).filePath("nec2c"),
@@ -137,17 +151,20 @@ void CliBandsTest::stoppedRunRemovesItsFolders()
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(current.path());
+    // A process group of its own, which its bands join.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.start(halvane_program(), {"--batch", "bands", "14.15", "21.2", "28.5", "-j", "2"});
     QTRY_VERIFY_WITH_TIMEOUT(folder_entries(temporary.path()).size() == 2, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(temporary.path()).filePath(folder_entries(temporary.path()).value(0)
                                                                            + "/i.txt")),
                              10000);
-    process.terminate();
+    const pid_t pid = pid_t(process.processId());
+    QCOMPARE(::kill(whole_group ? -pid : pid, signal_number), 0);
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 128 + 15);
+    QCOMPARE(process.exitCode(), 128 + signal_number);
     QCOMPARE(process.readAllStandardOutput(), QByteArray()); // no table of a run cut short
-    QTRY_COMPARE_WITH_TIMEOUT(folder_entries(temporary.path()), QStringList(), 2000);
+    QCOMPARE(folder_entries(temporary.path()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(CliBandsTest)
