@@ -13,10 +13,10 @@
 // Bands run as child processes of this program, not as threads. The solver
 // wait of a command runs an event loop and the session, its boxes and its
 // scratch folder assume one command at a time in a process: a child per band
-// shares nothing with the others by construction, a band that crashes or
-// hangs stays in its own row, and each row is produced by exactly the code
-// of a lone run. One event loop here watches all the children, so no thread
-// of this process touches another's data.
+// shares nothing with the others by construction, a band that crashes stays
+// in its own row, and each row is produced by exactly the code of a lone run.
+// One event loop here watches all the children, so this process has no
+// second thread and nothing for two threads to share.
 
 namespace {
 
@@ -75,8 +75,7 @@ void take_outcome(Band& band)
     }
 }
 
-} // namespace
-
+// The arguments of a band's lone run, after the program name.
 QStringList band_arguments(const BandsRequest& request, const QString& frequency, const QString& folder)
 {
     QStringList args{QStringLiteral("--batch"), QStringLiteral("--csv"), QStringLiteral("--workdir"), folder,
@@ -86,6 +85,8 @@ QStringList band_arguments(const BandsRequest& request, const QString& frequency
     args << request.command;
     return args;
 }
+
+} // namespace
 
 BandsOutcome run_bands(const BandsRequest& request, const QString& program, const std::function<void(int)>& progress)
 {

@@ -29,6 +29,3 @@ struct BandsOutcome {
 // SIGHUP end the running bands, remove their folders and start no more.
 BandsOutcome run_bands(const BandsRequest& request, const QString& program,
                                const std::function<void(int)>& progress = {});
-
-// The arguments of a band's lone run, after the program name.
-QStringList band_arguments(const BandsRequest& request, const QString& frequency, const QString& folder);

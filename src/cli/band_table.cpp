@@ -40,18 +40,16 @@ QStringList cells_of(const BandRow& row)
     return cells;
 }
 
-} // namespace
-
-const QStringList& band_column_keys()
+// The table's columns after the frequency, as keys of the lone run's boxes.
+QStringList band_column_keys()
 {
-    static const QStringList keys = [] {
-        QStringList k;
-        for (const Column& column : kColumns)
-            k << QString::fromLatin1(column.key);
-        return k;
-    }();
+    QStringList keys;
+    for (const Column& column : kColumns)
+        keys << QString::fromLatin1(column.key);
     return keys;
 }
+
+} // namespace
 
 QByteArray format_bands_text(const QString& caption, const std::vector<BandRow>& rows)
 {

@@ -11,6 +11,3 @@
 QByteArray format_bands_text(const QString& caption, const std::vector<BandRow>& rows);
 QByteArray format_bands_json(const QString& command, const std::vector<BandRow>& rows);
 QByteArray format_bands_csv(const std::vector<BandRow>& rows);
-
-// The table's columns after the frequency, as keys of the lone run's boxes.
-const QStringList& band_column_keys();
