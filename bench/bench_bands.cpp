@@ -3,7 +3,10 @@
 // -j 1 and at -j 2, alternately, in one run, and prints the ratio of the
 // elapsed times (-j 2 over -j 1; the ideal on two free cores is 0.5). Also
 // checks that both print the same table, and shows the load average before
-// and after, since other work on the machine skews the figure.
+// and after, since other work on the machine skews the figure. For scale it
+// measures what the machine itself gives: the bare solver run as many times
+// in one stream and in two streams at once, the same ratio with nothing of
+// this program in between.
 //
 //   bench_bands [ROUNDS]     (default 3)
 #include <QCoreApplication>
@@ -12,6 +15,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +53,54 @@ double timed_bands(int jobs, QByteArray& table)
     return seconds;
 }
 
+extern "C" char** environ;
+
+// Runs the solver on the deck in the folder that many times, one after another.
+void bare_stream(const QByteArray& solver, const QByteArray& folder, int runs)
+{
+    const QByteArray deck = folder + "/i.txt";
+    const QByteArray report = folder + "/o.txt";
+    char* args[] = {const_cast<char*>(solver.constData()), const_cast<char*>("-i"),
+                    const_cast<char*>(deck.constData()), const_cast<char*>("-o"),
+                    const_cast<char*>(report.constData()), nullptr};
+    for (int i = 0; i < runs; ++i) {
+        pid_t pid = 0;
+        if (posix_spawn(&pid, solver.constData(), nullptr, nullptr, args, environ) != 0) {
+            std::perror("posix_spawn");
+            std::exit(1);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+}
+
+// Seconds for `runs` bare solver runs in one stream, and in two streams of half as many.
+std::pair<double, double> bare_solver_times(int runs)
+{
+    QTemporaryDir first, second;
+    QProcess deck;
+    deck.start(QStringLiteral(HALVANE_PROGRAM),
+               {"--batch", "--precalc", "--workdir", first.path(), "run", "--csv"});
+    deck.waitForFinished(60000);
+    QFile::copy(first.filePath("i.txt"), second.filePath("i.txt"));
+    QProcess which;
+    which.start("sh", {"-c", "command -v nec2++ || command -v nec2c"});
+    which.waitForFinished(10000);
+    const QByteArray solver = which.readAllStandardOutput().trimmed().split('\n').value(0);
+    const QByteArray a = first.path().toLocal8Bit(), b = second.path().toLocal8Bit();
+
+    QElapsedTimer clock;
+    clock.start();
+    bare_stream(solver, a, runs);
+    const double one = double(clock.nsecsElapsed()) / 1e9;
+    clock.restart();
+    std::thread other([&] { bare_stream(solver, b, runs / 2); });
+    bare_stream(solver, a, runs - runs / 2);
+    other.join();
+    const double two = double(clock.nsecsElapsed()) / 1e9;
+    return {one, two};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -69,7 +123,11 @@ int main(int argc, char** argv)
         serial += one;
         parallel += two;
     }
+    const auto [one_stream, two_streams] = bare_solver_times(300);
     std::printf("load average after: %s\n", load_average().constData());
+    std::printf("the machine: 300 bare solver runs in one stream %.2f s, in two streams %.2f s, ratio %.3f "
+                "(the best -j 2 can do here)\n",
+                one_stream, two_streams, two_streams / one_stream);
     std::printf("total: -j 1 %.2f s, -j 2 %.2f s, ratio -j 2 / -j 1 = %.3f (target <= 0.6)\n", serial, parallel,
                 parallel / serial);
     return 0;
