@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Saves pictures of the main window (after start-up's Pre-calc) and of the
-# About window as PNG files, drawn by Qt's offscreen platform: no display needed.
+# Saves pictures of the main window (after start-up's Pre-calc), of the About
+# window and of the Sweep and Pattern window after an Update (the solver on
+# PATH does the work) as PNG files, drawn by Qt's offscreen platform: no
+# display needed.
 #
 #   tools/screenshot.sh [OUTPUT_FOLDER]
 #
@@ -21,11 +23,15 @@ cmake --build "$build" --target halvane_ui -j "$(nproc)" >/dev/null
 tool="$build/screenshot-tool"
 mkdir -p "$tool"
 cat > "$tool/grab.cpp" <<'CPP'
+#include "ui/analysis_menu.h"
+#include "ui/analysis_window.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QLabel>
 #include <cstdio>
 
 static bool save(QWidget& window, const QString& path)
@@ -47,6 +53,17 @@ int main(int argc, char** argv)
     bool ok = save(window, out.filePath(QStringLiteral("main-window.png")));
     window.show_about();
     ok = save(*window.about_window(), out.filePath(QStringLiteral("about-window.png"))) && ok;
+    window.about_window()->close();
+
+    AnalysisWindow* analysis = show_analysis_window(window, window.session());
+    QEventLoop wait;
+    QObject::connect(&analysis->engine(), &AnalysisEngine::finished, &wait, &QEventLoop::quit);
+    analysis->update_analysis();
+    if (analysis->engine().running())
+        wait.exec();
+    if (auto* status = analysis->findChild<QLabel*>(QStringLiteral("labelStatus")))
+        std::printf("analysis: %s\n", qPrintable(status->text()));
+    ok = save(*analysis, out.filePath(QStringLiteral("analysis-window.png"))) && ok;
     return ok ? 0 : 1;
 }
 CPP
@@ -54,10 +71,10 @@ cat > "$tool/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.21)
 project(halvane_screenshot CXX)
 set(CMAKE_CXX_STANDARD 17)
-find_package(Qt6 REQUIRED COMPONENTS Widgets)
+find_package(Qt6 REQUIRED COMPONENTS Widgets Charts)
 add_executable(grab grab.cpp)
 target_include_directories(grab PRIVATE "$root/src")
-target_link_libraries(grab PRIVATE "$build/libhalvane_ui.a" "$build/libhalvane_core.a" Qt6::Widgets)
+target_link_libraries(grab PRIVATE "$build/libhalvane_ui.a" "$build/libhalvane_core.a" Qt6::Widgets Qt6::Charts)
 CMAKE
 cmake -S "$tool" -B "$tool/build" >/dev/null
 cmake --build "$tool/build" >/dev/null
