@@ -1,3 +1,4 @@
+#include "analysis/analysis_text.h"
 #include "analysis/bandwidth.h"
 #include "analysis/matching.h"
 #include "analysis/pattern_figures.h"
@@ -32,6 +33,8 @@ private slots:
     void swrBand_data();
     void swrBand();
     void frontToBackBand();
+    void bandTexts_data();
+    void bandTexts();
     void patternFiguresOfASmallCut();
     void patternFiguresOfTheNec2ppFixture();
     void drawnAngles_data();
@@ -189,6 +192,36 @@ void AnalysisMathsTest::frontToBackBand()
     QVERIFY(!none.found);
     QCOMPARE(none.best, 18.0);
     QCOMPARE(none.best_frequency, 14.2);
+}
+
+void AnalysisMathsTest::bandTexts_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<bool>("swr");
+    QTest::addColumn<QString>("text");
+    // The bands of the tables above, as the window writes them.
+    QTest::newRow("edges between points") << QList<double>{3.0, 1.8, 1.2, 1.6, 2.4} << true
+                                          << "14.083 MHz to 14.350 MHz (267 kHz)";
+    QTest::newRow("low edge beyond") << QList<double>{1.5, 1.4, 1.8, 2.5, 3.0} << true
+                                     << "below 14.000 MHz (beyond the sweep) to 14.229 MHz (at least 229 kHz)";
+    QTest::newRow("both beyond") << QList<double>{1.9, 1.4, 1.1, 1.3, 1.99} << true
+                                 << "below 14.000 MHz (beyond the sweep) to above 14.400 MHz (beyond the sweep) "
+                                    "(at least 400 kHz)";
+    QTest::newRow("no SWR below 2") << QList<double>{3.0, 2.5, 2.2, 2.6, 3.1} << true
+                                    << "none (lowest SWR 2.20 at 14.200 MHz)";
+    QTest::newRow("all reflected") << QList<double>{kInf, kInf, kInf, kInf, kInf} << true
+                                   << "none (lowest SWR ∞ at 14.000 MHz)";
+    QTest::newRow("no F/B of 20 dB") << QList<double>{10, 15, 18, 12, 8} << false
+                                     << "none (highest F/B 18.00 dB at 14.200 MHz)";
+}
+
+void AnalysisMathsTest::bandTexts()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(bool, swr);
+    QFETCH(QString, text);
+    const Band band = swr ? band_below(kFrequencies, values, 2) : band_at_least(kFrequencies, values, 20);
+    QCOMPARE(swr ? band_text(band, "lowest SWR", "") : band_text(band, "highest F/B", " dB"), text);
 }
 
 void AnalysisMathsTest::patternFiguresOfASmallCut()

@@ -139,9 +139,9 @@ void WindowLayoutTest::menus()
         for (QAction* item : menu->menu()->actions())
             items << item->objectName() + '=' + item->text();
     }
-    QCOMPARE(titles, QStringList({"File", "Help"}));
+    QCOMPARE(titles, QStringList({"File", "Analysis", "Help"}));
     QCOMPARE(items, QStringList({"actionOpenFile=Open File", "actionSaveFile=Save File",
-                                 "actionAbout=About"}));
+                                 "actionSweepPattern=Sweep and Pattern…", "actionAbout=About"}));
 }
 
 void WindowLayoutTest::noCaptionIsCutOff()
