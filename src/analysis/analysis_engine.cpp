@@ -110,6 +110,12 @@ QList<InputProblem> AnalysisEngine::start(const AnalysisModel& model, const Anal
     }
     emit progress(0, int(runs_.size()));
     for (const auto& run : runs_) {
+        if (outcome_.state != AnalysisOutcome::State::Done) {
+            // The first run could not be started: the second one is not started either.
+            run->ended = true;
+            finish_soon();
+            continue;
+        }
         SolverJob job;
         job.program = program;
         job.folder = dir_->path();
