@@ -3,7 +3,7 @@
 # is missing), then configures and builds into build/.
 set -euo pipefail
 
-packages=(g++ make cmake qt6-base-dev nec2c fonts-dejavu-core poppler-utils)
+packages=(g++ make cmake qt6-base-dev qt6-charts-dev nec2c fonts-dejavu-core poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

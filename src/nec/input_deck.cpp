@@ -3,26 +3,21 @@
 #include "model/command_error.h"
 #include "model/number_forms.h"
 #include "model/session.h"
-#include "nec/quad_cards.h"
+#include "nec/deck_builder.h"
 #include "nec/text_file.h"
 
 #include <QFile>
 
 QStringList deck_lines(const ModelState& m)
 {
-    QuadCardValues v;
-    v.l = deck_text(m.l);
-    v.lp = deck_text(m.lp);
-    v.s = deck_text(m.s);
-    v.f = deck_text(m.f);
-    v.wire = deck_text(m.wire);
-    v.minus_l = deck_text(-m.l);
-    v.minus_lp = deck_text(-m.lp);
-    v.l_up = deck_text(m.l + m.h);
-    v.l_down = deck_text(-m.l + m.h);
-    v.lp_up = deck_text(m.lp + m.h);
-    v.lp_down = deck_text(-m.lp + m.h);
-    return quad_cards(v);
+    QuadGeometry g;
+    g.f = m.f;
+    g.l = m.l;
+    g.lp = m.lp;
+    g.s = m.s;
+    g.wire = m.wire;
+    g.h = m.h;
+    return build_deck(g, single_frequency(m.f));
 }
 
 void write_input_file(Session& session)

@@ -2,6 +2,7 @@
 
 #include "model/session_start.h"
 #include "ui/about_window.h"
+#include "ui/analysis_menu.h"
 #include "ui/build_sheet_window.h"
 #include "ui/control_tips.h"
 #include "ui/file_chooser.h"
@@ -87,6 +88,7 @@ void MainWindow::build_menu()
     QAction* about = help->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("actionAbout"));
     connect(about, &QAction::triggered, this, &MainWindow::show_about);
+    add_sweep_and_pattern(*this, session_);
 }
 
 void MainWindow::bind_commands()

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct SolverOutcome;
+
+// What the solver said about a failure: its own output, then the report's
+// lines that name an error (e.g. nec2c's "GEOMETRY DATA CARD ERROR"), each
+// line once however often it was printed. Empty when it said nothing.
+QString solver_words(const SolverOutcome& outcome, const QByteArray& report);
