@@ -3,6 +3,7 @@
 #include "model/command_error.h"
 #include "model/session.h"
 #include "nec/input_deck.h"
+#include "nec/no_result_cause.h"
 #include "nec/report_reader.h"
 #include "nec/solver_locator.h"
 #include "nec/solver_process.h"
@@ -80,9 +81,13 @@ void get_output_data(Session& session)
     QFile file(report_path);
     if (file.open(QIODevice::ReadOnly))
         report = file.readAll();
-    readvalues(session, report);
+    const ReportReading reading = readvalues(session, report);
     if (m.ff == 1)
         return;
+    if (reading.status == ReportReading::NotFinite)
+        throw CommandError(QStringLiteral("The solver %1 computed no number for %2, so this model "
+                                          "has no result. The likely cause: %3.")
+                               .arg(name, reading.not_finite, no_result_cause(m)));
 
     QString message = outcome.crashed
         ? QStringLiteral("The solver %1 crashed without writing a complete report.").arg(name)
