@@ -15,14 +15,16 @@
 namespace {
 
 // Lines of the report in which the solver names an error, e.g. nec2c's
-// "GEOMETRY DATA CARD ERROR".
-QString error_lines_of(const QByteArray& report)
+// "GEOMETRY DATA CARD ERROR", except those it also printed: nec2++ writes
+// its error both to the report and to its output.
+QString error_lines_of(const QByteArray& report, const QString& printed)
 {
     QStringList found;
     for (const QByteArray& line : report.split('\n')) {
-        const QByteArray trimmed = line.trimmed();
-        if (trimmed.contains("ERROR") && !found.contains(QString::fromLatin1(trimmed)))
-            found << QString::fromLatin1(trimmed);
+        const QString trimmed = QString::fromLatin1(line.trimmed());
+        if (trimmed.contains(QLatin1String("ERROR")) && !found.contains(trimmed)
+            && !printed.contains(trimmed))
+            found << trimmed;
     }
     return found.join(QStringLiteral("; "));
 }
@@ -32,7 +34,7 @@ QString solver_words(const SolverOutcome& outcome, const QByteArray& report)
     QStringList words;
     if (!outcome.messages.isEmpty())
         words << outcome.messages;
-    const QString errors = error_lines_of(report);
+    const QString errors = error_lines_of(report, outcome.messages);
     if (!errors.isEmpty())
         words << errors;
     return words.join(QStringLiteral("; "));

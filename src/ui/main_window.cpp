@@ -1,12 +1,14 @@
 #include "ui/main_window.h"
 
 #include "model/session_start.h"
+#include "nec/segment_length.h"
 #include "ui/about_window.h"
 #include "ui/file_chooser.h"
 #include "ui/main_form.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -29,7 +31,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     start_session(session_); // scratch files and the file dialogs start in the current folder
     runner_.show_failure = [this](const QString& message) {
-        QMessageBox::critical(this, QStringLiteral("Halvane"), message);
+        QMessageBox::critical(this, windowTitle(), message);
     };
     runner_.show_status = [this](const QString& text) {
         if (text.isEmpty())
@@ -40,7 +42,23 @@ MainWindow::MainWindow(QWidget* parent)
     seams_.choose_open_file = open_file_dialog(this);
     seams_.choose_save_file = save_file_dialog(this);
     seams_.set_caption = [this](const QString& caption) { setWindowTitle(caption); };
+    session_.on_evaluated = [this] { update_segment_warning(); };
     bind_commands();
+}
+
+bool MainWindow::run(const Command& command)
+{
+    const bool ran = runner_.run(command);
+    update_segment_warning();
+    return ran;
+}
+
+void MainWindow::update_segment_warning()
+{
+    const QString warning = segment_warning(session_.m);
+    auto* label = findChild<QLabel*>(QStringLiteral("SegmentWarning"));
+    label->setText(warning);
+    label->setVisible(!warning.isEmpty());
 }
 
 MainWindow::~MainWindow()
@@ -68,7 +86,7 @@ void MainWindow::bind_commands()
             continue;
         const QString name = QString::fromLatin1(binding.control);
         const Command command = binding.run;
-        const auto start = [this, command] { runner_.run(command); };
+        const auto start = [this, command] { run(command); };
         if (auto* button = findChild<QAbstractButton*>(name))
             connect(button, &QAbstractButton::clicked, this, start);
         else if (auto* action = findChild<QAction*>(name))

@@ -22,7 +22,7 @@ public:
     WindowSeams& seams() { return seams_; }
 
     // Runs a command as if its control had been used.
-    bool run(const Command& command) { return runner_.run(command); }
+    bool run(const Command& command);
 
     // Shows the About window, or brings the open one to the front.
     void show_about();
@@ -34,6 +34,8 @@ protected:
 private:
     void build_menu();
     void bind_commands();
+    // Shows or hides the warning about segments too long for the frequency.
+    void update_segment_warning();
 
     QWidget* client_;  // built first: the boxes live in it
     WidgetBoxes boxes_;
