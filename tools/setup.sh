@@ -4,7 +4,7 @@
 # to CMake's configure step (e.g. -DHALVANE_WERROR=ON).
 set -euo pipefail
 
-packages=(g++ make cmake qt6-base-dev nec2c fonts-dejavu-core)
+packages=(g++ make cmake qt6-base-dev nec2c fonts-dejavu-core poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,11 @@
 #include "model/session.h"
 
 #include <QDir>
+#include <QLockFile>
+
+Session::Session(Boxes& b) : boxes(b) {}
+
+Session::~Session() = default;
 
 QString Session::path_in_workdir(const QString& name) const
 {

@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QLockFile;
 
 // How the solver is found and how long it may run.
 struct SolverSettings {
@@ -16,13 +19,17 @@ struct SolverSettings {
 // Everything a command works on: the model state, the boxes it shares with
 // the window, and the folder where the scratch deck and report live.
 struct Session {
-    explicit Session(Boxes& b) : boxes(b) {}
+    explicit Session(Boxes& b);
+    ~Session();
 
     ModelState m;
     Boxes& boxes;
     QString workdir;          // the working directory; empty means the process's
     SolverSettings solver;
     int max_walk_steps = 300; // a search walk longer than this stops the command
+
+    // The working directory's scratch-file lock while a command holds it.
+    std::unique_ptr<QLockFile> scratch_lock;
 
     int evaluations = 0;                 // solver runs so far, for progress
     std::function<void()> on_evaluated;  // after every completed evaluation

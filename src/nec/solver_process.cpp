@@ -1,52 +1,105 @@
 #include "nec/solver_process.h"
 
 #include <QEventLoop>
-#include <QProcess>
-#include <QTimer>
+
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+
+SolverProcess::SolverProcess(QObject* parent) : QObject(parent)
+{
+    process_.setStandardInputFile(QProcess::nullDevice());
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    // The solver leads a process group of its own, so a stop reaches its children too.
+    process_.setChildProcessModifier([] { ::setpgid(0, 0); });
+    deadline_.setSingleShot(true);
+
+    connect(&process_, &QProcess::finished, this, [this] { finish(); });
+    connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart && running_) {
+            outcome_.started = false;
+            outcome_.start_error = process_.errorString();
+            running_ = false;
+            deadline_.stop();
+            emit finished();
+        }
+    });
+    connect(&deadline_, &QTimer::timeout, this, [this] {
+        outcome_.timed_out = true;
+        end_group();
+    });
+}
+
+SolverProcess::~SolverProcess()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        running_ = false; // no finished() from a dying object
+        end_group();
+    }
+}
+
+void SolverProcess::start(const SolverJob& job)
+{
+    outcome_ = SolverOutcome();
+    running_ = true;
+    process_.setProgram(job.program);
+    process_.setArguments({QStringLiteral("-i"), job.deck, QStringLiteral("-o"), job.report});
+    process_.setWorkingDirectory(job.folder);
+    process_.start();
+    if (!running_)
+        return; // failed to start; finished() was emitted already
+    outcome_.started = true;
+    // Also set from this side: a stop may come before the child has run its own setpgid.
+    if (const qint64 pid = process_.processId(); pid > 0)
+        ::setpgid(pid_t(pid), pid_t(pid));
+    deadline_.start(job.timeout_ms);
+}
+
+void SolverProcess::cancel()
+{
+    if (!running_)
+        return;
+    outcome_.cancelled = true;
+    end_group();
+}
+
+void SolverProcess::end_group()
+{
+    deadline_.stop();
+    // The group is ours for as long as its leader has not been reaped.
+    if (const qint64 pid = process_.processId(); pid > 0)
+        ::kill(-pid_t(pid), SIGKILL);
+    process_.waitForFinished(2000);
+}
+
+void SolverProcess::finish()
+{
+    if (!running_)
+        return;
+    running_ = false;
+    deadline_.stop();
+    outcome_.crashed = process_.exitStatus() == QProcess::CrashExit;
+    outcome_.exit_code = process_.exitCode();
+    outcome_.messages = QString::fromLocal8Bit(process_.readAll()).trimmed();
+    emit finished();
+}
+
+SolverOutcome run_solver(const SolverJob& job)
+{
+    SolverProcess solver;
+    QEventLoop loop;
+    QObject::connect(&solver, &SolverProcess::finished, &loop, &QEventLoop::quit);
+    solver.start(job);
+    if (solver.running())
+        loop.exec();
+    return solver.outcome();
+}
 
 SolverOutcome run_solver(const QString& program, const QString& folder, int timeout_ms)
 {
-    SolverOutcome outcome;
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments({QStringLiteral("-i"), QStringLiteral("i.txt"),
-                          QStringLiteral("-o"), QStringLiteral("o.txt")});
-    process.setWorkingDirectory(folder);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setProcessChannelMode(QProcess::MergedChannels);
-
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            loop.quit();
-    });
-    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
-        outcome.timed_out = true;
-        loop.quit();
-    });
-
-    process.start();
-    if (process.state() == QProcess::NotRunning && process.error() == QProcess::FailedToStart) {
-        outcome.start_error = process.errorString();
-        return outcome;
-    }
-    outcome.started = true;
-    deadline.start(timeout_ms);
-    loop.exec();
-
-    if (outcome.timed_out && process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished(2000);
-    } else if (process.error() == QProcess::FailedToStart) {
-        outcome.started = false;
-        outcome.start_error = process.errorString();
-        return outcome;
-    }
-    outcome.crashed = process.exitStatus() == QProcess::CrashExit;
-    outcome.exit_code = process.exitCode();
-    outcome.messages = QString::fromLocal8Bit(process.readAll()).trimmed();
-    return outcome;
+    SolverJob job;
+    job.program = program;
+    job.folder = folder;
+    job.timeout_ms = timeout_ms;
+    return run_solver(job);
 }

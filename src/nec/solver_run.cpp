@@ -5,6 +5,7 @@
 #include "nec/input_deck.h"
 #include "nec/no_result_cause.h"
 #include "nec/report_reader.h"
+#include "nec/scratch_lock.h"
 #include "nec/solver_locator.h"
 #include "nec/solver_process.h"
 
@@ -104,6 +105,7 @@ void get_output_data(Session& session)
 
 void evaluate(Session& session)
 {
+    hold_scratch_folder(session);
     write_input_file(session);
     get_output_data(session);
     ++session.evaluations;

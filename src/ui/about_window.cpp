@@ -23,7 +23,7 @@ QString about_text()
     return text;
 }
 
-AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+AboutWindow::AboutWindow(QWidget* parent, const QString& solver_line) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("About"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -42,6 +42,20 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     font.setBold(true);
     label_->setFont(font);
     label_->installEventFilter(this);
+
+    // The strip below the label holds the solver line in a smaller font.
+    solver_label_ = new QLabel(this);
+    solver_label_->setObjectName(QStringLiteral("SolverLine"));
+    solver_label_->setGeometry(twips_rect(120, 1815, 3975, 2025 - 1815, dpi));
+    solver_label_->setAlignment(Qt::AlignCenter);
+    solver_label_->setTextFormat(Qt::PlainText);
+    QFont small = font;
+    small.setBold(false);
+    small.setPointSizeF(7);
+    solver_label_->setFont(small);
+    solver_label_->setText(solver_label_->fontMetrics().elidedText(
+        solver_line, Qt::ElideMiddle, solver_label_->width()));
+    solver_label_->setToolTip(solver_line);
 
     centre_on_screen(*this);
     label_->setText(about_text());

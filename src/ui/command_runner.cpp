@@ -2,21 +2,41 @@
 
 #include "model/command_error.h"
 #include "model/session.h"
+#include "nec/scratch_lock.h"
 #include "ui/input_blocker.h"
 
 namespace {
 
-QString progress_text(int evaluations)
+QString progress_text(const QString& name, int evaluations)
 {
-    return evaluations == 1 ? QStringLiteral("Working: 1 solver run")
-                            : QStringLiteral("Working: %1 solver runs").arg(evaluations);
+    const QString command = name.isEmpty() ? QStringLiteral("Working") : name;
+    return evaluations == 1 ? QStringLiteral("%1: 1 solver run").arg(command)
+                            : QStringLiteral("%1: %2 solver runs").arg(command).arg(evaluations);
 }
 
 } // namespace
 
 CommandRunner::CommandRunner(Session& session) : session_(session) {}
 
-bool CommandRunner::run(const Command& command)
+void CommandRunner::report(const QString& text)
+{
+    progress_ = text;
+    if (show_status)
+        show_status(text);
+}
+
+QString CommandRunner::without_progress(const std::function<QString()>& dialog)
+{
+    if (!busy_)
+        return dialog();
+    const QString shown = progress_;
+    report(QString());
+    const QString answer = dialog();
+    report(shown);
+    return answer;
+}
+
+bool CommandRunner::run(const Command& command, const QString& name)
 {
     if (busy_ || !command)
         return false;
@@ -26,18 +46,14 @@ bool CommandRunner::run(const Command& command)
         busy_ = true;
         InputBlocker blocker;
         const int first = session_.evaluations;
-        const auto report = [this](const QString& text) {
-            if (show_status)
-                show_status(text);
-        };
         // Progress after every solver run; a hook set by someone else still runs.
         const std::function<void()> earlier_hook = session_.on_evaluated;
         session_.on_evaluated = [&] {
-            report(progress_text(session_.evaluations - first));
+            report(progress_text(name, session_.evaluations - first));
             if (earlier_hook)
                 earlier_hook();
         };
-        report(progress_text(0));
+        report(progress_text(name, 0));
         try {
             command(session_);
         } catch (const CommandError& error) {
@@ -50,6 +66,7 @@ bool CommandRunner::run(const Command& command)
             failed = true;
         }
         session_.on_evaluated = earlier_hook;
+        release_scratch_folder(session_); // another copy may use the folder between commands
         report(QString());
         busy_ = false;
     }

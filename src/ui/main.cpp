@@ -6,6 +6,9 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Where the kept choices (the build sheet's units) are stored.
+    QApplication::setOrganizationName(QStringLiteral("Halvane"));
+    QApplication::setApplicationName(QStringLiteral("Halvane"));
     MainWindow window;
     start_up(window);
     return app.exec();

@@ -3,8 +3,11 @@
 #include "model/session_start.h"
 #include "nec/segment_length.h"
 #include "ui/about_window.h"
+#include "ui/build_sheet_window.h"
+#include "ui/control_tips.h"
 #include "ui/file_chooser.h"
 #include "ui/main_form.h"
+#include "ui/solver_in_use.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -25,11 +28,20 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Halvane"));
     setCentralWidget(client_);
     build_menu();
+    explain_controls(*client_);
     // Progress shows below the form, so it never covers a control.
     statusBar()->setSizeGripEnabled(false);
+    solver_label_ = new QLabel(statusBar());
+    solver_label_->setObjectName(QStringLiteral("SolverLabel"));
+    statusBar()->addPermanentWidget(solver_label_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     start_session(session_); // scratch files and the file dialogs start in the current folder
+    const auto session_handlers = boxes_.on_changed;
+    boxes_.on_changed = [this, session_handlers](Box box) {
+        session_handlers(box);
+        emit boxes_changed();
+    };
     runner_.show_failure = [this](const QString& message) {
         QMessageBox::critical(this, windowTitle(), message);
     };
@@ -39,18 +51,21 @@ MainWindow::MainWindow(QWidget* parent)
         else
             statusBar()->showMessage(text);
     };
-    seams_.choose_open_file = open_file_dialog(this);
-    seams_.choose_save_file = save_file_dialog(this);
+    // The progress line stays empty while a command's file dialog is open.
+    const ChooseFile open_dialog = open_file_dialog(this);
+    const ChooseFile save_dialog = save_file_dialog(this);
+    seams_.choose_open_file = [this, open_dialog](const FileDialogRequest& request) {
+        return runner_.without_progress([&] { return open_dialog(request); });
+    };
+    seams_.choose_save_file = [this, save_dialog](const FileDialogRequest& request) {
+        return runner_.without_progress([&] { return save_dialog(request); });
+    };
     seams_.set_caption = [this](const QString& caption) { setWindowTitle(caption); };
     session_.on_evaluated = [this] { update_segment_warning(); };
     bind_commands();
-}
-
-bool MainWindow::run(const Command& command)
-{
-    const bool ran = runner_.run(command);
-    update_segment_warning();
-    return ran;
+    connect(this, &MainWindow::command_finished, this, &MainWindow::show_solver);
+    connect(this, &MainWindow::command_finished, this, &MainWindow::update_segment_warning);
+    show_solver();
 }
 
 void MainWindow::update_segment_warning()
@@ -72,6 +87,12 @@ void MainWindow::build_menu()
     file->setObjectName(QStringLiteral("menuFile"));
     file->addAction(QStringLiteral("Open File"))->setObjectName(QStringLiteral("actionOpenFile"));
     file->addAction(QStringLiteral("Save File"))->setObjectName(QStringLiteral("actionSaveFile"));
+    QMenu* analysis = menuBar()->addMenu(QStringLiteral("Analysis"));
+    analysis->setObjectName(QStringLiteral("menuAnalysis"));
+    QAction* sheet = analysis->addAction(QStringLiteral("Build Sheet…"));
+    sheet->setObjectName(QStringLiteral("actionBuildSheet"));
+    sheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    connect(sheet, &QAction::triggered, this, &MainWindow::show_build_sheet);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
     QAction* about = help->addAction(QStringLiteral("About"));
@@ -86,18 +107,54 @@ void MainWindow::bind_commands()
             continue;
         const QString name = QString::fromLatin1(binding.control);
         const Command command = binding.run;
-        const auto start = [this, command] { run(command); };
+        // The progress line names the command by its control's caption.
         if (auto* button = findChild<QAbstractButton*>(name))
-            connect(button, &QAbstractButton::clicked, this, start);
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, command, button] { run(button->text(), command); });
         else if (auto* action = findChild<QAction*>(name))
-            connect(action, &QAction::triggered, this, start);
+            connect(action, &QAction::triggered, this,
+                    [this, command, action] { run(action->text(), command); });
     }
+}
+
+bool MainWindow::run(const QString& caption, const Command& command)
+{
+    if (!runner_.run(command, caption))
+        return false;
+    emit command_finished();
+    return true;
+}
+
+void MainWindow::show_solver()
+{
+    // Elided in the middle when long, so the status bar never widens the window.
+    const QString line = solver_line(solver_in_use(session_.solver));
+    const int room = client_->width() / 2;
+    solver_label_->setText(solver_label_->fontMetrics().elidedText(line, Qt::ElideMiddle, room));
+    solver_label_->setToolTip(line);
+}
+
+void MainWindow::show_build_sheet()
+{
+    if (!build_sheet_) {
+        build_sheet_ = new BuildSheetWindow(session_, this);
+        BuildSheetWindow* sheet = build_sheet_;
+        const auto refresh_shown = [sheet] {
+            if (sheet->isVisible())
+                sheet->refresh();
+        };
+        connect(this, &MainWindow::boxes_changed, sheet, refresh_shown);
+        connect(this, &MainWindow::command_finished, sheet, refresh_shown);
+    }
+    build_sheet_->show();
+    build_sheet_->raise();
+    build_sheet_->activateWindow();
 }
 
 void MainWindow::show_about()
 {
     if (!about_)
-        about_ = new AboutWindow(this);
+        about_ = new AboutWindow(this, solver_line(solver_in_use(session_.solver)));
     about_->show();
     about_->raise();
     about_->activateWindow();

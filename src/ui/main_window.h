@@ -2,12 +2,15 @@
 
 #include "model/session.h"
 #include "ui/about_window.h"
+#include "ui/build_sheet_window.h"
 #include "ui/command_runner.h"
 #include "ui/widget_boxes.h"
 #include "ui/window_commands.h"
 
 #include <QMainWindow>
 #include <QPointer>
+
+class QLabel;
 
 // The working surface: the form, the menu, the status bar for progress, and
 // the session that the commands work on.
@@ -21,12 +24,23 @@ public:
     CommandRunner& runner() { return runner_; }
     WindowSeams& seams() { return seams_; }
 
-    // Runs a command as if its control had been used.
-    bool run(const Command& command);
+    // Runs a command as if its control (of that caption) had been used.
+    bool run(const Command& command) { return run(QString(), command); }
+    bool run(const QString& caption, const Command& command);
 
     // Shows the About window, or brings the open one to the front.
     void show_about();
     AboutWindow* about_window() const { return about_; }
+
+    // Shows the build sheet, or brings the open one to the front.
+    void show_build_sheet();
+    BuildSheetWindow* build_sheet_window() const { return build_sheet_; }
+
+signals:
+    // A box took a different text, typed or written by a command.
+    void boxes_changed();
+    // A command ran to its end (or stopped on a failure).
+    void command_finished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -34,6 +48,7 @@ protected:
 private:
     void build_menu();
     void bind_commands();
+    void show_solver();
     // Shows or hides the warning about segments too long for the frequency.
     void update_segment_warning();
 
@@ -43,4 +58,6 @@ private:
     CommandRunner runner_;
     WindowSeams seams_;
     QPointer<AboutWindow> about_;
+    QPointer<BuildSheetWindow> build_sheet_;
+    QLabel* solver_label_;
 };

@@ -10,7 +10,7 @@
 void prepare_main_window(MainWindow& window)
 {
     centre_on_screen(window);
-    window.run(pre_calc_quad);
+    window.run(QStringLiteral("Pre-calc"), pre_calc_quad);
 }
 
 void start_up(MainWindow& window)

@@ -2,9 +2,7 @@
 
 #include "files/open_file.h"
 #include "files/save_file.h"
-#include "model/basic_commands.h"
-#include "optimize/optimising_commands.h"
-#include "optimize/reactance_tuning.h"
+#include "optimize/command_table.h"
 
 std::vector<ControlCommand> window_commands(const WindowSeams& seams)
 {
@@ -18,17 +16,10 @@ std::vector<ControlCommand> window_commands(const WindowSeams& seams)
         if (const std::optional<QString> caption = save_file(s, seams.choose_save_file))
             seams.set_caption(*caption);
     };
-    return {
-        {"Command1", pre_calc_quad},
-        {"Command4", run_once},
-        {"Command7", opt_x},
-        {"Command2", opt_fb},
-        {"Command3", opt_fb_dir},
-        {"Command5", opt_gain},
-        {"Command6", fb_ref_all},
-        {"Command8", gain_ref_all},
-        {"Command9", fb_dir_all},
-        {"actionOpenFile", open_model},
-        {"actionSaveFile", save_model},
-    };
+    std::vector<ControlCommand> commands;
+    for (const ModelCommand& command : model_commands())
+        commands.push_back({command.control, command.run});
+    commands.push_back({"actionOpenFile", open_model});
+    commands.push_back({"actionSaveFile", save_model});
+    return commands;
 }

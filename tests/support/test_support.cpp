@@ -28,6 +28,11 @@ QString fake_solver()
     return QStringLiteral(HALVANE_FAKE_SOLVER);
 }
 
+QString run_command_program()
+{
+    return QStringLiteral(HALVANE_RUN_COMMAND);
+}
+
 QString real_solver()
 {
     return QStandardPaths::findExecutable(QStringLiteral("nec2c"));
@@ -40,6 +45,26 @@ QString fixture_path(const QString& name)
     if (!QFile::exists(path))
         qFatal("The test fixture %s is missing.", qPrintable(path));
     return path;
+}
+
+bool write_executable(const QString& path, const QByteArray& script)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+        return false;
+    file.close();
+    return file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+}
+
+bool process_alive(qint64 pid)
+{
+    // The state follows the command name's closing bracket in /proc/PID/stat.
+    const QByteArray stat = read_file(QStringLiteral("/proc/%1/stat").arg(pid));
+    const qsizetype close = stat.lastIndexOf(')');
+    if (close < 0 || close + 2 >= stat.size())
+        return false;
+    const char state = stat[close + 2];
+    return state != 'Z' && state != 'X';
 }
 
 QByteArray read_file(const QString& path)

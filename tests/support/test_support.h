@@ -24,8 +24,17 @@ struct TestSession {
 // The stand-in solver built for the tests.
 QString fake_solver();
 
+// tests/support/run_command.cpp: a command run in a process of its own.
+QString run_command_program();
+
 // The real nec2c on PATH (empty when it is not installed).
 QString real_solver();
 
 QString fixture_path(const QString& name);
+
+// Writes a script and makes it executable by its owner.
+bool write_executable(const QString& path, const QByteArray& script);
+
+// Whether a process of that id still runs (a zombie counts as ended).
+bool process_alive(qint64 pid);
 QByteArray read_file(const QString& path);

@@ -165,7 +165,7 @@ void CommandRunnerTest::progressAndRepaintWhileRunning()
 
     w.click("Command4");
     QCOMPARE(messages,
-             QStringList({"Working: 0 solver runs", "Working: 1 solver run", QString()}));
+             QStringList({"Run once: 0 solver runs", "Run once: 1 solver run", QString()}));
     QCOMPARE(resistance_seen.size(), 1);
     QVERIFY(!resistance_seen[0].isEmpty());
     QVERIFY2(paints.while_busy > 0, "the window was not repainted while the solver ran");
@@ -174,7 +174,7 @@ void CommandRunnerTest::progressAndRepaintWhileRunning()
     messages.clear();
     w.click("Command4");
     QCOMPARE(messages,
-             QStringList({"Working: 0 solver runs", "Working: 1 solver run", QString()}));
+             QStringList({"Run once: 0 solver runs", "Run once: 1 solver run", QString()}));
     QCOMPARE(w.window.session().evaluations, 2);
     QCOMPARE(resistance_seen.size(), 2); // the earlier hook stays in place
 }

@@ -140,9 +140,9 @@ void WindowLayoutTest::menus()
         for (QAction* item : menu->menu()->actions())
             items << item->objectName() + '=' + item->text();
     }
-    QCOMPARE(titles, QStringList({"File", "Help"}));
+    QCOMPARE(titles, QStringList({"File", "Analysis", "Help"}));
     QCOMPARE(items, QStringList({"actionOpenFile=Open File", "actionSaveFile=Save File",
-                                 "actionAbout=About"}));
+                                 "actionBuildSheet=Build Sheet…", "actionAbout=About"}));
 }
 
 void WindowLayoutTest::noCaptionIsCutOff()

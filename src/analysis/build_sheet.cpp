@@ -1,0 +1,136 @@
+#include "analysis/build_sheet.h"
+
+#include "analysis/swr.h"
+#include "model/boxes.h"
+#include "model/number_forms.h"
+
+#include <cmath>
+
+namespace {
+
+// Appends a sentence when the value is not a finite number above zero.
+void require_positive(QStringList& problems, double value, const QString& what,
+                      const QString& unit)
+{
+    if (!std::isfinite(value))
+        problems << QStringLiteral("The %1 is not a finite number.").arg(what);
+    else if (value <= 0)
+        problems << QStringLiteral("The %1 must be above 0 %2.").arg(what, unit);
+}
+
+void require_not_negative(QStringList& problems, double value, const QString& what)
+{
+    if (!std::isfinite(value))
+        problems << QStringLiteral("The %1 is not a finite number.").arg(what);
+    else if (value < 0)
+        problems << QStringLiteral("The %1 cannot be below 0 m.").arg(what);
+}
+
+void require_velocity_factor(QStringList& problems, double value, const QString& what)
+{
+    if (!std::isfinite(value))
+        problems << QStringLiteral("The %1 is not a finite number.").arg(what);
+    else if (value <= 0 || value > 1)
+        problems << QStringLiteral("The %1 must be above 0 and at most 1.").arg(what);
+}
+
+QStringList problems_of(const SheetModel& model, const SheetOptions& options)
+{
+    QStringList problems;
+    require_positive(problems, model.f, QStringLiteral("frequency"), QStringLiteral("MHz"));
+    require_positive(problems, model.wire_radius, QStringLiteral("wire radius"), QStringLiteral("m"));
+    require_positive(problems, model.l, QStringLiteral("driven loop's half side"), QStringLiteral("m"));
+    require_positive(problems, model.lp, QStringLiteral("second loop's half side"), QStringLiteral("m"));
+    require_positive(problems, model.s, QStringLiteral("spacing"), QStringLiteral("m"));
+    if (model.feed_impedance
+        && !(std::isfinite(model.feed_impedance->real()) && std::isfinite(model.feed_impedance->imag())))
+        problems << QStringLiteral("The last feed impedance is not a finite number.");
+    require_not_negative(problems, options.joining_allowance, QStringLiteral("joining allowance"));
+    require_not_negative(problems, options.spreader_overhang, QStringLiteral("spreader overhang"));
+    require_positive(problems, options.zq, QStringLiteral("matching section's impedance Zq"),
+                     QStringLiteral("ohms"));
+    require_velocity_factor(problems, options.cable_velocity_factor,
+                            QStringLiteral("cable velocity factor"));
+    require_velocity_factor(problems, options.wire_velocity_factor,
+                            QStringLiteral("wire velocity factor"));
+    return problems;
+}
+
+LoopCut loop_cut(LoopRole role, double half_side, const SheetOptions& options)
+{
+    const double half = half_side * options.wire_velocity_factor;
+    LoopCut loop;
+    loop.role = role;
+    loop.side = 2 * half;
+    loop.perimeter = 8 * half;
+    loop.wire_to_cut = loop.perimeter + options.joining_allowance;
+    loop.spreader_arm = half * std::sqrt(2.0) + options.spreader_overhang;
+    return loop;
+}
+
+LoopRole second_loop_role(double l, double lp)
+{
+    if (lp > l)
+        return LoopRole::Reflector;
+    if (lp < l)
+        return LoopRole::Director;
+    return LoopRole::SameSize;
+}
+
+FeedMatch feed_match(std::complex<double> z, double zq)
+{
+    FeedMatch feed;
+    feed.impedance = z;
+    feed.swr_50 = swr(z, 50);
+    feed.swr_75 = swr(z, 75);
+    if (z != std::complex<double>(0, 0)) {
+        feed.through_section = zq * zq / z;
+        feed.through_section_swr_50 = swr(*feed.through_section, 50);
+    }
+    return feed;
+}
+
+} // namespace
+
+QString feed_position_text()
+{
+    return QStringLiteral("Middle of the driven loop's top side (horizontal polarisation)");
+}
+
+BuildSheetResult compute_build_sheet(const SheetModel& model, const SheetOptions& options)
+{
+    BuildSheetResult result;
+    result.problems = problems_of(model, options);
+    if (!result.problems.isEmpty())
+        return result;
+
+    BuildSheet sheet;
+    sheet.wavelength = 300 / model.f;
+    sheet.driven = loop_cut(LoopRole::Driven, model.l, options);
+    sheet.second = loop_cut(second_loop_role(model.l, model.lp), model.lp, options);
+    sheet.boom = model.s;
+    sheet.spacing_wl = model.s / sheet.wavelength;
+    sheet.feed_offset = sheet.driven.side / 2;
+    sheet.wire_diameter_mm = 2 * model.wire_radius * 1000;
+    sheet.gauge = nearest_awg(sheet.wire_diameter_mm);
+    if (model.feed_impedance)
+        sheet.feed = feed_match(*model.feed_impedance, options.zq);
+    sheet.quarter_wave_section = options.cable_velocity_factor * sheet.wavelength / 4;
+    result.sheet = sheet;
+    return result;
+}
+
+SheetModel sheet_model_from_boxes(const Boxes& boxes)
+{
+    SheetModel model;
+    model.f = number_from_text(boxes.text(Box::Text9));
+    model.wire_radius = number_from_text(boxes.text(Box::Text12));
+    model.l = number_from_text(boxes.text(Box::Text5));
+    model.lp = number_from_text(boxes.text(Box::Text6));
+    model.s = number_from_text(boxes.text(Box::Text7));
+    const std::optional<double> resistance = strict_number(boxes.text(Box::Text3));
+    const std::optional<double> reactance = strict_number(boxes.text(Box::Text4));
+    if (resistance && reactance)
+        model.feed_impedance = std::complex<double>(*resistance, *reactance);
+    return model;
+}

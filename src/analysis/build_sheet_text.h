@@ -1,0 +1,34 @@
+#pragma once
+
+#include "analysis/build_sheet.h"
+#include "analysis/length_format.h"
+
+#include <QList>
+#include <QString>
+
+// The sheet as the builder reads it: titled sections of labelled values, the
+// same on screen, on the clipboard, in the PDF and on paper.
+struct SheetRow {
+    QString label;
+    QString value;
+};
+
+struct SheetSection {
+    QString title;
+    QList<SheetRow> rows;
+};
+
+QString sheet_title(const SheetModel& model);
+
+QList<SheetSection> sheet_sections(const SheetModel& model, const SheetOptions& options,
+                                   const BuildSheet& sheet, LengthUnits units);
+
+// The title, then each section's title and its rows with the values lined up.
+QString sheet_plain_text(const QString& title, const QList<SheetSection>& sections);
+
+// Shown in place of the numbers when the inputs are unusable.
+QString sheet_problem_text(const QStringList& problems);
+
+QString loop_title(LoopRole role);
+QString impedance_text(std::complex<double> z);
+QString swr_text(double swr);

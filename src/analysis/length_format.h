@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// How lengths are written for a builder's tape measure.
+enum class LengthUnits { Metres, FeetInches };
+
+// Metres to the millimetre, with the same length in centimetres:
+// 5.334 gives "5.334 m (533.4 cm)".
+QString metres_text(double metres);
+
+// Feet and inches to the nearest 1/8 inch, the fraction in lowest terms, the
+// inches always below 12: 11.95 gives "1′ 0″", 30.25 gives "2′ 6 1/4″",
+// 0.75 gives "0′ 0 3/4″".
+QString feet_inches_text(double inches);
+
+// A length in metres written in the chosen units.
+QString length_text(double metres, LengthUnits units);
+
+inline constexpr double kMetresPerInch = 0.0254;

@@ -1,0 +1,283 @@
+#include "ui/build_sheet_window.h"
+
+#include "model/session.h"
+#include "ui/sheet_document.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kUnitsKey = QStringLiteral("buildSheet/units");
+const QString kMetres = QStringLiteral("metres");
+const QString kFeetInches = QStringLiteral("feet-inches");
+
+QPushButton* make_button(const char* name, const QString& caption, const QString& tip, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(tip);
+    return button;
+}
+
+} // namespace
+
+BuildSheetWindow::BuildSheetWindow(const Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session), settings_(new QSettings(this))
+{
+    setObjectName(QStringLiteral("BuildSheet"));
+    setWindowTitle(QStringLiteral("Build Sheet"));
+
+    auto* choices = new QGroupBox(QStringLiteral("Building choices"), this);
+    choices->setObjectName(QStringLiteral("BuildingChoices"));
+    auto* grid = new QGridLayout(choices);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnMinimumWidth(2, 100);
+    const QString ohm = QStringLiteral(" \u03a9");
+    const QString m = QStringLiteral(" m");
+    allowance_ = add_choice("AllowanceBox", QStringLiteral("Joining allowance per loop"),
+                            QStringLiteral("Extra wire added to each loop for the joint, metres"),
+                            0.10, 10, 3, m, 0, 0);
+    overhang_ = add_choice("OverhangBox", QStringLiteral("Spreader overhang"),
+                           QStringLiteral("Length of each spreader arm beyond the wire, metres"),
+                           0, 10, 3, m, 1, 0);
+    zq_ = add_choice("ZqBox", QStringLiteral("Matching section Zq"),
+                     QStringLiteral("Impedance of the quarter-wave matching cable, ohms"), 75, 1000, 1, ohm,
+                     0, 2);
+    cable_vf_ = add_choice("CableVfBox", QStringLiteral("Cable velocity factor"),
+                           QStringLiteral("Velocity factor of the matching cable: 0.66 for solid "
+                                          "polyethylene, about 0.8 for foam; above 0, at most 1"),
+                           0.66, 1, 2, QString(), 1, 2);
+    wire_vf_ = add_choice("WireVfBox", QStringLiteral("Wire velocity factor"),
+                          QStringLiteral("Shortens the loops for insulated wire (often 0.95 to 0.99); "
+                                         "1 for bare wire. The usual approximation: NEC-2 does not "
+                                         "model insulation"),
+                          1.00, 1, 2, QString(), 2, 2);
+    units_ = new QComboBox(choices);
+    units_->setObjectName(QStringLiteral("UnitsBox"));
+    units_->addItem(QStringLiteral("Metres and centimetres"), kMetres);
+    units_->addItem(QStringLiteral("Feet and inches (1/8 in)"), kFeetInches);
+    units_->setToolTip(QStringLiteral("Units of the lengths on the sheet; kept for the next time"));
+    units_->setCurrentIndex(qMax(0, units_->findData(settings_->value(kUnitsKey, kMetres).toString())));
+    grid->addWidget(new QLabel(QStringLiteral("Units"), choices), 2, 0);
+    grid->addWidget(units_, 2, 1);
+    for (QDoubleSpinBox* box : {allowance_, overhang_, zq_, cable_vf_, wire_vf_})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &BuildSheetWindow::refresh);
+    connect(units_, &QComboBox::currentIndexChanged, this, [this] {
+        settings_->setValue(kUnitsKey, units_->currentData().toString());
+        settings_->sync();
+        refresh();
+    });
+
+    problem_ = new QLabel(this);
+    problem_->setObjectName(QStringLiteral("SheetProblem"));
+    problem_->setWordWrap(true);
+    problem_->setTextFormat(Qt::PlainText);
+    problem_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    table_ = new QTableWidget(0, 2, this);
+    table_->setObjectName(QStringLiteral("SheetTable"));
+    table_->horizontalHeader()->hide();
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(true);
+    table_->setShowGrid(false);
+    // Wrapped values take the rows' height they need at the table's width.
+    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, table_,
+            &QTableWidget::resizeRowsToContents);
+    table_->setToolTip(QStringLiteral("The sheet: lengths in the chosen units, the wire in mm, "
+                                      "impedances in ohms"));
+
+    copy_ = make_button("CopyButton", QStringLiteral("Copy as Text"),
+                        QStringLiteral("Copies the sheet to the clipboard as plain text"), this);
+    save_pdf_ = make_button("SavePdfButton", QStringLiteral("Save as PDF…"),
+                            QStringLiteral("Saves the sheet as an A4 PDF file"), this);
+    print_ = make_button("PrintButton", QStringLiteral("Print…"),
+                         QStringLiteral("Prints the sheet"), this);
+    connect(copy_, &QPushButton::clicked, this, &BuildSheetWindow::copy_text);
+    connect(save_pdf_, &QPushButton::clicked, this, &BuildSheetWindow::save_pdf);
+    connect(print_, &QPushButton::clicked, this, &BuildSheetWindow::print);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copy_);
+    buttons->addWidget(save_pdf_);
+    buttons->addWidget(print_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(choices);
+    layout->addWidget(problem_);
+    layout->addWidget(table_, 1);
+    layout->addLayout(buttons);
+    resize(700, 740);
+
+    choose_pdf_file = [this](const QString& start) {
+        QFileDialog dialog(this, QStringLiteral("Save Build Sheet as PDF"), start,
+                           QStringLiteral("PDF files (*.pdf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+    choose_printer = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    show_failure = [this](const QString& message) {
+        QMessageBox::critical(this, QStringLiteral("Halvane"), message);
+    };
+    refresh();
+}
+
+BuildSheetWindow::~BuildSheetWindow() = default;
+
+QDoubleSpinBox* BuildSheetWindow::add_choice(const char* name, const QString& label, const QString& tip,
+                                             double value, double maximum, int decimals,
+                                             const QString& suffix, int row, int column)
+{
+    auto* group = findChild<QGroupBox*>(QStringLiteral("BuildingChoices"));
+    auto* box = new QDoubleSpinBox(group);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(0, maximum);
+    box->setDecimals(decimals);
+    box->setSingleStep(decimals >= 2 ? 0.01 : 1);
+    box->setSuffix(suffix);
+    box->setValue(value);
+    box->setToolTip(tip);
+    auto* grid = static_cast<QGridLayout*>(group->layout());
+    grid->addWidget(new QLabel(label, group), row, column);
+    grid->addWidget(box, row, column + 1);
+    return box;
+}
+
+SheetOptions BuildSheetWindow::options() const
+{
+    SheetOptions o;
+    o.joining_allowance = allowance_->value();
+    o.spreader_overhang = overhang_->value();
+    o.zq = zq_->value();
+    o.cable_velocity_factor = cable_vf_->value();
+    o.wire_velocity_factor = wire_vf_->value();
+    return o;
+}
+
+LengthUnits BuildSheetWindow::units() const
+{
+    return units_->currentData().toString() == kFeetInches ? LengthUnits::FeetInches
+                                                           : LengthUnits::Metres;
+}
+
+void BuildSheetWindow::set_units(LengthUnits units)
+{
+    units_->setCurrentIndex(units_->findData(units == LengthUnits::FeetInches ? kFeetInches : kMetres));
+}
+
+void BuildSheetWindow::showEvent(QShowEvent* event)
+{
+    refresh(); // the main window does not keep it current while hidden
+    QWidget::showEvent(event);
+}
+
+void BuildSheetWindow::refresh()
+{
+    model_ = sheet_model_from_boxes(session_.boxes);
+    const SheetOptions chosen = options();
+    result_ = compute_build_sheet(model_, chosen);
+    sections_ = result_.sheet ? sheet_sections(model_, chosen, *result_.sheet, units()) : QList<SheetSection>();
+    show_sheet();
+}
+
+void BuildSheetWindow::show_sheet()
+{
+    const bool ok = bool(result_.sheet);
+    problem_->setVisible(!ok);
+    problem_->setText(ok ? QString() : sheet_problem_text(result_.problems));
+    table_->setVisible(ok);
+    for (QPushButton* button : {copy_, save_pdf_, print_})
+        button->setEnabled(ok);
+
+    int rows = 0;
+    for (const SheetSection& section : sections_)
+        rows += 1 + int(section.rows.size());
+    table_->setRowCount(rows);
+    int row = 0;
+    for (const SheetSection& section : sections_) {
+        auto* heading = new QTableWidgetItem(section.title);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        heading->setBackground(palette().alternateBase());
+        table_->setItem(row, 0, heading);
+        table_->setItem(row, 1, new QTableWidgetItem);
+        table_->item(row, 1)->setBackground(palette().alternateBase());
+        ++row;
+        for (const SheetRow& line : section.rows) {
+            table_->setItem(row, 0, new QTableWidgetItem(line.label));
+            table_->setItem(row, 1, new QTableWidgetItem(line.value));
+            ++row;
+        }
+    }
+    table_->resizeRowsToContents();
+}
+
+QString BuildSheetWindow::sheet_text() const
+{
+    if (!result_.sheet)
+        return sheet_problem_text(result_.problems);
+    return sheet_plain_text(sheet_title(model_), sections_);
+}
+
+void BuildSheetWindow::copy_text()
+{
+    QApplication::clipboard()->setText(sheet_text());
+}
+
+void BuildSheetWindow::save_pdf()
+{
+    if (!result_.sheet)
+        return;
+    const QString start = QDir(session_.workdir.isEmpty() ? QDir::currentPath() : session_.workdir)
+                              .filePath(QStringLiteral("build-sheet.pdf"));
+    const QString path = choose_pdf_file(start);
+    if (path.isEmpty())
+        return;
+    QTextDocument document;
+    fill_sheet_document(document, sheet_title(model_), sections_);
+    if (const std::optional<QString> failure = save_sheet_pdf(document, sheet_title(model_), path))
+        show_failure(*failure);
+}
+
+void BuildSheetWindow::print()
+{
+    if (!result_.sheet)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(sheet_title(model_));
+    if (!choose_printer(printer))
+        return;
+    QTextDocument document;
+    fill_sheet_document(document, sheet_title(model_), sections_);
+    document.print(&printer);
+    if (printer.printerState() == QPrinter::Error)
+        show_failure(QStringLiteral("The build sheet could not be printed on %1.")
+                         .arg(printer.outputFileName().isEmpty() ? printer.printerName()
+                                                                 : printer.outputFileName()));
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "analysis/build_sheet.h"
+#include "analysis/build_sheet_text.h"
+#include "analysis/length_format.h"
+
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QSettings;
+class QTableWidget;
+struct Session;
+
+// "Build Sheet": what to cut for the model in the boxes, in the builder's
+// units. It gathers the model and the choices, has the sheet computed, and
+// shows it; refresh() recomputes it (the main window calls it after every box
+// change and every command). The units are kept between runs.
+class BuildSheetWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit BuildSheetWindow(const Session& session, QWidget* parent = nullptr);
+    ~BuildSheetWindow() override;
+
+    void refresh();
+
+    LengthUnits units() const;
+    void set_units(LengthUnits units);
+
+    const BuildSheetResult& result() const { return result_; }
+    // The sheet as copied: plain text, or the problem sentence.
+    QString sheet_text() const;
+
+    void copy_text();
+    void save_pdf();
+    void print();
+
+    // Seams the window fills in and tests replace.
+    std::function<QString(const QString& start)> choose_pdf_file; // empty on Cancel
+    std::function<bool(QPrinter&)> choose_printer;                // false on Cancel
+    std::function<void(const QString&)> show_failure;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QDoubleSpinBox* add_choice(const char* name, const QString& label, const QString& tip,
+                               double value, double maximum, int decimals, const QString& suffix,
+                               int row, int column);
+    SheetOptions options() const;
+    void show_sheet();
+
+    const Session& session_;
+    QSettings* settings_;
+    QDoubleSpinBox* allowance_;
+    QDoubleSpinBox* overhang_;
+    QDoubleSpinBox* zq_;
+    QDoubleSpinBox* cable_vf_;
+    QDoubleSpinBox* wire_vf_;
+    QComboBox* units_;
+    QLabel* problem_;
+    QTableWidget* table_;
+    QPushButton* copy_;
+    QPushButton* save_pdf_;
+    QPushButton* print_;
+
+    SheetModel model_;
+    BuildSheetResult result_;
+    QList<SheetSection> sections_;
+};

@@ -1,0 +1,139 @@
+#include "model/basic_commands.h"
+#include "model/command_error.h"
+#include "model/session_start.h"
+#include "nec/scratch_lock.h"
+#include "nec/solver_run.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSysInfo>
+#include <QtTest>
+
+namespace {
+
+QString failure_of(Session& s)
+{
+    try {
+        run_once(s);
+    } catch (const CommandError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+// A command of the program run as a process of its own in the folder.
+void start_command(QProcess& process, const QString& folder, const QStringList& args,
+                   const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+{
+    process.setProcessEnvironment(env);
+    process.start(run_command_program(), QStringList{folder} + args);
+}
+
+} // namespace
+
+class ScratchLockTest : public QObject {
+    Q_OBJECT
+private slots:
+    void secondSessionInTheFolderIsStopped();
+    void lockFollowsTheWorkingDirectory();
+    void lockOfADeadCopyIsTakenOver();
+    void twoProcessesInOneFolder();
+};
+
+void ScratchLockTest::secondSessionInTheFolderIsStopped()
+{
+    TestSession first;
+    first.session.solver.program = fake_solver();
+    HeadlessSession second(first.dir.path());
+    second.session.solver.program = fake_solver();
+
+    hold_scratch_folder(first.session);
+    QVERIFY(QFile::exists(first.path(kScratchLockFile)));
+    const QString message = failure_of(second.session);
+    QVERIFY2(message.startsWith("Another copy of the program"), qPrintable(message));
+    QVERIFY(message.contains(QString::number(QCoreApplication::applicationPid())));
+    QVERIFY(!QFile::exists(first.path("i.txt")));
+    QVERIFY(!QFile::exists(first.path("o.txt")));
+    QCOMPARE(second.session.evaluations, 0);
+
+    // Between commands the folder is free again.
+    release_scratch_folder(first.session);
+    QVERIFY(!QFile::exists(first.path(kScratchLockFile)));
+    QCOMPARE(failure_of(second.session), QString());
+    QCOMPARE(second.session.m.ff, 1);
+    QVERIFY(QFile::exists(first.path(kScratchLockFile))); // held until the command ends
+    release_scratch_folder(second.session);
+    QVERIFY(!QFile::exists(first.path(kScratchLockFile)));
+}
+
+void ScratchLockTest::lockFollowsTheWorkingDirectory()
+{
+    TestSession t;
+    t.session.solver.program = fake_solver();
+    QCOMPARE(failure_of(t.session), QString());
+    QVERIFY(QFile::exists(t.path(kScratchLockFile)));
+
+    QTemporaryDir other;
+    t.session.workdir = other.path();
+    QCOMPARE(failure_of(t.session), QString());
+    QVERIFY(!QFile::exists(t.path(kScratchLockFile)));
+    QVERIFY(QFile::exists(QDir(other.path()).filePath(kScratchLockFile)));
+    release_scratch_folder(t.session);
+}
+
+void ScratchLockTest::lockOfADeadCopyIsTakenOver()
+{
+    TestSession t;
+    t.session.solver.program = fake_solver();
+    QProcess gone;
+    gone.start("/bin/true");
+    QVERIFY(gone.waitForStarted());
+    const qint64 dead_pid = gone.processId();
+    QVERIFY(gone.waitForFinished());
+    // What a copy that died while holding the lock left behind: its id,
+    // name, host, machine and boot, one to a line.
+    const QByteArray info = QByteArray::number(dead_pid) + "\nrun_command\n"
+        + QSysInfo::machineHostName().toUtf8() + "\n" + QSysInfo::machineUniqueId() + "\n"
+        + QSysInfo::bootUniqueId() + "\n";
+    t.write(kScratchLockFile, info);
+
+    QCOMPARE(failure_of(t.session), QString());
+    QCOMPARE(t.session.m.ff, 1);
+}
+
+void ScratchLockTest::twoProcessesInOneFolder()
+{
+    QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
+    QTemporaryDir shared, lone, slow_bin;
+    // The first copy's solver is nec2c a little slowed down, found on its PATH.
+    QVERIFY(write_executable(QDir(slow_bin.path()).filePath("nec2c"),
+                             "#!/bin/sh\nsleep 0.03\nexec '" + real_solver().toUtf8() + "' \"$@\"\n"));
+    QProcessEnvironment slow_env = QProcessEnvironment::systemEnvironment();
+    slow_env.insert("PATH", slow_bin.path() + ":" + slow_env.value("PATH"));
+
+    QProcess first, second, alone;
+    start_command(first, shared.path(), {"fb-ref-all"}, slow_env);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(shared.path()).filePath(kScratchLockFile)), 10000);
+
+    // Another design in the same folder while the first runs.
+    start_command(second, shared.path(), {"fb-ref-all", "Text9=21.2", "Text5=1.78", "Text7=2"});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitCode(), 1);
+    const QString busy = QString::fromLocal8Bit(second.readAllStandardError());
+    QVERIFY2(busy.startsWith("Another copy of the program (process " + QString::number(first.processId())),
+             qPrintable(busy));
+    QVERIFY(first.state() == QProcess::Running); // the second one stopped at once
+
+    QVERIFY(first.waitForFinished(60000));
+    QCOMPARE(first.exitCode(), 0);
+    start_command(alone, lone.path(), {"fb-ref-all"});
+    QVERIFY(alone.waitForFinished(60000));
+    QCOMPARE(alone.exitCode(), 0);
+    const QByteArray result = first.readAllStandardOutput();
+    QVERIFY(result.contains("Text8=2")); // an F/B ratio of some twenty-odd dB was found
+    QCOMPARE(result, alone.readAllStandardOutput());
+}
+
+QTEST_GUILESS_MAIN(ScratchLockTest)
+#include "test_scratch_lock.moc"
