@@ -4,6 +4,7 @@
 #include "model/number_forms.h"
 #include "model/session.h"
 #include "nec/deck_builder.h"
+#include "nec/deck_values.h"
 #include "nec/text_file.h"
 
 #include <QFile>
@@ -26,8 +27,8 @@ void write_input_file(Session& session)
     if (m.f == 0)
         throw CommandError(QStringLiteral(
             "Division by zero: the frequency is 0, so the wavelength cannot be computed."));
-    m.h = 0.5 * (300 / m.f);
-    m.wire = number_from_text(session.box(Box::Text12));
+    set_height_and_radius(session);
+    require_finite_deck_values(m);
 
     const QString path = session.path_in_workdir(QString::fromLatin1(kDeckFile));
     QFile file(path);

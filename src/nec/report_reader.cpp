@@ -1,5 +1,6 @@
 #include "nec/report_reader.h"
 
+#include "model/basic_commands.h"
 #include "model/number_forms.h"
 #include "model/session.h"
 #include "nec/report_parser.h"
@@ -9,24 +10,40 @@
 
 namespace {
 
-// What the reader has always made of a number that is not there or not
-// finite: 0. parse_report keeps such values, for callers that reject them.
-double as_read(double value)
-{
-    return std::isfinite(value) ? value : 0.0;
-}
-
 bool is_boom_row(const PatternRow& row, double phi)
 {
     return row.theta == 90 && row.phi == phi;
 }
 
+// How a value the solver gave no number for is named to the user.
+QString unusable_text(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    return value < 0 ? QStringLiteral("-infinity") : QStringLiteral("infinity");
+}
+
+// Stops the reading at a value that is not a finite number: no result box
+// may show a number the solver did not compute.
+ReportReading not_finite(Session& session, const QString& what, std::initializer_list<double> values)
+{
+    clear_results(session);
+    QStringList texts;
+    for (double value : values)
+        texts << (std::isfinite(value) ? general_text(value) : unusable_text(value));
+    ReportReading reading;
+    reading.status = ReportReading::NotFinite;
+    reading.not_finite = QStringLiteral("%1 (the report gives %2)").arg(what, texts.join(QStringLiteral(", ")));
+    return reading;
+}
+
 } // namespace
 
-void readvalues(Session& session, const QByteArray& report)
+ReportReading readvalues(Session& session, const QByteArray& report)
 {
     ModelState& m = session.m;
     const QList<FrequencyBlock> blocks = parse_report(report);
+    const ReportReading incomplete;
 
     // The first feed row of the report, then the first phi 0 row after it at
     // theta 90, then the first phi 180 row after that.
@@ -34,9 +51,12 @@ void readvalues(Session& session, const QByteArray& report)
     while (first < blocks.size() && !blocks[first].has_feed)
         ++first;
     if (first == blocks.size())
-        return;
-    m.resist = as_read(blocks[first].resistance);
-    m.react = as_read(blocks[first].reactance);
+        return incomplete;
+    const FrequencyBlock& feed = blocks[first];
+    if (!std::isfinite(feed.resistance) || !std::isfinite(feed.reactance))
+        return not_finite(session, QStringLiteral("the feed impedance"), {feed.resistance, feed.reactance});
+    m.resist = feed.resistance;
+    m.react = feed.reactance;
     session.set_box(Box::Text3, general_text(m.resist));
     session.set_box(Box::Text4, general_text(m.react));
 
@@ -51,24 +71,31 @@ void readvalues(Session& session, const QByteArray& report)
                     phi180 = &row;
             }
     if (!phi0)
-        return;
-    m.rgain = as_read(phi0->gain);
+        return incomplete;
+    if (!std::isfinite(phi0->gain))
+        return not_finite(session, QStringLiteral("the gain at phi 0"), {phi0->gain});
+    m.rgain = phi0->gain;
     session.set_box(Box::Text2, general_text(m.rgain));
     if (!phi180)
-        return;
-    m.fgain = as_read(phi180->gain);
+        return incomplete;
+    if (!std::isfinite(phi180->gain))
+        return not_finite(session, QStringLiteral("the gain at phi 180"), {phi180->gain});
+    m.fgain = phi180->gain;
     session.set_box(Box::Text1, general_text(m.fgain));
 
     m.fb = m.fgain - m.rgain;
     m.fbd = m.rgain - m.fgain;
     session.set_box(Box::Text8, general_text(std::fabs(m.fb)));
     m.ff = 1;
+    ReportReading complete;
+    complete.status = ReportReading::Complete;
+    return complete;
 }
 
-void readvalues(Session& session)
+ReportReading readvalues(Session& session)
 {
     QFile file(session.path_in_workdir(QString::fromLatin1(kReportFile)));
     if (!file.open(QIODevice::ReadOnly))
-        return;
-    readvalues(session, file.readAll());
+        return {};
+    return readvalues(session, file.readAll());
 }

@@ -3,6 +3,7 @@
 #include "model/command_error.h"
 #include "model/session.h"
 #include "nec/input_deck.h"
+#include "nec/no_result_cause.h"
 #include "nec/report_reader.h"
 #include "nec/scratch_lock.h"
 #include "nec/solver_locator.h"
@@ -15,14 +16,16 @@
 namespace {
 
 // Lines of the report in which the solver names an error, e.g. nec2c's
-// "GEOMETRY DATA CARD ERROR".
-QString error_lines_of(const QByteArray& report)
+// "GEOMETRY DATA CARD ERROR", except those it also printed: nec2++ writes
+// its error both to the report and to its output.
+QString error_lines_of(const QByteArray& report, const QString& printed)
 {
     QStringList found;
     for (const QByteArray& line : report.split('\n')) {
-        const QByteArray trimmed = line.trimmed();
-        if (trimmed.contains("ERROR") && !found.contains(QString::fromLatin1(trimmed)))
-            found << QString::fromLatin1(trimmed);
+        const QString trimmed = QString::fromLatin1(line.trimmed());
+        if (trimmed.contains(QLatin1String("ERROR")) && !found.contains(trimmed)
+            && !printed.contains(trimmed))
+            found << trimmed;
     }
     return found.join(QStringLiteral("; "));
 }
@@ -32,7 +35,7 @@ QString solver_words(const SolverOutcome& outcome, const QByteArray& report)
     QStringList words;
     if (!outcome.messages.isEmpty())
         words << outcome.messages;
-    const QString errors = error_lines_of(report);
+    const QString errors = error_lines_of(report, outcome.messages);
     if (!errors.isEmpty())
         words << errors;
     return words.join(QStringLiteral("; "));
@@ -81,9 +84,13 @@ void get_output_data(Session& session)
     QFile file(report_path);
     if (file.open(QIODevice::ReadOnly))
         report = file.readAll();
-    readvalues(session, report);
+    const ReportReading reading = readvalues(session, report);
     if (m.ff == 1)
         return;
+    if (reading.status == ReportReading::NotFinite)
+        throw CommandError(QStringLiteral("The solver %1 computed no number for %2, so this model "
+                                          "has no result. The likely cause: %3.")
+                               .arg(name, reading.not_finite, no_result_cause(m)));
 
     QString message = outcome.crashed
         ? QStringLiteral("The solver %1 crashed without writing a complete report.").arg(name)
