@@ -2,7 +2,7 @@
 
 #include "analysis/analysis_assembly.h"
 #include "analysis/analysis_decks.h"
-#include "analysis/solver_words.h"
+#include "nec/solver_words.h"
 #include "nec/report_parser.h"
 #include "nec/solver_locator.h"
 #include "nec/solver_process.h"

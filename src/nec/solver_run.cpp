@@ -8,40 +8,11 @@
 #include "nec/scratch_lock.h"
 #include "nec/solver_locator.h"
 #include "nec/solver_process.h"
+#include "nec/solver_words.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-namespace {
-
-// Lines of the report in which the solver names an error, e.g. nec2c's
-// "GEOMETRY DATA CARD ERROR", except those it also printed: nec2++ writes
-// its error both to the report and to its output.
-QString error_lines_of(const QByteArray& report, const QString& printed)
-{
-    QStringList found;
-    for (const QByteArray& line : report.split('\n')) {
-        const QString trimmed = QString::fromLatin1(line.trimmed());
-        if (trimmed.contains(QLatin1String("ERROR")) && !found.contains(trimmed)
-            && !printed.contains(trimmed))
-            found << trimmed;
-    }
-    return found.join(QStringLiteral("; "));
-}
-
-QString solver_words(const SolverOutcome& outcome, const QByteArray& report)
-{
-    QStringList words;
-    if (!outcome.messages.isEmpty())
-        words << outcome.messages;
-    const QString errors = error_lines_of(report, outcome.messages);
-    if (!errors.isEmpty())
-        words << errors;
-    return words.join(QStringLiteral("; "));
-}
-
-} // namespace
 
 void get_output_data(Session& session)
 {
