@@ -11,7 +11,10 @@ export QT_QPA_PLATFORM=offscreen
 
 status=0
 echo "=== Pass 1: normal build (build/)"
-(cd build && ctest --output-on-failure) || status=1
+if ! (cd build && ctest --output-on-failure); then
+  status=1
+  echo "=== Pass 1 failed; the sanitizer pass runs all the same"
+fi
 
 echo "=== Pass 2: address and undefined-behaviour sanitizers (build-asan/)"
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -20,7 +23,6 @@ cmake --build "$root/build-asan" -j "$(nproc)"
 # A leak, a memory error or undefined behaviour fails the test program.
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The last lines printed are this pass's CTest summary; the exit status covers both passes.
 (cd build-asan && ctest --output-on-failure) || status=1
-
-[ "$status" -eq 0 ] && echo "=== Both passes passed" || echo "=== A pass failed"
 exit "$status"
