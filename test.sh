@@ -1,8 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (no display needed).
+# Installs what is missing, builds, and runs every test (no display needed),
+# twice: a normal build in build/, then a build with the address and
+# undefined-behaviour sanitizers in build-asan/. Both builds treat compiler
+# warnings as errors. Fails when either pass fails.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash tools/setup.sh
+root="$(pwd)"
+bash tools/setup.sh -DHALVANE_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
-cd build
-ctest --output-on-failure
+
+status=0
+echo "=== Pass 1: normal build (build/)"
+if ! (cd build && ctest --output-on-failure); then
+  status=1
+  echo "=== Pass 1 failed; the sanitizer pass runs all the same"
+fi
+
+echo "=== Pass 2: address and undefined-behaviour sanitizers (build-asan/)"
+cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DHALVANE_SANITIZE=ON -DHALVANE_WERROR=ON
+cmake --build "$root/build-asan" -j "$(nproc)"
+# A leak, a memory error or undefined behaviour fails the test program.
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The last lines printed are this pass's CTest summary; the exit status covers both passes.
+(cd build-asan && ctest --output-on-failure) || status=1
+exit "$status"

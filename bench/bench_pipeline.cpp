@@ -9,6 +9,7 @@
 //
 //   bench_pipeline [N]     (default 200)
 #include "model/session_start.h"
+#include "nec/scratch_lock.h"
 #include "nec/solver_locator.h"
 #include "nec/solver_run.h"
 #include "optimize/optimising_commands.h"
@@ -100,7 +101,9 @@ int main(int argc, char** argv)
     std::printf("ratio pipeline / bare: %.3f\n", double(pipeline_ns) / double(bare_ns));
     std::printf("own CPU while evaluating: %.3f ms per evaluation\n", self_cpu * 1e3 / n);
 
-    // A whole FB Ref All, then the bare solver on the decks it wrote.
+    // A whole FB Ref All, then the bare solver on the decks it wrote. The
+    // folder's lock goes with the first session's command, as in the window.
+    release_scratch_folder(session);
     HeadlessSession fb_host(dir.path());
     Session& fb = fb_host.session;
     Boxes& fb_boxes = fb.boxes;

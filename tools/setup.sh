@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need from Debian's packages (when it
-# is missing), then configures and builds into build/.
+# is missing), then configures and builds into build/. Arguments are passed
+# to CMake's configure step (e.g. -DHALVANE_WERROR=ON).
 set -euo pipefail
 
-packages=(g++ make cmake qt6-base-dev nec2c fonts-dejavu-core poppler-utils locales)
+packages=(g++ make cmake qt6-base-dev qt6-charts-dev nec2c fonts-dejavu-core poppler-utils locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -17,5 +18,5 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build "$root/build" -j "$(nproc)"

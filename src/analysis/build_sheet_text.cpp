@@ -53,18 +53,18 @@ QList<SheetRow> feed_rows(const SheetOptions& options, const BuildSheet& sheet, 
                          QStringLiteral("None yet: run the solver (Run once) for it")};
     } else {
         const FeedMatch& feed = *sheet.feed;
-        rows << SheetRow{QStringLiteral("Feed impedance (last solver run)"), impedance_text(feed.impedance)}
-             << SheetRow{QStringLiteral("SWR on 50 %1").arg(kOhm), swr_text(feed.swr_50)}
-             << SheetRow{QStringLiteral("SWR on 75 %1").arg(kOhm), swr_text(feed.swr_75)};
+        rows << SheetRow{QStringLiteral("Feed impedance (last solver run)"), sheet_impedance_text(feed.impedance)}
+             << SheetRow{QStringLiteral("SWR on 50 %1").arg(kOhm), sheet_swr_text(feed.swr_50)}
+             << SheetRow{QStringLiteral("SWR on 75 %1").arg(kOhm), sheet_swr_text(feed.swr_75)};
     }
     rows << SheetRow{QStringLiteral("Quarter-wave section, Zq %1 %2, cable VF %3")
                          .arg(general_text(options.zq), kOhm, fixed(options.cable_velocity_factor, 2)),
                      length_text(sheet.quarter_wave_section, units)};
     if (sheet.feed && sheet.feed->through_section) {
         rows << SheetRow{QStringLiteral("Impedance through the section"),
-                         impedance_text(*sheet.feed->through_section)}
+                         sheet_impedance_text(*sheet.feed->through_section)}
              << SheetRow{QStringLiteral("SWR through the section on 50 %1").arg(kOhm),
-                         swr_text(sheet.feed->through_section_swr_50)};
+                         sheet_swr_text(sheet.feed->through_section_swr_50)};
     }
     return rows;
 }
@@ -82,13 +82,13 @@ QString loop_title(LoopRole role)
     return {};
 }
 
-QString impedance_text(std::complex<double> z)
+QString sheet_impedance_text(std::complex<double> z)
 {
     const QString sign = z.imag() < 0 ? QStringLiteral("-") : QStringLiteral("+");
     return QStringLiteral("%1 %2 j%3 %4").arg(fixed(z.real(), 1), sign, fixed(std::fabs(z.imag()), 1), kOhm);
 }
 
-QString swr_text(double swr)
+QString sheet_swr_text(double swr)
 {
     if (std::isinf(swr))
         return QStringLiteral("infinite (the load takes no power)");

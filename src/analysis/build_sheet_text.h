@@ -30,5 +30,5 @@ QString sheet_plain_text(const QString& title, const QList<SheetSection>& sectio
 QString sheet_problem_text(const QStringList& problems);
 
 QString loop_title(LoopRole role);
-QString impedance_text(std::complex<double> z);
-QString swr_text(double swr);
+QString sheet_impedance_text(std::complex<double> z);
+QString sheet_swr_text(double swr);

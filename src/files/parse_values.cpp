@@ -46,9 +46,11 @@ bool parse_values(Session& session)
     };
     for (const Value& v : values) {
         const std::optional<QString> field = card_field(m.file_lines.value(v.slot), v.commas);
-        if (!field)
+        // A field such as 1e999 gives no number that a box or a deck could hold.
+        const double value = field ? number_from_text(*field) : 0.0;
+        if (!field || !std::isfinite(value))
             return false;
-        const QString text = pattern_text(number_from_text(*field), v.pattern);
+        const QString text = pattern_text(value, v.pattern);
         m.*v.member = number_from_text(text);
         session.set_box(v.box, text);
     }

@@ -3,13 +3,36 @@
 #include "files/model_file_choice.h"
 #include "files/model_file_lines.h"
 #include "files/replace_file.h"
+#include "model/number_forms.h"
 #include "model/session.h"
+#include "nec/deck_values.h"
 #include "nec/text_file.h"
 
 #include <QFileInfo>
 
+namespace {
+
+// The model as it will be written. A height or radius that no evaluation has
+// set yet (Save straight after start-up) is set the way the deck writer
+// sets it, so that the saved model runs in a solver.
+ModelState model_to_save(const Session& session)
+{
+    ModelState m = session.m;
+    if (m.h == 0 && m.f != 0)
+        m.h = 0.5 * (300 / m.f);
+    if (m.wire == 0)
+        m.wire = number_from_text(session.box(Box::Text12));
+    return m;
+}
+
+} // namespace
+
 std::optional<QString> save_file(Session& session, const ChooseFile& choose)
 {
+    // Checked before the dialog: a model that cannot be written needs no file chosen.
+    const ModelState ready = model_to_save(session);
+    require_finite_deck_values(ready);
+
     const QString proposed = session.m.necfilename.isEmpty()
         ? QString::fromLatin1(kNewModelFile)
         : session.m.necfilename;
@@ -18,6 +41,8 @@ std::optional<QString> save_file(Session& session, const ChooseFile& choose)
     if (!path)
         return std::nullopt;
 
+    session.m.h = ready.h;
+    session.m.wire = ready.wire;
     const QByteArray bytes = crlf_lines(model_file_lines(session.m));
     if (!replace_file(session.path_in_workdir(QFileInfo(*path).fileName()), bytes))
         return std::nullopt;

@@ -12,7 +12,9 @@ inline constexpr char kNewModelFile[] = "new.nec";
 
 // "Save File": asks for a file (proposing necfilename, or "new.nec"), moves
 // the working directory to its folder, rounds the model and writes it as a
-// model file. Returns the new window caption, or nothing when the user
-// cancelled or the file could not be written; both end quietly, keeping what
-// was done before.
+// model file. A height and radius that no evaluation has set yet are set
+// from the frequency and the radius box first. Returns the new window
+// caption, or nothing when the user cancelled or the file could not be
+// written; both end quietly, keeping what was done before. A value that is
+// not a finite number throws CommandError before the dialog is shown.
 std::optional<QString> save_file(Session& session, const ChooseFile& choose);

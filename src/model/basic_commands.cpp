@@ -5,6 +5,8 @@
 #include "model/session.h"
 #include "nec/solver_run.h"
 
+#include <cmath>
+
 void pre_calc_quad(Session& session)
 {
     ModelState& m = session.m;
@@ -12,6 +14,10 @@ void pre_calc_quad(Session& session)
     if (m.f == 0)
         throw CommandError(QStringLiteral(
             "Division by zero: the frequency is 0, so no starting dimensions can be computed."));
+    if (!std::isfinite(m.f) || !std::isfinite(37.74 / m.f))
+        throw CommandError(QStringLiteral(
+            "The frequency (box \"Frequency Mhz\") reads as %1, which gives no finite starting "
+            "dimensions. Type an ordinary number there.").arg(general_text(m.f)));
     m.l = 37.74 / m.f;
     m.lp = 1.056 * m.l;
     m.s = 1.125 * m.l;

@@ -3,6 +3,8 @@
 #include "model/number_forms.h"
 #include "model/session.h"
 
+#include <cmath>
+
 void on_box_changed(Session& session, Box box)
 {
     switch (box) {
@@ -19,7 +21,11 @@ void spacing_display_update(Session& session)
     const double f = session.m.f;
     if (!spacing || f == 0)
         return;
-    session.set_box(Box::Text11, pattern_text(*spacing / (300 / f), u"##0.000"));
+    // A spacing or frequency such as 1e999 gives no number to show.
+    const double wavelengths = *spacing / (300 / f);
+    if (!std::isfinite(wavelengths))
+        return;
+    session.set_box(Box::Text11, pattern_text(wavelengths, u"##0.000"));
 }
 
 void frequency_changed(Session& session)

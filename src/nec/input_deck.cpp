@@ -3,26 +3,22 @@
 #include "model/command_error.h"
 #include "model/number_forms.h"
 #include "model/session.h"
-#include "nec/quad_cards.h"
+#include "nec/deck_builder.h"
+#include "nec/deck_values.h"
 #include "nec/text_file.h"
 
 #include <QFile>
 
 QStringList deck_lines(const ModelState& m)
 {
-    QuadCardValues v;
-    v.l = deck_text(m.l);
-    v.lp = deck_text(m.lp);
-    v.s = deck_text(m.s);
-    v.f = deck_text(m.f);
-    v.wire = deck_text(m.wire);
-    v.minus_l = deck_text(-m.l);
-    v.minus_lp = deck_text(-m.lp);
-    v.l_up = deck_text(m.l + m.h);
-    v.l_down = deck_text(-m.l + m.h);
-    v.lp_up = deck_text(m.lp + m.h);
-    v.lp_down = deck_text(-m.lp + m.h);
-    return quad_cards(v);
+    QuadGeometry g;
+    g.f = m.f;
+    g.l = m.l;
+    g.lp = m.lp;
+    g.s = m.s;
+    g.wire = m.wire;
+    g.h = m.h;
+    return build_deck(g, single_frequency(m.f));
 }
 
 void write_input_file(Session& session)
@@ -31,8 +27,8 @@ void write_input_file(Session& session)
     if (m.f == 0)
         throw CommandError(QStringLiteral(
             "Division by zero: the frequency is 0, so the wavelength cannot be computed."));
-    m.h = 0.5 * (300 / m.f);
-    m.wire = number_from_text(session.box(Box::Text12));
+    set_height_and_radius(session);
+    require_finite_deck_values(m);
 
     const QString path = session.path_in_workdir(QString::fromLatin1(kDeckFile));
     QFile file(path);

@@ -4,7 +4,10 @@ QStringList quad_cards(const QuadCardValues& v)
 {
     const QString c = QStringLiteral(",");
     const QString wire_end = c + v.wire + c;
-    return {
+    QString frequency_card = "FR 0," + QString::number(v.f_count) + ",0,0," + v.f + c;
+    if (v.f_count > 1)
+        frequency_card += v.f_step + c;
+    QStringList cards = {
         QStringLiteral("CM 2 el quad"),
         QStringLiteral("CE"),
         // Driven loop in the plane x = 0: top, bottom, -y side, +y side.
@@ -19,12 +22,12 @@ QStringList quad_cards(const QuadCardValues& v)
         "GW 8,11," + v.s + c + v.lp + c + v.lp_down + c + v.s + c + v.lp + c + v.lp_up + wire_end,
         QStringLiteral("GE 0,"),
         QStringLiteral("PT -1,"),
-        "FR 0,1,0,0," + v.f + c,
+        frequency_card,
         QStringLiteral("GN -1,"),
         // 1 V source on the middle segment of the driven loop's top side.
         QStringLiteral("EX 0,1,6,0,1.0,0.0,"),
-        // Gains at theta 90 degrees, phi 0 and 180: the two directions along the boom.
-        QStringLiteral("RP 0,1,2,1000,90,0,0,180,0,1000,"),
-        QStringLiteral("EN"),
     };
+    cards += v.pattern_cards;
+    cards << QStringLiteral("EN");
+    return cards;
 }

@@ -1,104 +1,101 @@
 #include "nec/report_reader.h"
 
+#include "model/basic_commands.h"
 #include "model/number_forms.h"
 #include "model/session.h"
+#include "nec/report_parser.h"
 
 #include <QFile>
-#include <QList>
 #include <cmath>
 
 namespace {
 
-// Second header line of the antenna input parameters table, as nec2++ and
-// nec2c write it; the next line is the feed segment's row.
-constexpr char kImpedanceHeaderNec2pp[] =
-    "  NO.   NO.     REAL      IMAGINARY     REAL      IMAGINARY     REAL      IMAGINARY";
-constexpr char kImpedanceHeaderNec2c[] =
-    "  No:   No:     REAL      IMAGINARY     REAL      IMAGINARY     REAL      IMAGINARY";
-constexpr char kPhi0Row[] = "   90.00      0.00";
-constexpr char kPhi180Row[] = "   90.00    180.00";
-
-// Gain in dB in columns 38 to 46 of a pattern row.
-double gain_of(const QByteArray& row)
+bool is_boom_row(const PatternRow& row, double phi)
 {
-    return number_from_text(QString::fromLatin1(row.mid(37, 9)));
+    return row.theta == 90 && row.phi == phi;
 }
 
-// Walks the report's lines, whatever their line ends.
-class Lines {
-public:
-    explicit Lines(const QByteArray& text) : text_(text) {}
+// How a value the solver gave no number for is named to the user.
+QString unusable_text(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    return value < 0 ? QStringLiteral("-infinity") : QStringLiteral("infinity");
+}
 
-    bool next(QByteArray& line)
-    {
-        if (pos_ >= text_.size())
-            return false;
-        qsizetype end = pos_;
-        while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r')
-            ++end;
-        line = text_.mid(pos_, end - pos_);
-        if (end < text_.size() && text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n')
-            ++end;
-        pos_ = end + 1;
-        return true;
-    }
-
-    bool find(QByteArray& line, std::initializer_list<const char*> markers)
-    {
-        while (next(line))
-            for (const char* marker : markers)
-                if (line.startsWith(marker))
-                    return true;
-        return false;
-    }
-
-private:
-    const QByteArray& text_;
-    qsizetype pos_ = 0;
-};
+// Stops the reading at a value that is not a finite number: no result box
+// may show a number the solver did not compute.
+ReportReading not_finite(Session& session, const QString& what, std::initializer_list<double> values)
+{
+    clear_results(session);
+    QStringList texts;
+    for (double value : values)
+        texts << (std::isfinite(value) ? general_text(value) : unusable_text(value));
+    ReportReading reading;
+    reading.status = ReportReading::NotFinite;
+    reading.not_finite = QStringLiteral("%1 (the report gives %2)").arg(what, texts.join(QStringLiteral(", ")));
+    return reading;
+}
 
 } // namespace
 
-void readvalues(Session& session, const QByteArray& report)
+ReportReading readvalues(Session& session, const QByteArray& report)
 {
     ModelState& m = session.m;
-    Lines lines(report);
-    QByteArray line;
+    const QList<FrequencyBlock> blocks = parse_report(report);
+    const ReportReading incomplete;
 
-    if (!lines.find(line, {kImpedanceHeaderNec2pp, kImpedanceHeaderNec2c}) || !lines.next(line))
-        return;
-    // Resistance and reactance are the 7th and 8th fields of the feed row
-    // (tag, segment, voltage re/im, current re/im, impedance re/im). Fields,
-    // not fixed columns: nec2++ 2.3.4 prints the row one column further left.
-    const QList<QByteArray> fields = line.simplified().split(' ');
-    auto field = [&](int i) {
-        return fields.size() > i ? number_from_text(QString::fromLatin1(fields[i])) : 0.0;
-    };
-    m.resist = field(6);
-    m.react = field(7);
+    // The first feed row of the report, then the first phi 0 row after it at
+    // theta 90, then the first phi 180 row after that.
+    qsizetype first = 0;
+    while (first < blocks.size() && !blocks[first].has_feed)
+        ++first;
+    if (first == blocks.size())
+        return incomplete;
+    const FrequencyBlock& feed = blocks[first];
+    if (!std::isfinite(feed.resistance) || !std::isfinite(feed.reactance))
+        return not_finite(session, QStringLiteral("the feed impedance"), {feed.resistance, feed.reactance});
+    m.resist = feed.resistance;
+    m.react = feed.reactance;
     session.set_box(Box::Text3, general_text(m.resist));
     session.set_box(Box::Text4, general_text(m.react));
 
-    if (!lines.find(line, {kPhi0Row}))
-        return;
-    m.rgain = gain_of(line);
+    const PatternRow* phi0 = nullptr;
+    const PatternRow* phi180 = nullptr;
+    for (qsizetype i = first; i < blocks.size() && !phi180; ++i)
+        for (const QList<PatternRow>& table : blocks[i].tables)
+            for (const PatternRow& row : table) {
+                if (!phi0 && is_boom_row(row, 0))
+                    phi0 = &row;
+                else if (phi0 && !phi180 && is_boom_row(row, 180))
+                    phi180 = &row;
+            }
+    if (!phi0)
+        return incomplete;
+    if (!std::isfinite(phi0->gain))
+        return not_finite(session, QStringLiteral("the gain at phi 0"), {phi0->gain});
+    m.rgain = phi0->gain;
     session.set_box(Box::Text2, general_text(m.rgain));
-
-    if (!lines.find(line, {kPhi180Row}))
-        return;
-    m.fgain = gain_of(line);
+    if (!phi180)
+        return incomplete;
+    if (!std::isfinite(phi180->gain))
+        return not_finite(session, QStringLiteral("the gain at phi 180"), {phi180->gain});
+    m.fgain = phi180->gain;
     session.set_box(Box::Text1, general_text(m.fgain));
 
     m.fb = m.fgain - m.rgain;
     m.fbd = m.rgain - m.fgain;
     session.set_box(Box::Text8, general_text(std::fabs(m.fb)));
     m.ff = 1;
+    ReportReading complete;
+    complete.status = ReportReading::Complete;
+    return complete;
 }
 
-void readvalues(Session& session)
+ReportReading readvalues(Session& session)
 {
     QFile file(session.path_in_workdir(QString::fromLatin1(kReportFile)));
     if (!file.open(QIODevice::ReadOnly))
-        return;
-    readvalues(session, file.readAll());
+        return {};
+    return readvalues(session, file.readAll());
 }

@@ -3,42 +3,16 @@
 #include "model/command_error.h"
 #include "model/session.h"
 #include "nec/input_deck.h"
+#include "nec/no_result_cause.h"
 #include "nec/report_reader.h"
 #include "nec/scratch_lock.h"
 #include "nec/solver_locator.h"
 #include "nec/solver_process.h"
+#include "nec/solver_words.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-namespace {
-
-// Lines of the report in which the solver names an error, e.g. nec2c's
-// "GEOMETRY DATA CARD ERROR".
-QString error_lines_of(const QByteArray& report)
-{
-    QStringList found;
-    for (const QByteArray& line : report.split('\n')) {
-        const QByteArray trimmed = line.trimmed();
-        if (trimmed.contains("ERROR") && !found.contains(QString::fromLatin1(trimmed)))
-            found << QString::fromLatin1(trimmed);
-    }
-    return found.join(QStringLiteral("; "));
-}
-
-QString solver_words(const SolverOutcome& outcome, const QByteArray& report)
-{
-    QStringList words;
-    if (!outcome.messages.isEmpty())
-        words << outcome.messages;
-    const QString errors = error_lines_of(report);
-    if (!errors.isEmpty())
-        words << errors;
-    return words.join(QStringLiteral("; "));
-}
-
-} // namespace
 
 void get_output_data(Session& session)
 {
@@ -81,9 +55,13 @@ void get_output_data(Session& session)
     QFile file(report_path);
     if (file.open(QIODevice::ReadOnly))
         report = file.readAll();
-    readvalues(session, report);
+    const ReportReading reading = readvalues(session, report);
     if (m.ff == 1)
         return;
+    if (reading.status == ReportReading::NotFinite)
+        throw CommandError(QStringLiteral("The solver %1 computed no number for %2, so this model "
+                                          "has no result. The likely cause: %3.")
+                               .arg(name, reading.not_finite, no_result_cause(m)));
 
     QString message = outcome.crashed
         ? QStringLiteral("The solver %1 crashed without writing a complete report.").arg(name)

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+
+class QWidget;
 
 // While it exists, every mouse, key, wheel, touch, shortcut and context-menu
 // event of the application is swallowed: input made meanwhile is lost, not
-// kept for later. Paint, timer and process events go on.
+// kept for later. Paint, timer and process events go on. A modal dialog that
+// the running command itself opens (a file dialog) takes its input as usual,
+// with its popups; everything else stays deaf until the command ends.
 class InputBlocker : public QObject {
     Q_OBJECT
 public:
@@ -15,4 +20,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool belongs_to_dialog_opened_since(const QObject* receiver) const;
+
+    QPointer<QWidget> modal_before_; // a modal widget already open when the block began
 };

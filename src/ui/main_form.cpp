@@ -12,7 +12,7 @@
 
 namespace {
 
-enum class Kind { Label, TextBox, Button };
+enum class Kind { Label, TextBox, Button, Warning };
 
 // One control of a frame; x, y, width and height in twips from the frame's corner.
 struct Control {
@@ -65,6 +65,8 @@ constexpr Control kResultControls[] = {
     {Kind::TextBox, "Text8", 2400, 600, 1815, 375, nullptr},
     {Kind::Label, "Label11", 2400, 1800, 1095, 255, "Spacing WL"},
     {Kind::TextBox, "Text11", 2400, 2040, 1095, 375, nullptr},
+    // Shown only while the model's segments are too long for its frequency.
+    {Kind::Warning, "SegmentWarning", 2400, 2520, 1815, 855, ""},
 };
 
 constexpr Frame kFrames[] = {
@@ -90,6 +92,17 @@ QWidget* make_control(const Control& c, QWidget* frame)
     case Kind::Label: return new QLabel(QString::fromLatin1(c.caption), frame);
     case Kind::TextBox: return new QLineEdit(initial_text_of(c.name), frame);
     case Kind::Button: return new WrappingButton(QString::fromLatin1(c.caption), frame);
+    case Kind::Warning: {
+        auto* label = new QLabel(frame);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setStyleSheet(QStringLiteral("color: #b00000;"));
+        QFont font = label->font();
+        font.setPointSizeF(font.pointSizeF() - 1); // four lines fit where the form has room
+        label->setFont(font);
+        label->hide();
+        return label;
+    }
     }
     return nullptr;
 }

@@ -1,7 +1,9 @@
 #include "ui/main_window.h"
 
 #include "model/session_start.h"
+#include "nec/segment_length.h"
 #include "ui/about_window.h"
+#include "ui/analysis_menu.h"
 #include "ui/build_sheet_window.h"
 #include "ui/control_tips.h"
 #include "ui/file_chooser.h"
@@ -42,7 +44,7 @@ MainWindow::MainWindow(QWidget* parent)
         emit boxes_changed();
     };
     runner_.show_failure = [this](const QString& message) {
-        QMessageBox::critical(this, QStringLiteral("Halvane"), message);
+        QMessageBox::critical(this, windowTitle(), message);
     };
     runner_.show_status = [this](const QString& text) {
         if (text.isEmpty())
@@ -60,9 +62,19 @@ MainWindow::MainWindow(QWidget* parent)
         return runner_.without_progress([&] { return save_dialog(request); });
     };
     seams_.set_caption = [this](const QString& caption) { setWindowTitle(caption); };
+    session_.on_evaluated = [this] { update_segment_warning(); };
     bind_commands();
     connect(this, &MainWindow::command_finished, this, &MainWindow::show_solver);
+    connect(this, &MainWindow::command_finished, this, &MainWindow::update_segment_warning);
     show_solver();
+}
+
+void MainWindow::update_segment_warning()
+{
+    const QString warning = segment_warning(session_.m);
+    auto* label = findChild<QLabel*>(QStringLiteral("SegmentWarning"));
+    label->setText(warning);
+    label->setVisible(!warning.isEmpty());
 }
 
 MainWindow::~MainWindow()
@@ -87,6 +99,7 @@ void MainWindow::build_menu()
     QAction* about = help->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("actionAbout"));
     connect(about, &QAction::triggered, this, &MainWindow::show_about);
+    add_sweep_and_pattern(*this, session_);
 }
 
 void MainWindow::bind_commands()

@@ -49,6 +49,8 @@ private:
     void build_menu();
     void bind_commands();
     void show_solver();
+    // Shows or hides the warning about segments too long for the frequency.
+    void update_segment_warning();
 
     QWidget* client_;  // built first: the boxes live in it
     WidgetBoxes boxes_;

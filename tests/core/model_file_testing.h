@@ -11,6 +11,8 @@
 // Stands in for the window's file dialog: remembers every request and
 // answers each with the same choice (empty text is a cancel).
 struct ScriptedDialog {
+    explicit ScriptedDialog(const QString& choice = QString()) : answer(choice) {}
+
     QString answer;
     QList<FileDialogRequest> requests;
 

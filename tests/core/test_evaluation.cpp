@@ -49,6 +49,7 @@ private slots:
     void noSolverOnThePath();
     void solverErrorInTheReport();
     void solverFailureWithItsOwnWords();
+    void reportCutShortIsNoResult_data();
     void reportCutShortIsNoResult();
     void hangingSolverIsStopped();
     void oldReportThatCannotBeRemoved();
@@ -136,6 +137,7 @@ void EvaluationTest::solverErrorInTheReport()
     const QString message = failure_of(t.session);
     QVERIFY2(message.contains("without writing a complete report"), qPrintable(message));
     QVERIFY2(message.contains("GEOMETRY DATA CARD ERROR"), qPrintable(message));
+    QCOMPARE(message.count("GEOMETRY DATA CARD ERROR"), 1);
 }
 
 void EvaluationTest::solverFailureWithItsOwnWords()
@@ -147,21 +149,52 @@ void EvaluationTest::solverFailureWithItsOwnWords()
     const QString message = failure_of(t.session);
     QVERIFY2(message.contains("exit code 1"), qPrintable(message));
     QVERIFY2(message.contains("fake_nec: SEGMENT DATA ERROR"), qPrintable(message));
+    // Printed and written to the report alike, it is said once.
+    QCOMPARE(message.count("SEGMENT DATA ERROR"), 1);
+}
+
+void EvaluationTest::reportCutShortIsNoResult_data()
+{
+    // Result boxes Text1, Text2, Text3, Text4, Text8 afterwards; all showed "before".
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<bool>("old_report");
+    QTest::addColumn<QStringList>("boxes");
+    const QString b = QStringLiteral("before");
+    // 400 * (2.667 - 2.6) ohms of reactance.
+    QTest::newRow("cut after the impedance row")
+        << QByteArray("cut") << false << QStringList{b, b, "120", "26.8", b};
+    QTest::newRow("cut after the phi 0 row")
+        << QByteArray("cut-after-phi0") << false << QStringList{b, "-20", "120", "26.8", b};
+    // The old report is complete: read, it would pass for this deck's result.
+    QTest::newRow("no report, a complete old one was there")
+        << QByteArray("silent") << true << QStringList{b, b, b, b, b};
 }
 
 void EvaluationTest::reportCutShortIsNoResult()
 {
+    QFETCH(QByteArray, mode);
+    QFETCH(bool, old_report);
+    QFETCH(QStringList, boxes);
     TestSession t;
     set_precalc_model(t.session);
     t.session.solver.program = fake_solver();
-    t.boxes.set_text(Box::Text1, "before");
-    const ScopedEnv env("FAKE_MODE", "cut");
+    const Box results[] = {Box::Text1, Box::Text2, Box::Text3, Box::Text4, Box::Text8};
+    for (Box box : results)
+        t.boxes.set_text(box, "before");
+    if (old_report)
+        t.write("o.txt", read_file(fixture_path("report-nec2pp-14.15.txt")));
+    const ScopedEnv env("FAKE_MODE", mode);
     const QString message = failure_of(t.session);
-    QVERIFY2(message.contains("without writing a complete report"), qPrintable(message));
+    QVERIFY2(message.contains("ended (exit code 0) without writing a complete report"),
+             qPrintable(message));
     QCOMPARE(t.session.m.ff, 0);
-    QCOMPARE(t.boxes.text(Box::Text3), QString("120"));   // the impedance already shown
-    QCOMPARE(t.boxes.text(Box::Text1), QString("before")); // no gains
+    QStringList shown;
+    for (Box box : results)
+        shown << t.boxes.text(box);
+    QCOMPARE(shown, boxes);
     QCOMPARE(t.session.evaluations, 0);
+    if (old_report)
+        QVERIFY(!QFile::exists(t.path("o.txt"))); // removed before the solver started
 }
 
 void EvaluationTest::hangingSolverIsStopped()

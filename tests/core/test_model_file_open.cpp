@@ -1,3 +1,4 @@
+#include "files/load_file_lines.h"
 #include "files/open_file.h"
 #include "files/save_file.h"
 #include "model_file_testing.h"
@@ -91,6 +92,8 @@ private slots:
     void radiusAboveTheBoxLimitStaysInTheModel();
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
+    void fileOverTheByteBoundKeepsNothing_data();
+    void fileOverTheByteBoundKeepsNothing();
 };
 
 void ModelFileOpenTest::opensAModelFile_data()
@@ -313,6 +316,69 @@ void ModelFileOpenTest::unreadableFileChangesNothing()
     QCOMPARE(open_file(t.session, dialog.chooser()), std::nullopt);
     QCOMPARE(input_boxes(t), boxes_before);
     QCOMPARE(input_values(t), values_before);
+    QCOMPARE(result_boxes(t)[0], QString("7.17"));
+}
+
+void ModelFileOpenTest::fileOverTheByteBoundKeepsNothing_data()
+{
+    // The model file padded with one comment line to the given size in bytes.
+    QTest::addColumn<QString>("path"); // empty: the padded file
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("exactly 1 MiB opens") << QString() << kMaxModelFileBytes << true;
+    QTest::newRow("1 MiB and a byte") << QString() << kMaxModelFileBytes + 1 << false;
+    QTest::newRow("one line of 8 MiB") << QString() << 8 * kMaxModelFileBytes << false;
+    // Reading it all would never end.
+    QTest::newRow("a file without end") << QStringLiteral("/dev/zero") << qint64(0) << false;
+}
+
+void ModelFileOpenTest::fileOverTheByteBoundKeepsNothing()
+{
+    QFETCH(QString, path);
+    QFETCH(qint64, size);
+    QFETCH(bool, opens);
+
+    TestSession t;
+    // An earlier Open left its lines, counters and values in the model.
+    const QStringList earlier = with_line(saved_model_lines(), 3,
+                                          "GW 1,11,0,2.5,12.5,0,-2.5 ,12.5,.00200,");
+    QVERIFY(open_lines(t, "earlier.nec", earlier));
+    show_earlier_work(t);
+    const ModelState before = t.session.m;
+    const QStringList boxes_before = input_boxes(t);
+
+    if (path.isEmpty()) {
+        // A comment line long enough to bring the file to the size wanted.
+        const QByteArray model = joined_lines(saved_model_lines());
+        const QByteArray padding = "CM " + QByteArray(size - model.size() - 5, 'x') + "\r\n";
+        const QByteArray file = model + padding;
+        QCOMPARE(qint64(file.size()), size);
+        t.write("big.nec", file);
+        path = t.path("big.nec");
+    }
+    ScriptedDialog dialog{path};
+    const std::optional<QString> caption = open_file(t.session, dialog.chooser());
+
+    QCOMPARE(caption.has_value(), opens);
+    const ModelState& m = t.session.m;
+    if (opens) {
+        QCOMPARE(input_boxes(t), kSavedBoxes);
+        QCOMPARE(m.file_lines[18].size(), kMaxModelFileBytes - joined_lines(saved_model_lines()).size() - 2);
+        return;
+    }
+    QCOMPARE(input_boxes(t), boxes_before);
+    QCOMPARE(input_values(t), (QList<double>{before.l, before.lp, before.s, before.f, before.wire}));
+    // Nothing of the refused file is kept: the lines and card counters are the earlier file's.
+    QCOMPARE(m.file_lines, before.file_lines);
+    QCOMPARE(m.file_lines.mid(1, earlier.size()), earlier);
+    QCOMPARE(m.GW_ct, before.GW_ct);
+    QCOMPARE(m.GW_last, before.GW_last);
+    QCOMPARE(m.FR_line, before.FR_line);
+    qint64 kept = 0;
+    for (const QString& line : m.file_lines)
+        kept += line.size();
+    QVERIFY2(kept < 1000, qPrintable(QString::number(kept)));
     QCOMPARE(result_boxes(t)[0], QString("7.17"));
 }
 

@@ -1,4 +1,5 @@
 #include "files/save_file.h"
+#include "model/command_error.h"
 #include "model_file_testing.h"
 #include "test_support.h"
 
@@ -6,6 +7,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -56,6 +58,9 @@ private slots:
     void failedWriteKeepsTheOldFile();
     void unwritableTargetEndsQuietly_data();
     void unwritableTargetEndsQuietly();
+    void unsetHeightComesFromTheFrequency();
+    void valueThatIsNoFiniteNumberStopsBeforeTheDialog_data();
+    void valueThatIsNoFiniteNumberStopsBeforeTheDialog();
 };
 
 void ModelFileSaveTest::writesTheModelRoundedFromTheModelNotTheBoxes()
@@ -103,7 +108,8 @@ void ModelFileSaveTest::radiusIsWrittenToFiveDecimals_data()
     QTest::newRow("0.0005") << 0.0005 << ".00050" << 0.0005;
     QTest::newRow("half rounds away from zero") << 0.000015 << ".00002" << 0.00002;
     QTest::newRow("above the box limit") << 0.5 << ".50000" << 0.5;
-    QTest::newRow("unset") << 0.0 << ".00000" << 0.0;
+    // As before the first evaluation: the radius box's .001 is taken, as the deck writer would.
+    QTest::newRow("unset: from the radius box") << 0.0 << ".00100" << 0.001;
 }
 
 void ModelFileSaveTest::radiusIsWrittenToFiveDecimals()
@@ -210,6 +216,67 @@ void ModelFileSaveTest::unwritableTargetEndsQuietly()
     // What was done before the write stays done.
     QCOMPARE(m.necfilename, t.path(name));
     QCOMPARE(m.l, 2.5);
+}
+
+void ModelFileSaveTest::unsetHeightComesFromTheFrequency()
+{
+    // As straight after start-up: Pre-calc set the dimensions, no run set h or the radius.
+    TestSession t;
+    ModelState& m = t.session.m;
+    m.f = 15;
+    m.l = 2.5;
+    m.lp = 2.75;
+    m.s = 3;
+    t.session.set_box(Box::Text12, ".0015");
+    ScriptedDialog dialog{t.path("fresh.nec")};
+    QVERIFY(save_file(t.session, dialog.chooser()));
+    const QList<QByteArray> lines = file_lines_of(t.read("fresh.nec"));
+    QCOMPARE(lines[2], QByteArray("GW 1,11,0,2.5000,12.5000,0,-2.5 ,12.5000,.00150,\r"));
+    QCOMPARE(m.h, 10.0);
+    QCOMPARE(m.wire, 0.0015);
+
+    // A cancelled Save changes neither.
+    TestSession cancelled;
+    cancelled.session.m.f = 15;
+    ScriptedDialog cancel;
+    QCOMPARE(save_file(cancelled.session, cancel.chooser()), std::nullopt);
+    QCOMPARE(cancelled.session.m.h, 0.0);
+    QCOMPARE(cancelled.session.m.wire, 0.0);
+}
+
+void ModelFileSaveTest::valueThatIsNoFiniteNumberStopsBeforeTheDialog_data()
+{
+    QTest::addColumn<int>("which"); // index into l, lp, s, f, wire
+    QTest::addColumn<QString>("box");
+    QTest::newRow("driven half side") << 0 << "DE Side (Half Length)";
+    QTest::newRow("second half side") << 1 << "REF Side (Half Length)";
+    QTest::newRow("spacing") << 2 << "Spacing";
+    QTest::newRow("frequency") << 3 << "Frequency Mhz";
+    QTest::newRow("radius") << 4 << "Wire Radius m";
+}
+
+void ModelFileSaveTest::valueThatIsNoFiniteNumberStopsBeforeTheDialog()
+{
+    QFETCH(int, which);
+    QFETCH(QString, box);
+    TestSession t;
+    ModelState& m = t.session.m;
+    set_dimensions(m, 2.5, 2.75, 3, 15, 0.001);
+    double* values[] = {&m.l, &m.lp, &m.s, &m.f, &m.wire};
+    *values[which] = -HUGE_VAL; // as a command leaves it from a box holding -1e999
+    ScriptedDialog dialog{t.path("inf.nec")};
+
+    QString message;
+    try {
+        save_file(t.session, dialog.chooser());
+    } catch (const CommandError& e) {
+        message = e.message();
+    }
+    QVERIFY2(message.contains("\"" + box + "\"") && message.contains("is not a finite number"),
+             qPrintable(message));
+    QVERIFY(dialog.requests.isEmpty());
+    QVERIFY(!QFile::exists(t.path("inf.nec")));
+    QCOMPARE(m.necfilename, QString());
 }
 
 QTEST_GUILESS_MAIN(ModelFileSaveTest)

@@ -2,6 +2,7 @@
 #include "test_support.h"
 
 #include <QtTest>
+#include <cmath>
 
 namespace {
 
@@ -29,6 +30,8 @@ private slots:
     void frontToBackIsAbsolute();
     void reportWithoutImpedanceTable();
     void missingReportLeavesFlag();
+    void valueThatIsNoNumberIsNoResult_data();
+    void valueThatIsNoNumberIsNoResult();
 };
 
 void ReportReaderTest::readsTheNec2ppFixture()
@@ -75,7 +78,7 @@ void ReportReaderTest::reportCutAfterTheImpedanceRow()
     const qsizetype feed = full.indexOf("   1     6  1.0000E+00");
     const QByteArray cut = full.left(full.indexOf('\n', feed) + 1);
     t.boxes.set_text(Box::Text1, "old forward");
-    readvalues(t.session, cut);
+    QCOMPARE(readvalues(t.session, cut).status, ReportReading::Incomplete);
     QCOMPARE(t.session.m.ff, 0);
     QCOMPARE(t.boxes.text(Box::Text3), QString("120.69"));
     QCOMPARE(t.boxes.text(Box::Text4), QString("-0.50321"));
@@ -101,7 +104,9 @@ void ReportReaderTest::frontToBackIsAbsolute()
     QFETCH(QByteArray, eol);
     QFETCH(double, fb);
     TestSession t;
-    readvalues(t.session, report_with_gains(phi0.constData(), phi180.constData(), eol.constData()));
+    const ReportReading reading =
+        readvalues(t.session, report_with_gains(phi0.constData(), phi180.constData(), eol.constData()));
+    QCOMPARE(reading.status, ReportReading::Complete);
     QCOMPARE(t.session.m.ff, 1);
     QCOMPARE(t.session.m.resist, 50.0);
     QCOMPARE(t.session.m.react, 25.0);
@@ -124,6 +129,44 @@ void ReportReaderTest::missingReportLeavesFlag()
     t.session.m.ff = 0;
     readvalues(t.session);
     QCOMPARE(t.session.m.ff, 0);
+}
+
+void ReportReaderTest::valueThatIsNoNumberIsNoResult_data()
+{
+    QTest::addColumn<QByteArray>("report");
+    QTest::addColumn<QString>("what");
+
+    // The impedance fields as nec2c prints them for a loop of zero size.
+    QByteArray nan_feed = report_with_gains("  2.50", "  7.12");
+    nan_feed.replace("5.0000E+01  2.5000E+01", "      -NAN        -NAN");
+    QTest::newRow("-NAN impedance") << nan_feed << "the feed impedance (the report gives NaN, NaN)";
+    QByteArray half_nan_feed = report_with_gains("  2.50", "  7.12");
+    half_nan_feed.replace("2.5000E+01", "       NAN");
+    QTest::newRow("NAN reactance") << half_nan_feed << "the feed impedance (the report gives 50, NaN)";
+    QTest::newRow("-nan at phi 0") << report_with_gains("  -nan", "  7.12") << "the gain at phi 0 (the report gives NaN)";
+    QTest::newRow("NAN at phi 180") << report_with_gains("  2.50", "   NAN") << "the gain at phi 180 (the report gives NaN)";
+    QTest::newRow("inf at phi 0") << report_with_gains("   inf", "  7.12") << "the gain at phi 0 (the report gives infinity)";
+    QTest::newRow("-INF at phi 180") << report_with_gains("  2.50", "  -INF") << "the gain at phi 180 (the report gives -infinity)";
+    QTest::newRow("beyond double range")
+        << report_with_gains("  2.50", "1E+999") << "the gain at phi 180 (the report gives infinity)";
+}
+
+void ReportReaderTest::valueThatIsNoNumberIsNoResult()
+{
+    QFETCH(QByteArray, report);
+    QFETCH(QString, what);
+    TestSession t;
+    for (Box box : {Box::Text1, Box::Text2, Box::Text3, Box::Text4, Box::Text8})
+        t.boxes.set_text(box, "old");
+    const ReportReading reading = readvalues(t.session, report);
+    QCOMPARE(reading.status, ReportReading::NotFinite);
+    QCOMPARE(reading.not_finite, what);
+    QCOMPARE(t.session.m.ff, 0);
+    // No box keeps an old number beside the new ones, nor shows one not computed.
+    for (Box box : {Box::Text1, Box::Text2, Box::Text3, Box::Text4, Box::Text8})
+        QCOMPARE(t.boxes.text(box), QString());
+    QVERIFY(std::isfinite(t.session.m.resist) && std::isfinite(t.session.m.react));
+    QVERIFY(std::isfinite(t.session.m.fgain) && std::isfinite(t.session.m.rgain));
 }
 
 QTEST_GUILESS_MAIN(ReportReaderTest)

@@ -6,9 +6,17 @@
 //   forward gain = G - C * (lp - P)^2     FAKE_FGAIN="G,P,C"   (default 7,0,0)
 //   reverse gain = G - C * (lp - P)^2     FAKE_RGAIN="G,P,C"   (default -20,0,0)
 //
-// FAKE_LOG=file appends "l lp s f" for every run. FAKE_MODE=hang never ends;
-// FAKE_MODE=fail prints a message, writes the report up to the impedance row
-// and exits 1; FAKE_MODE=cut writes the report up to the impedance row and exits 0.
+// FAKE_LOG=file appends "l lp s f" for every run. FAKE_MODE picks a failure:
+//   hang            never ends
+//   fail            prints an error, writes the report up to the impedance row
+//                   and the same error line (as nec2++ does), exits 1
+//   cut             writes the report up to the impedance row, exits 0
+//   cut-after-phi0  writes the report up to the phi 0 pattern row, exits 0
+//   silent          writes no report at all, exits 0
+//   nan-impedance   prints NAN and -NAN for the impedance, as nec2c does for a
+//                   loop of zero size
+//   nan-gains       prints nan and -nan for both gains
+//   inf-gain        prints inf for the gain at phi 180
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +71,8 @@ int main(int argc, char** argv)
     if (mode == "hang")
         for (;;)
             std::this_thread::sleep_for(std::chrono::seconds(1));
+    if (mode == "silent")
+        return 0;
 
     std::ifstream deck(in_name);
     if (!deck) {
@@ -102,9 +112,15 @@ int main(int argc, char** argv)
                       "IMPEDANCE (OHMS)        ADMITTANCE (MHOS)     POWER\n");
     std::fprintf(out, "  No:   No:     REAL      IMAGINARY     REAL      IMAGINARY     REAL      "
                       "IMAGINARY    REAL       IMAGINARY   (WATTS)\n");
-    std::fprintf(out, "%5d %5d %11.4E %11.4E %11.4E %11.4E %14.8E %15.8E %11.4E %11.4E %11.4E\n", 1, 6,
-                 1.0, 0.0, 8e-3, 3e-5, 120.0, x, 8e-3, 3e-5, 4e-3);
+    if (mode == "nan-impedance")
+        std::fprintf(out, "%5d %5d %11.4E %11.4E %11s %11s %14s %15s %11s %11s %11s\n", 1, 6, 1.0, 0.0,
+                     "-NAN", "-NAN", "NAN", "-NAN", "-NAN", "-NAN", "-NAN");
+    else
+        std::fprintf(out, "%5d %5d %11.4E %11.4E %11.4E %11.4E %14.8E %15.8E %11.4E %11.4E %11.4E\n",
+                     1, 6, 1.0, 0.0, 8e-3, 3e-5, 120.0, x, 8e-3, 3e-5, 4e-3);
     if (mode == "fail" || mode == "cut") {
+        if (mode == "fail")
+            std::fprintf(out, "\n  SEGMENT DATA ERROR\n");
         std::fclose(out);
         if (mode == "fail") {
             std::fprintf(stderr, "fake_nec: SEGMENT DATA ERROR\n");
@@ -112,9 +128,25 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    // Gains as the solver prints them, or the words it prints for no number.
+    const auto gain = [&](double value, const char* instead) {
+        char text[32];
+        if (instead)
+            std::snprintf(text, sizeof text, "%8s", instead);
+        else
+            std::snprintf(text, sizeof text, "%8.4f", value);
+        return std::string(text);
+    };
+    const std::string rgain_text = gain(rgain, mode == "nan-gains" ? "nan" : nullptr);
+    const std::string fgain_text =
+        gain(fgain, mode == "nan-gains" ? "-nan" : mode == "inf-gain" ? "inf" : nullptr);
     std::fprintf(out, "\n                         ----- RADIATION PATTERNS -----\n");
-    std::fprintf(out, "   90.00      0.00 %9.2f %8.4f %8.4f\n", -180.0, rgain, rgain);
-    std::fprintf(out, "   90.00    180.00 %9.2f %8.4f %8.4f\n", -150.0, fgain, fgain);
+    std::fprintf(out, "   90.00      0.00 %9.2f %s %s\n", -180.0, rgain_text.c_str(), rgain_text.c_str());
+    if (mode == "cut-after-phi0") {
+        std::fclose(out);
+        return 0;
+    }
+    std::fprintf(out, "   90.00    180.00 %9.2f %s %s\n", -150.0, fgain_text.c_str(), fgain_text.c_str());
     std::fclose(out);
     return 0;
 }

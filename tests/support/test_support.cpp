@@ -2,6 +2,7 @@
 
 #include "model/session_start.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -65,6 +66,25 @@ bool process_alive(qint64 pid)
         return false;
     const char state = stat[close + 2];
     return state != 'Z' && state != 'X';
+}
+
+bool group_alive(qint64 pgid)
+{
+    // After the command name's closing bracket: state, parent, process group.
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        entry.toLongLong(&number);
+        if (!number)
+            continue;
+        const QByteArray stat = read_file(QStringLiteral("/proc/%1/stat").arg(entry));
+        const qsizetype close = stat.lastIndexOf(')');
+        if (close < 0)
+            continue;
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (fields.size() > 2 && fields[2].toLongLong() == pgid && fields[0] != "Z" && fields[0] != "X")
+            return true;
+    }
+    return false;
 }
 
 QByteArray read_file(const QString& path)

@@ -38,4 +38,7 @@ bool write_executable(const QString& path, const QByteArray& script);
 
 // Whether a process of that id still runs (a zombie counts as ended).
 bool process_alive(qint64 pid);
+
+// Whether any process of that process group still runs (zombies count as ended).
+bool group_alive(qint64 pgid);
 QByteArray read_file(const QString& path);

@@ -228,7 +228,7 @@ void BuildSheetWindowTest::followsCommands()
     QVERIFY2(w.failures.isEmpty(), qPrintable(w.failures.join('\n')));
     QCOMPARE(finished.count(), 1);
     const std::complex<double> z(w.text("Text3").toDouble(), w.text("Text4").toDouble());
-    QCOMPARE(shown(sheet, "Feed", "Feed impedance (last solver run)"), impedance_text(z));
+    QCOMPARE(shown(sheet, "Feed", "Feed impedance (last solver run)"), sheet_impedance_text(z));
     // SWR of about 120.7 ohms on 50: 2.41; on 75: 1.61.
     QCOMPARE(shown(sheet, "Feed", "SWR on 50"), QStringLiteral("2.41"));
     QCOMPARE(shown(sheet, "Feed", "SWR on 75"), QStringLiteral("1.61"));

@@ -1,8 +1,11 @@
 // The main window's boxes, change handlers and its two own commands, driven
 // through the real widgets.
+#include "model/basic_commands.h"
 #include "model/number_forms.h"
 #include "window_fixture.h"
 
+#include <QLabel>
+#include <QMessageBox>
 #include <QtTest>
 
 class MainWindowTest : public QObject {
@@ -21,6 +24,9 @@ private slots:
     void failureIsShownAndChangesNoBox_data();
     void failureIsShownAndChangesNoBox();
     void everyCommandControlExists();
+    void failureIsTitledWithTheCaption_data();
+    void failureIsTitledWithTheCaption();
+    void segmentWarningFollowsTheModel();
 };
 
 void MainWindowTest::radiusLimit_data()
@@ -215,6 +221,78 @@ void MainWindowTest::everyCommandControlExists()
             || w.window.findChild<QAction*>(binding.control);
         QVERIFY2(found, binding.control);
     }
+}
+
+void MainWindowTest::failureIsTitledWithTheCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("no file yet") << "Halvane";
+    QTest::newRow("a model file") << "Brennick - x.nec";
+}
+
+void MainWindowTest::failureIsTitledWithTheCaption()
+{
+    QFETCH(QString, caption);
+    // The window's own message box, not the fixture's stand-in.
+    QTemporaryDir dir;
+    MainWindow window;
+    window.session().workdir = dir.path();
+    window.setWindowTitle(caption);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.session().set_box(Box::Text9, QStringLiteral("0"));
+
+    QString title;
+    QString text;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        }
+    });
+    poll.start(10);
+    QTimer::singleShot(15000, this, [&] { // a box left open fails the test, not hangs it
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->reject();
+    });
+    window.run(pre_calc_quad);
+    poll.stop();
+
+    QCOMPARE(title, caption);
+    QVERIFY2(text.startsWith("Division by zero"), qPrintable(text));
+}
+
+void MainWindowTest::segmentWarningFollowsTheModel()
+{
+    WindowFixture w;
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    auto* warning = w.window.findChild<QLabel*>(QStringLiteral("SegmentWarning"));
+    QVERIFY(warning);
+    QCOMPARE(warning->parentWidget()->objectName(), QStringLiteral("Frame2"));
+
+    w.click("Command1");
+    w.click("Command4");
+    QVERIFY(!warning->isVisible());
+
+    // HF dimensions at 3000 MHz: segments of half a metre, a tenth of a wavelength is 1 cm.
+    w.type_into("Text9", QStringLiteral("3000"));
+    w.click("Command4");
+    QVERIFY2(w.failures.isEmpty(), qPrintable(w.failures.join('\n'))); // a warning, not a stop
+    QVERIFY(!w.text("Text1").isEmpty());
+    QVERIFY(warning->isVisible());
+    QVERIFY2(warning->text().startsWith("Segments of 0.512 m exceed a tenth of a wavelength"),
+             qPrintable(warning->text()));
+    // All of it shows, within the Results frame.
+    QVERIFY(warning->heightForWidth(warning->width()) <= warning->height());
+    QVERIFY(warning->parentWidget()->rect().contains(warning->geometry()));
+
+    w.type_into("Text9", QStringLiteral("14.15"));
+    QVERIFY(warning->isVisible()); // until a command runs with the new frequency
+    w.click("Command4");
+    QVERIFY(!warning->isVisible());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,9 +1,22 @@
 // The optimising buttons and the File menu, run from the window's own controls.
 #include "model/number_forms.h"
+#include "nec/report_reader.h"
+#include "optimize/optimising_commands.h"
+#include "optimize/reactance_tuning.h"
+#include "ui/start_up.h"
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QProcess>
 #include <QtTest>
+
+namespace {
+
+using CoreCommand = void (*)(Session&);
+
+} // namespace
+
+Q_DECLARE_METATYPE(CoreCommand)
 
 class WindowCommandsTest : public QObject {
     Q_OBJECT
@@ -12,31 +25,41 @@ private slots:
     void optimisingButtons();
     void saveThenOpenThroughTheMenu();
     void cancelledDialogsChangeNothing();
+    void savedStraightAfterStartUpRuns();
 };
 
 void WindowCommandsTest::optimisingButtons_data()
 {
     QTest::addColumn<QString>("button");
+    QTest::addColumn<CoreCommand>("command"); // what the button must run
     QTest::addColumn<bool>("drivenChanges");
     QTest::addColumn<bool>("secondChanges");
-    QTest::newRow("Optimize X") << "Command7" << true << false;
-    QTest::newRow("Opt F/B") << "Command2" << false << true;
-    QTest::newRow("Opt F/B (dir)") << "Command3" << false << true;
-    QTest::newRow("Opt Gain") << "Command5" << false << true;
-    QTest::newRow("FB Ref All") << "Command6" << true << true;
-    QTest::newRow("Gain Ref All") << "Command8" << true << true;
-    QTest::newRow("FB Dir All") << "Command9" << true << true;
+    QTest::newRow("Optimize X") << "Command7" << CoreCommand(opt_x) << true << false;
+    QTest::newRow("Opt F/B") << "Command2" << CoreCommand(opt_fb) << false << true;
+    QTest::newRow("Opt F/B (dir)") << "Command3" << CoreCommand(opt_fb_dir) << false << true;
+    QTest::newRow("Opt Gain") << "Command5" << CoreCommand(opt_gain) << false << true;
+    QTest::newRow("FB Ref All") << "Command6" << CoreCommand(fb_ref_all) << true << true;
+    QTest::newRow("Gain Ref All") << "Command8" << CoreCommand(gain_ref_all) << true << true;
+    QTest::newRow("FB Dir All") << "Command9" << CoreCommand(fb_dir_all) << true << true;
 }
 
 void WindowCommandsTest::optimisingButtons()
 {
     QFETCH(QString, button);
+    QFETCH(CoreCommand, command);
     QFETCH(bool, drivenChanges);
     QFETCH(bool, secondChanges);
     WindowFixture w;
     w.click("Command1"); // Pre-calc: 2.667, 2.816, 3.001
     const QString driven = w.text("Text5");
     const QString second = w.text("Text6");
+
+    // The same command called directly, with nec2c, on the same boxes.
+    TestSession direct;
+    direct.session.solver.program = real_solver();
+    for (Box box : kAllBoxes)
+        direct.boxes.set_text(box, w.window.session().box(box));
+    command(direct.session);
 
     w.click(button.toLatin1().constData());
     QVERIFY2(w.failures.isEmpty(), qPrintable(w.failures.join("; ")));
@@ -47,6 +70,19 @@ void WindowCommandsTest::optimisingButtons()
     QCOMPARE(number_from_text(w.text("Text6")), w.window.session().m.lp);
     QCOMPARE(number_from_text(w.text("Text5")), w.window.session().m.l);
     QVERIFY(!w.text("Text8").isEmpty());
+
+    // The button ran that command and no other: the same runs, boxes and model.
+    QCOMPARE(w.window.session().evaluations, direct.session.evaluations);
+    for (Box box : kAllBoxes)
+        QCOMPARE(w.window.session().box(box), direct.session.box(box));
+    const ModelState& shown = w.window.session().m;
+    const ModelState& called = direct.session.m;
+    QCOMPARE(shown.l, called.l);
+    QCOMPARE(shown.lp, called.lp);
+    QCOMPARE(shown.vv, called.vv);
+    QCOMPARE(shown.dir, called.dir);
+    QCOMPARE(shown.fb, called.fb);
+    QCOMPARE(shown.react, called.react);
 }
 
 void WindowCommandsTest::saveThenOpenThroughTheMenu()
@@ -98,6 +134,33 @@ void WindowCommandsTest::cancelledDialogsChangeNothing()
     QCOMPARE(w.text("Text5"), driven);
     QCOMPARE(QDir(w.dir.path()).entryList(QDir::Files), QStringList());
     QVERIFY(w.failures.isEmpty());
+}
+
+void WindowCommandsTest::savedStraightAfterStartUpRuns()
+{
+    // The window as the program opens it: Pre-calc ran, no solver run yet,
+    // so nothing has set the loops' height or the wire radius.
+    WindowFixture w;
+    prepare_main_window(w.window);
+    QCOMPARE(w.window.session().evaluations, 0);
+    const QString file = w.dir.filePath("fresh.nec");
+    w.window.seams().choose_save_file = [&](const FileDialogRequest&) { return file; };
+    w.window.findChild<QAction*>("actionSaveFile")->trigger();
+    QVERIFY2(w.failures.isEmpty(), qPrintable(w.failures.join("; ")));
+    // Half a wavelength at 14.15 MHz up, and the radius box's 1 mm.
+    QVERIFY(read_file(file).contains("GW 1,11,0,2.6670,13.2677,0,-2.667 ,13.2677,.00100,\r\n"));
+
+    QProcess nec;
+    nec.setWorkingDirectory(w.dir.path());
+    nec.start(real_solver(), {"-i", "fresh.nec", "-o", "fresh.out"});
+    QVERIFY(nec.waitForFinished(10000));
+    QCOMPARE(nec.exitCode(), 0);
+    TestSession reader;
+    QCOMPARE(readvalues(reader.session, read_file(w.dir.filePath("fresh.out"))).status,
+             ReportReading::Complete);
+    // The Pre-calc model at 14.15 MHz: 7.17 dB forward, -21.09 dB back.
+    QVERIFY2(qAbs(reader.session.m.fgain - 7.17) < 0.05, qPrintable(QString::number(reader.session.m.fgain)));
+    QVERIFY2(qAbs(reader.session.m.rgain + 21.09) < 0.2, qPrintable(QString::number(reader.session.m.rgain)));
 }
 
 QTEST_MAIN(WindowCommandsTest)

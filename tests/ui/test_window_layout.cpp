@@ -89,6 +89,7 @@ void WindowLayoutTest::controlAtItsPlace_data()
     row("Text8", "Frame2", "", 2400, 600, 1815, 375);
     row("Label11", "Frame2", "Spacing WL", 2400, 1800, 1095, 255);
     row("Text11", "Frame2", "", 2400, 2040, 1095, 375);
+    row("SegmentWarning", "Frame2", "", 2400, 2520, 1815, 855);
 }
 
 void WindowLayoutTest::controlAtItsPlace()
@@ -141,7 +142,8 @@ void WindowLayoutTest::menus()
     }
     QCOMPARE(titles, QStringList({"File", "Analysis", "Help"}));
     QCOMPARE(items, QStringList({"actionOpenFile=Open File", "actionSaveFile=Save File",
-                                 "actionBuildSheet=Build Sheet…", "actionAbout=About"}));
+                                 "actionBuildSheet=Build Sheet…",
+                                 "actionSweepPattern=Sweep and Pattern…", "actionAbout=About"}));
 }
 
 void WindowLayoutTest::noCaptionIsCutOff()
@@ -150,7 +152,7 @@ void WindowLayoutTest::noCaptionIsCutOff()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const auto labels = window.centralWidget()->findChildren<QLabel*>();
-    QCOMPARE(labels.size(), 11);
+    QCOMPARE(labels.size(), 12); // eleven captions and the segment warning
     for (const QLabel* label : labels) {
         const QSize needed = label->fontMetrics().size(0, label->text());
         QVERIFY2(needed.width() <= label->contentsRect().width()

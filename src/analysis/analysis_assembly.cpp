@@ -1,0 +1,163 @@
+#include "analysis/analysis_assembly.h"
+
+#include "analysis/analysis_decks.h"
+#include "analysis/matching.h"
+#include "nec/deck_builder.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kCutRows = 361;
+
+QString mhz(double f)
+{
+    return QString::number(f, 'g', 7) + QStringLiteral(" MHz");
+}
+
+QString not_finite(double f)
+{
+    return QStringLiteral("The solver's results at %1 are not finite numbers (NaN or infinity): the model may be "
+                          "degenerate, for instance a loop of zero size or loops that touch.")
+        .arg(mhz(f));
+}
+
+// The reports print frequencies to five significant digits.
+bool same_frequency(double printed, double asked)
+{
+    return std::fabs(printed - asked) <= 1e-4 * std::fabs(asked);
+}
+
+const PatternRow* boom_row(const QList<PatternRow>& table, double phi)
+{
+    for (const PatternRow& row : table)
+        if (row.theta == 90 && row.phi == phi)
+            return &row;
+    return nullptr;
+}
+
+bool finite_rows(const QList<PatternRow>& rows)
+{
+    for (const PatternRow& row : rows)
+        if (!std::isfinite(row.gain))
+            return false;
+    return true;
+}
+
+PatternCutResult cut_result(const QList<PatternRow>& rows, bool azimuth, double forward_phi)
+{
+    PatternCutResult cut;
+    cut.rows = rows;
+    // In the plane of the boom the angle is phi, growing anticlockwise seen
+    // from above. In the vertical plane it is theta, forward at theta -90 for
+    // phi 180 and +90 for phi 0; it is drawn so that straight up is on the right.
+    const double forward = azimuth ? forward_phi : (forward_phi == 180 ? -90 : 90);
+    const int turn = azimuth ? -1 : (forward < 0 ? 1 : -1);
+    QList<double> angles, gains;
+    for (const PatternRow& row : rows) {
+        const double angle = azimuth ? row.phi : row.theta;
+        angles << angle;
+        gains << row.gain;
+        cut.polar.append(PolarPoint{drawn_angle(angle, forward, turn), row.gain});
+    }
+    cut.figures = pattern_figures(angles, gains, forward);
+    return cut;
+}
+
+} // namespace
+
+QList<double> sweep_frequencies(const AnalysisOptions& options)
+{
+    const FrequencySteps steps = linear_steps(options.start, options.stop, options.points);
+    QList<double> frequencies;
+    for (int i = 0; i < steps.count; ++i)
+        frequencies << steps.start + i * steps.step;
+    return frequencies;
+}
+
+QString take_sweep(const QList<FrequencyBlock>& report, AnalysisResult& result)
+{
+    const AnalysisOptions& options = result.options;
+    const QList<double> frequencies = sweep_frequencies(options);
+    if (report.size() != frequencies.size())
+        return QStringLiteral("The sweep report holds %1 of the %2 frequencies asked for.")
+            .arg(report.size())
+            .arg(frequencies.size());
+
+    const double forward = result.forward_phi;
+    const double back = 180 - forward;
+    QList<SweepPoint> sweep;
+    for (qsizetype i = 0; i < report.size(); ++i) {
+        const FrequencyBlock& block = report[i];
+        const double f = frequencies[i];
+        if (!same_frequency(block.frequency, f))
+            return QStringLiteral("The sweep report's frequency %1 is not the %2 that the deck asks for.")
+                .arg(mhz(block.frequency), mhz(f));
+        const PatternRow* front = block.tables.isEmpty() ? nullptr : boom_row(block.tables[0], forward);
+        const PatternRow* rear = block.tables.isEmpty() ? nullptr : boom_row(block.tables[0], back);
+        if (!block.has_feed || !front || !rear)
+            return QStringLiteral("The sweep report lacks the feed impedance or the gains at %1.").arg(mhz(f));
+        if (!std::isfinite(block.resistance) || !std::isfinite(block.reactance) || !std::isfinite(front->gain)
+            || !std::isfinite(rear->gain))
+            return not_finite(f);
+
+        SweepPoint point;
+        point.frequency = f;
+        point.z = {block.resistance, block.reactance};
+        point.forward_gain = front->gain;
+        point.back_gain = rear->gain;
+        point.front_to_back = front->gain - rear->gain;
+        point.swr = swr(point.z, options.z0);
+        point.swr_matched =
+            swr(quarter_wave_input(point.z, options.zq, f, result.model.f), options.z0);
+        sweep.append(point);
+    }
+
+    QList<double> swr, matched, fb;
+    for (const SweepPoint& point : sweep) {
+        swr << point.swr;
+        matched << point.swr_matched;
+        fb << point.front_to_back;
+    }
+    result.sweep = sweep;
+    result.swr_band = band_below(frequencies, swr, kSwrLimit);
+    result.matched_band = band_below(frequencies, matched, kSwrLimit);
+    result.fb_band = band_at_least(frequencies, fb, kFrontToBackLimit);
+    return {};
+}
+
+QString take_pattern(const QList<FrequencyBlock>& report, AnalysisResult& result)
+{
+    const double f = result.model.f;
+    if (report.size() != 1 || !report[0].has_feed)
+        return QStringLiteral("The pattern report lacks the feed impedance at %1.").arg(mhz(f));
+    const FrequencyBlock& block = report[0];
+    if (!same_frequency(block.frequency, f))
+        return QStringLiteral("The pattern report's frequency %1 is not the design frequency %2.")
+            .arg(mhz(block.frequency), mhz(f));
+    const qsizetype rows = block.tables.size() == 2 ? block.tables[0].size() + block.tables[1].size() : 0;
+    if (block.tables.size() != 2 || block.tables[0].size() != kCutRows || block.tables[1].size() != kCutRows)
+        return QStringLiteral("The pattern report holds %1 of the %2 directions asked for.")
+            .arg(rows)
+            .arg(2 * kCutRows);
+    if (!std::isfinite(block.resistance) || !std::isfinite(block.reactance) || !finite_rows(block.tables[0])
+        || !finite_rows(block.tables[1]))
+        return not_finite(f);
+
+    result.azimuth = cut_result(block.tables[0], true, result.forward_phi);
+    result.vertical = cut_result(block.tables[1], false, result.forward_phi);
+    const PatternFigures& azimuth = result.azimuth.figures;
+    if (!azimuth.valid)
+        return QStringLiteral("The pattern report lacks the gains along the boom.");
+
+    DesignPoint& design = result.design;
+    design.z = {block.resistance, block.reactance};
+    design.swr = swr(design.z, result.options.z0);
+    design.swr_matched =
+        swr(quarter_wave_input(design.z, result.options.zq, f, f), result.options.z0);
+    design.forward_gain = azimuth.forward_gain;
+    design.back_gain = azimuth.back_gain;
+    design.front_to_back = azimuth.front_to_back;
+    design.valid = true;
+    return {};
+}

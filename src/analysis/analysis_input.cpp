@@ -1,0 +1,126 @@
+#include "analysis/analysis_input.h"
+
+#include "model/number_forms.h"
+#include "model/session.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// "must be above 0" for the usual cases; the sentence names the field.
+void check_positive(QList<InputProblem>& problems, AnalysisField field, double value, const QString& name,
+                    const QString& unit)
+{
+    if (!std::isfinite(value))
+        problems.append({field, QStringLiteral("%1 must be a finite number.").arg(name)});
+    else if (value <= 0)
+        problems.append({field, QStringLiteral("%1 must be above 0 %2.").arg(name, unit)});
+}
+
+QString mhz(double value)
+{
+    return general_text(value) + QStringLiteral(" MHz");
+}
+
+} // namespace
+
+AnalysisModel model_from_session(const Session& session)
+{
+    AnalysisModel model;
+    model.f = number_from_text(session.box(Box::Text9));
+    model.radius = number_from_text(session.box(Box::Text12));
+    model.l = number_from_text(session.box(Box::Text5));
+    model.lp = number_from_text(session.box(Box::Text6));
+    model.s = number_from_text(session.box(Box::Text7));
+    return model;
+}
+
+AnalysisOptions default_options(double f)
+{
+    AnalysisOptions options;
+    options.start = f * 0.975;
+    options.stop = f * 1.025;
+    return options;
+}
+
+QList<InputProblem> check_analysis_input(const AnalysisModel& model, const AnalysisOptions& options)
+{
+    QList<InputProblem> problems;
+    const AnalysisField m = AnalysisField::Model;
+    check_positive(problems, m, model.f, QStringLiteral("The design frequency (main window)"), QStringLiteral("MHz"));
+    check_positive(problems, m, model.radius, QStringLiteral("The wire radius (main window)"), QStringLiteral("m"));
+    check_positive(problems, m, model.l, QStringLiteral("The driven half side (main window)"), QStringLiteral("m"));
+    check_positive(problems, m, model.lp, QStringLiteral("The second half side (main window)"), QStringLiteral("m"));
+    check_positive(problems, m, model.s, QStringLiteral("The spacing (main window)"), QStringLiteral("m"));
+
+    if (options.sweep) {
+        check_positive(problems, AnalysisField::Start, options.start, QStringLiteral("The start frequency"),
+                       QStringLiteral("MHz"));
+        if (!std::isfinite(options.stop))
+            problems.append({AnalysisField::Stop, QStringLiteral("The stop frequency must be a finite number.")});
+        else if (std::isfinite(options.start) && options.start > 0 && options.stop <= options.start)
+            problems.append({AnalysisField::Stop,
+                             QStringLiteral("The stop frequency must be above the start frequency (%1).")
+                                 .arg(mhz(options.start))});
+        else if (options.stop <= 0)
+            problems.append({AnalysisField::Stop, QStringLiteral("The stop frequency must be above 0 MHz.")});
+        if (options.points < 2)
+            problems.append({AnalysisField::Points, QStringLiteral("A sweep needs at least 2 points.")});
+        else if (options.points > kMaxSweepPoints)
+            problems.append({AnalysisField::Points,
+                             QStringLiteral("A sweep may hold at most %1 points, so that the solver ends "
+                                            "within its 10 s limit.")
+                                 .arg(kMaxSweepPoints)});
+    }
+    check_positive(problems, AnalysisField::Z0, options.z0, QStringLiteral("The reference impedance Z0"),
+                   QStringLiteral("Ω"));
+    check_positive(problems, AnalysisField::Zq, options.zq, QStringLiteral("The section's impedance Zq"),
+                   QStringLiteral("Ω"));
+    return problems;
+}
+
+QList<InputProblem> read_analysis_input(const AnalysisTexts& texts, const AnalysisModel& model,
+                                        AnalysisOptions& options)
+{
+    QList<InputProblem> unreadable;
+    auto read = [&](const QString& text, AnalysisField field, const QString& name, double& out) {
+        const std::optional<double> value = strict_number(text);
+        if (value)
+            out = *value;
+        else
+            unreadable.append({field, QStringLiteral("%1 is not a number: \"%2\".").arg(name, text.trimmed())});
+        return bool(value);
+    };
+    read(texts.start, AnalysisField::Start, QStringLiteral("The start frequency"), options.start);
+    read(texts.stop, AnalysisField::Stop, QStringLiteral("The stop frequency"), options.stop);
+    double points = 0;
+    if (read(texts.points, AnalysisField::Points, QStringLiteral("The number of points"), points)) {
+        if (points != std::floor(points) || !std::isfinite(points))
+            unreadable.append({AnalysisField::Points, QStringLiteral("The number of points must be a whole number.")});
+        else
+            options.points = int(std::clamp(points, -1.0, double(kMaxSweepPoints) + 1));
+    }
+    read(texts.z0, AnalysisField::Z0, QStringLiteral("The reference impedance Z0"), options.z0);
+    read(texts.zq, AnalysisField::Zq, QStringLiteral("The section's impedance Zq"), options.zq);
+
+    // A field that could not be read has its own sentence and no other.
+    QList<InputProblem> problems = unreadable;
+    for (const InputProblem& problem : check_analysis_input(model, options)) {
+        bool field_unreadable = false;
+        for (const InputProblem& u : unreadable)
+            field_unreadable = field_unreadable || u.field == problem.field
+                || (problem.field == AnalysisField::Stop && u.field == AnalysisField::Start);
+        if (!field_unreadable)
+            problems.append(problem);
+    }
+    return problems;
+}
+
+QString problems_text(const QList<InputProblem>& problems)
+{
+    QStringList lines;
+    for (const InputProblem& problem : problems)
+        lines << problem.sentence;
+    return lines.join(QLatin1Char('\n'));
+}

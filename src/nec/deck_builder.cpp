@@ -1,0 +1,92 @@
+#include "nec/deck_builder.h"
+
+#include "model/number_forms.h"
+#include "nec/quad_cards.h"
+
+QuadGeometry quad_geometry(double f, double wire, double l, double lp, double s)
+{
+    QuadGeometry g;
+    g.f = f;
+    g.wire = wire;
+    g.l = l;
+    g.lp = lp;
+    g.s = s;
+    g.h = 0.5 * (300 / f);
+    return g;
+}
+
+FrequencySteps linear_steps(double start, double stop, int count)
+{
+    FrequencySteps steps;
+    steps.start = start;
+    steps.count = count;
+    if (count > 1)
+        steps.step = QString::number((stop - start) / (count - 1), 'g', 12).toDouble();
+    return steps;
+}
+
+PatternCut boom_directions()
+{
+    PatternCut cut;
+    cut.phi_step = 180;
+    cut.phi_count = 2;
+    return cut;
+}
+
+PatternCut azimuth_cut()
+{
+    PatternCut cut;
+    cut.phi_step = 1;
+    cut.phi_count = 361;
+    return cut;
+}
+
+PatternCut vertical_plane_cut()
+{
+    PatternCut cut;
+    cut.theta_start = -180;
+    cut.theta_step = 1;
+    cut.theta_count = 361;
+    return cut;
+}
+
+QString pattern_card(const PatternCut& cut)
+{
+    // Mode 0 (free space), output code 1000: vertical and horizontal gains
+    // and their total, power gain, no normalisation, no averaging.
+    return QStringLiteral("RP 0,%1,%2,1000,%3,%4,%5,%6,0,1000,")
+        .arg(cut.theta_count)
+        .arg(cut.phi_count)
+        .arg(general_text(cut.theta_start), general_text(cut.phi_start),
+             general_text(cut.theta_step), general_text(cut.phi_step));
+}
+
+DeckOptions single_frequency(double f)
+{
+    DeckOptions options;
+    options.frequencies.start = f;
+    options.cuts = {boom_directions()};
+    return options;
+}
+
+QStringList build_deck(const QuadGeometry& g, const DeckOptions& options)
+{
+    QuadCardValues v;
+    v.l = deck_text(g.l);
+    v.lp = deck_text(g.lp);
+    v.s = deck_text(g.s);
+    v.f = deck_text(options.frequencies.start);
+    v.wire = deck_text(g.wire);
+    v.minus_l = deck_text(-g.l);
+    v.minus_lp = deck_text(-g.lp);
+    v.l_up = deck_text(g.l + g.h);
+    v.l_down = deck_text(-g.l + g.h);
+    v.lp_up = deck_text(g.lp + g.h);
+    v.lp_down = deck_text(-g.lp + g.h);
+    v.f_count = options.frequencies.count;
+    v.f_step = deck_text(options.frequencies.step);
+    v.pattern_cards.clear();
+    for (const PatternCut& cut : options.cuts)
+        v.pattern_cards << pattern_card(cut);
+    return quad_cards(v);
+}

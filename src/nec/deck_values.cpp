@@ -1,0 +1,38 @@
+#include "nec/deck_values.h"
+
+#include "model/command_error.h"
+#include "model/number_forms.h"
+#include "model/session.h"
+
+#include <cmath>
+
+void set_height_and_radius(Session& session)
+{
+    ModelState& m = session.m;
+    m.h = 0.5 * (300 / m.f);
+    m.wire = number_from_text(session.box(Box::Text12));
+}
+
+namespace {
+
+void require_finite(double value, const QString& what)
+{
+    if (!std::isfinite(value))
+        throw CommandError(QStringLiteral("%1 is not a finite number (it reads as %2), so no NEC deck "
+                                          "was written. Type an ordinary number there.")
+                               .arg(what, general_text(value)));
+}
+
+} // namespace
+
+void require_finite_deck_values(const ModelState& m)
+{
+    require_finite(m.f, QStringLiteral("The frequency (box \"Frequency Mhz\")"));
+    require_finite(m.l, QStringLiteral("The driven loop's half side (box \"DE Side (Half Length)\")"));
+    require_finite(m.lp, QStringLiteral("The second loop's half side (box \"REF Side (Half Length)\")"));
+    require_finite(m.s, QStringLiteral("The spacing (box \"Spacing\")"));
+    require_finite(m.wire, QStringLiteral("The wire radius (box \"Wire Radius m\")"));
+    require_finite(m.h, QStringLiteral("Half a wavelength at %1 MHz").arg(general_text(m.f)));
+    for (double corner : {m.l + m.h, m.h - m.l, m.lp + m.h, m.h - m.lp})
+        require_finite(corner, QStringLiteral("The height of a loop's corner"));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+struct ModelState;
+
+// Every side of a loop is cut into this many segments.
+inline constexpr int kSegmentsPerSide = 11;
+
+// The longest segment of the model (the larger loop's side / 11), in metres.
+double longest_segment(const ModelState& m);
+
+// A warning when a segment is longer than a tenth of the wavelength, where
+// the solver's numbers stop meaning much; empty text otherwise, and when
+// the frequency is unset or not a finite number.
+QString segment_warning(const ModelState& m);

@@ -1,0 +1,113 @@
+#include "ui/sweep_chart.h"
+
+#include <QLineSeries>
+#include <QValueAxis>
+#include <cmath>
+
+namespace {
+
+QValueAxis* value_axis(const QString& title, const char* format)
+{
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setLabelFormat(QString::fromLatin1(format));
+    return axis;
+}
+
+// The values' range, or a unit range around a lone value.
+void fit(QValueAxis* axis, const QList<QAbstractSeries*>& series)
+{
+    double low = HUGE_VAL, high = -HUGE_VAL;
+    for (QAbstractSeries* s : series) {
+        if (!s->attachedAxes().contains(axis))
+            continue;
+        for (const QPointF& p : static_cast<QLineSeries*>(s)->points()) {
+            low = std::min(low, p.y());
+            high = std::max(high, p.y());
+        }
+    }
+    if (low > high)
+        return;
+    if (high - low < 1e-9) {
+        low -= 1;
+        high += 1;
+    }
+    axis->setRange(low, high);
+    axis->applyNiceNumbers();
+}
+
+// 1, 2 or 5 times a power of ten, at most the given step.
+double round_step(double step)
+{
+    if (!(step > 0))
+        return 1;
+    const double power = std::pow(10.0, std::floor(std::log10(step)));
+    for (double m : {5.0, 2.0, 1.0})
+        if (m * power <= step)
+            return m * power;
+    return power;
+}
+
+} // namespace
+
+SweepChart::SweepChart(const QString& title, const QString& left_title, const char* left_format,
+                       const QString& right_title, QWidget* parent)
+    : QChartView(parent)
+{
+    setRenderHint(QPainter::Antialiasing);
+    chart()->setTitle(title);
+    chart()->legend()->setAlignment(Qt::AlignBottom);
+    x_ = value_axis(QStringLiteral("Frequency (MHz)"), "%.2f");
+    left_ = value_axis(left_title, left_format);
+    chart()->addAxis(x_, Qt::AlignBottom);
+    chart()->addAxis(left_, Qt::AlignLeft);
+    if (!right_title.isEmpty()) {
+        right_ = value_axis(right_title, "%.0f");
+        chart()->addAxis(right_, Qt::AlignRight);
+    }
+}
+
+void SweepChart::clear()
+{
+    chart()->removeAllSeries();
+}
+
+QLineSeries* SweepChart::add_series(const QString& object_name, const QString& legend, const QList<QPointF>& points,
+                                    bool right_axis)
+{
+    auto* series = new QLineSeries;
+    series->setObjectName(object_name);
+    series->setName(legend);
+    series->replace(points);
+    chart()->addSeries(series);
+    series->attachAxis(x_);
+    series->attachAxis(right_axis && right_ ? right_ : left_);
+    return series;
+}
+
+void SweepChart::set_left_range(double low, double high, int ticks)
+{
+    left_->setRange(low, high);
+    left_->setTickCount(ticks);
+    fixed_left_ = true;
+}
+
+void SweepChart::finish(double start, double stop, double marker_f, const QString& marker_legend)
+{
+    x_->setRange(start, stop);
+    // Ticks on round frequencies, one of them the design frequency's.
+    x_->setTickType(QValueAxis::TicksDynamic);
+    x_->setTickAnchor(marker_f);
+    x_->setTickInterval(round_step((stop - start) / 5));
+    const QList<QAbstractSeries*> series = chart()->series();
+    if (!fixed_left_)
+        fit(left_, series);
+    if (right_)
+        fit(right_, series);
+    QLineSeries* marker = add_series(QStringLiteral("markerDesign"), marker_legend,
+                                     {QPointF(marker_f, left_->min()), QPointF(marker_f, left_->max())});
+    QPen pen(Qt::darkGray);
+    pen.setStyle(Qt::DashLine);
+    pen.setWidthF(1.5);
+    marker->setPen(pen);
+}

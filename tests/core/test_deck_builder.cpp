@@ -1,0 +1,78 @@
+#include "nec/deck_builder.h"
+#include "nec/quad_cards.h"
+#include "nec/text_file.h"
+#include "test_support.h"
+
+#include <QtTest>
+
+namespace {
+
+// The Pre-calc model at 14.15 MHz that the fixture decks were written for.
+QuadGeometry fixture_model()
+{
+    return quad_geometry(14.15, 0.001, 2.667, 2.816, 3.001);
+}
+
+} // namespace
+
+class DeckBuilderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void decksEqualTheFixtures_data();
+    void decksEqualTheFixtures();
+    void boomCardIsTheEvaluationsCard();
+    void heightIsHalfAWavelengthOfTheDesignFrequency();
+};
+
+void DeckBuilderTest::decksEqualTheFixtures_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("stop");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("pattern_cuts"); // else the two directions along the boom
+    QTest::newRow("one frequency") << QString("deck-14.15.txt") << 14.15 << 14.15 << 1 << false;
+    // 13.8 to 14.5 MHz in 11 points: the step written as 0.07, although
+    // (14.5 - 13.8) / 10 is 0.069999999999999923 in binary.
+    QTest::newRow("sweep") << QString("deck-sweep-13.8-14.5.txt") << 13.8 << 14.5 << 11
+                           << false;
+    QTest::newRow("pattern") << QString("deck-pattern-14.15.txt") << 14.15 << 14.15 << 1
+                             << true;
+}
+
+void DeckBuilderTest::decksEqualTheFixtures()
+{
+    QFETCH(QString, fixture);
+    QFETCH(double, start);
+    QFETCH(double, stop);
+    QFETCH(int, count);
+    QFETCH(bool, pattern_cuts);
+    DeckOptions options;
+    options.frequencies = linear_steps(start, stop, count);
+    options.cuts = pattern_cuts ? QList<PatternCut>{azimuth_cut(), vertical_plane_cut()}
+                                : QList<PatternCut>{boom_directions()};
+    QCOMPARE(crlf_lines(build_deck(fixture_model(), options)), read_file(fixture_path(fixture)));
+}
+
+void DeckBuilderTest::boomCardIsTheEvaluationsCard()
+{
+    QCOMPARE(pattern_card(boom_directions()), QString::fromLatin1(kBoomPatternCard));
+    QCOMPARE(build_deck(fixture_model(), single_frequency(14.15)).at(15), QString::fromLatin1(kBoomPatternCard));
+}
+
+void DeckBuilderTest::heightIsHalfAWavelengthOfTheDesignFrequency()
+{
+    // 15 MHz: wavelength 20 m, so the loops are centred 10 m up, whatever the
+    // frequencies the deck then steps through.
+    const QuadGeometry g = quad_geometry(15, 0.001, 2.5, 2.75, 3);
+    QCOMPARE(g.h, 10.0);
+    DeckOptions options;
+    options.frequencies = FrequencySteps{14, 0.5, 3};
+    options.cuts = {boom_directions()};
+    const QStringList lines = build_deck(g, options);
+    QCOMPARE(lines.at(2), QString("GW 1,11,0, 2.5 , 12.5 ,0,-2.5 , 12.5 , 0.001 ,"));
+    QCOMPARE(lines.at(12), QString("FR 0,3,0,0, 14 , 0.5 ,"));
+}
+
+QTEST_GUILESS_MAIN(DeckBuilderTest)
+#include "test_deck_builder.moc"
