@@ -17,11 +17,17 @@ const ModelCommand* find_batch_command(QStringView name)
     return command && is_batch_command(*command) ? command : nullptr;
 }
 
+bool is_analysis_command(QStringView name)
+{
+    return name == u"sweep" || name == u"pattern";
+}
+
 QStringList batch_command_names()
 {
     QStringList names;
     for (const ModelCommand& command : model_commands())
         if (is_batch_command(command))
             names << QString::fromLatin1(command.name);
+    names << QStringLiteral("sweep") << QStringLiteral("pattern");
     return names;
 }

@@ -11,6 +11,12 @@ struct ModelCommand;
 // the --precalc step that readies the model before the command.
 const ModelCommand* find_batch_command(QStringView name);
 
+// The analyses of the model: "sweep" (impedance, SWR, gain and F/B over a
+// band of frequencies) and "pattern" (the radiation pattern at the design
+// frequency). They run in a private folder and change no box.
+bool is_analysis_command(QStringView name);
+
+// Every command the command line runs: the model commands, then the analyses.
 QStringList batch_command_names();
 
 // The command "bands" runs when none is named.

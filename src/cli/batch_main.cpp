@@ -1,7 +1,10 @@
 #include "cli/batch_main.h"
 
+#include "cli/analysis_output.h"
+#include "cli/analysis_run.h"
 #include "cli/band_runner.h"
 #include "cli/band_table.h"
+#include "cli/batch_commands.h"
 #include "cli/batch_options.h"
 #include "cli/command_run.h"
 #include "cli/terminal_progress.h"
@@ -59,6 +62,21 @@ int run_command(const CommandRequest& request, OutputFormat format)
     return 0;
 }
 
+int run_analysis_command(const CommandRequest& request, OutputFormat format)
+{
+    const AnalysisRunOutcome outcome = run_analysis_request(request);
+    if (!outcome.result) {
+        write_error(outcome.failure + u'\n');
+        return 1;
+    }
+    switch (format) {
+    case OutputFormat::Json: write_out(format_analysis_json(request.command, *outcome.result)); break;
+    case OutputFormat::Csv: write_out(format_analysis_csv(request.command, *outcome.result)); break;
+    case OutputFormat::Text: write_out(format_analysis_text(request.command, *outcome.result)); break;
+    }
+    return 0;
+}
+
 int run_bands_request(const BandsRequest& request, OutputFormat format)
 {
     const QString caption = QString::fromLatin1(find_model_command(request.command)->caption);
@@ -111,6 +129,7 @@ int run_batch(int argc, char** argv)
     }
     const BatchRequest& request = std::get<BatchRequest>(parsed);
     if (const auto* command = std::get_if<CommandRequest>(&request.what))
-        return run_command(*command, request.format);
+        return is_analysis_command(command->command) ? run_analysis_command(*command, request.format)
+                                                     : run_command(*command, request.format);
     return run_bands_request(std::get<BandsRequest>(request.what), request.format);
 }

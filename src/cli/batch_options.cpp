@@ -24,6 +24,11 @@ struct Parser {
     QCommandLineOption workdir{"workdir", "Folder for the solver's scratch files i.txt and o.txt (default: the current folder).", "dir"};
     QCommandLineOption json{"json", "Print the result as one JSON object."};
     QCommandLineOption csv{"csv", "Print the result as CSV with a header row."};
+    QCommandLineOption start{"start", "sweep: first frequency in MHz (default: 2.5 % below the design frequency).", "MHz"};
+    QCommandLineOption stop{"stop", "sweep: last frequency in MHz (default: 2.5 % above the design frequency).", "MHz"};
+    QCommandLineOption points{"points", "sweep: number of frequencies (default 41, at most 500).", "N"};
+    QCommandLineOption z0{"z0", "sweep, pattern: reference impedance for the SWR in ohms (default 50).", "ohms"};
+    QCommandLineOption zq{"zq", "sweep, pattern: impedance of the quarter-wave section in ohms (default 75).", "ohms"};
     QCommandLineOption command{"command", "bands: the command run for every frequency (default fb-ref-all).", "command"};
     QCommandLineOption jobs{QStringList{"j", "jobs"}, "bands: frequencies designed at once (default: the number of cores).", "N"};
     QCommandLineOption help{QStringList{"h", "help"}, "Show this help."};
@@ -32,7 +37,7 @@ struct Parser {
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
         parser.addOptions({frequency, radius, driven, second, spacing, open, precalc, save, workdir,
-                           json, csv, command, jobs, help});
+                           json, csv, start, stop, points, z0, zq, command, jobs, help});
     }
 };
 
@@ -106,13 +111,16 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
     std::optional<UsageError> error;
     if (positional.first() == u"bands") {
         if (auto e = reject_options(p, {&p.frequency, &p.driven, &p.second, &p.spacing, &p.open, &p.precalc,
-                                        &p.save, &p.workdir},
+                                        &p.save, &p.workdir, &p.start, &p.stop, &p.points, &p.z0, &p.zq},
                                     QStringLiteral("cannot be used with bands: every band starts from its "
                                                    "Pre-calc model in a private temporary folder.")))
             return *e;
         BandsRequest bands;
         bands.command = p.parser.isSet(p.command) ? p.parser.value(p.command)
                                                   : QString::fromLatin1(kDefaultBandsCommand);
+        if (is_analysis_command(bands.command))
+            return UsageError{QStringLiteral("bands runs a design command for every band; %1 is an analysis.")
+                                  .arg(quoted(bands.command))};
         if (!find_batch_command(bands.command))
             return UsageError{QStringLiteral("Unknown command %1.").arg(quoted(bands.command))};
         bands.frequencies = positional.mid(1);
@@ -142,8 +150,20 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
         return *e;
     CommandRequest command;
     command.command = positional.first();
-    if (!find_batch_command(command.command))
+    const bool analysis = is_analysis_command(command.command);
+    if (!analysis && !find_batch_command(command.command))
         return UsageError{QStringLiteral("Unknown command %1.").arg(quoted(command.command))};
+    if (command.command != u"sweep")
+        if (auto e = reject_options(p, {&p.start, &p.stop, &p.points}, QStringLiteral("is an option of sweep only.")))
+            return *e;
+    if (!analysis)
+        if (auto e = reject_options(p, {&p.z0, &p.zq}, QStringLiteral("is an option of sweep and pattern only.")))
+            return *e;
+    if (analysis)
+        if (auto e = reject_options(p, {&p.save},
+                                    QStringLiteral("cannot be used with %1: an analysis changes no dimension.")
+                                        .arg(command.command)))
+            return *e;
     if (positional.size() > 1)
         return UsageError{QStringLiteral("Only one command can be run; %1 is one too many.")
                               .arg(quoted(positional.at(1)))};
@@ -152,6 +172,11 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
     command.model.driven = number_option(p.parser, p.driven, error);
     command.model.second = number_option(p.parser, p.second, error);
     command.model.spacing = number_option(p.parser, p.spacing, error);
+    command.analysis.start = number_option(p.parser, p.start, error);
+    command.analysis.stop = number_option(p.parser, p.stop, error);
+    command.analysis.points = number_option(p.parser, p.points, error);
+    command.analysis.z0 = number_option(p.parser, p.z0, error);
+    command.analysis.zq = number_option(p.parser, p.zq, error);
     if (error)
         return *error;
     command.precalc = p.parser.isSet(p.precalc);
@@ -171,7 +196,8 @@ QString usage_text()
 {
     return QStringLiteral(
                "Usage: halvane --batch [--open FILE.nec] [--frequency MHZ] [--radius M] [--precalc] [--driven M] "
-               "[--second M] [--spacing M] [--save FILE.nec] [--workdir DIR] [--json | --csv] COMMAND\n"
+               "[--second M] [--spacing M] [--save FILE.nec] [--workdir DIR] [--start MHZ] [--stop MHZ] "
+               "[--points N] [--z0 OHMS] [--zq OHMS] [--json | --csv] COMMAND\n"
                "       halvane --batch bands MHZ... [--command COMMAND] [--radius M] [-j N] [--json | --csv]\n"
                "COMMAND is one of: %1\n")
         .arg(batch_command_names().join(QStringLiteral(", ")));
@@ -190,6 +216,8 @@ QString help_text()
               "--second and --spacing; each value goes into its box as if typed there. The solver's scratch\n"
               "files are left in the --workdir folder; --open and --save do not move it. With bands, each\n"
               "frequency is designed from its Pre-calc model in a private temporary folder.\n"
+              "sweep and pattern analyse the model as the Sweep and Pattern window does, in a private\n"
+              "folder; --csv gives the sweep's or the pattern's rows as that window exports them.\n"
               "Exit status: 0 done, 1 the command (or a band) failed, 2 bad options.\n\n")
         + options;
 }

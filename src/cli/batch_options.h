@@ -17,10 +17,21 @@ struct ModelOptions {
     std::optional<QString> spacing;   // Text7, m
 };
 
+// The settings of an analysis as typed; unset ones take the analysis window's
+// defaults (the design frequency -2.5 % to +2.5 %, 41 points, 50 and 75 ohms).
+struct AnalysisOptionTexts {
+    std::optional<QString> start;  // sweep only, MHz
+    std::optional<QString> stop;   // sweep only, MHz
+    std::optional<QString> points; // sweep only
+    std::optional<QString> z0;     // reference impedance, ohms
+    std::optional<QString> zq;     // quarter-wave section's impedance, ohms
+};
+
 // One command on one model.
 struct CommandRequest {
     QString command;        // command-line name, e.g. "fb-ref-all"
     ModelOptions model;
+    AnalysisOptionTexts analysis;
     QString open_path;      // absolute, empty when not given
     bool precalc = false;
     QString save_path;      // absolute, empty when not given

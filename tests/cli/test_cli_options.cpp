@@ -56,6 +56,8 @@ private slots:
     void missingSolverGivesTheWindowSentence();
     void modelFileFailuresNameTheCause_data();
     void modelFileFailuresNameTheCause();
+    void analysisSettingsAreChecked_data();
+    void analysisSettingsAreChecked();
     void modelIsBuiltInTheDocumentedOrder_data();
     void modelIsBuiltInTheDocumentedOrder();
     void saveThenOpenRoundTrips();
@@ -95,6 +97,16 @@ void CliOptionsTest::badOptionsExitWithUsage_data()
                                      << "The value \"0\" of -j is not a whole number of at least 1.";
     QTest::newRow("bands jobs not a number") << QStringList{"bands", "14.15", "-j", "two"}
                                              << "The value \"two\" of -j is not a whole number of at least 1.";
+    QTest::newRow("sweep start not a number") << QStringList{"--start", "14 MHz", "sweep"}
+                                              << "The value \"14 MHz\" of --start is not a number.";
+    QTest::newRow("sweep setting for pattern") << QStringList{"--points", "11", "pattern"}
+                                               << "--points is an option of sweep only.";
+    QTest::newRow("analysis setting for a design") << QStringList{"--zq", "50", "fb-ref-all"}
+                                                   << "--zq is an option of sweep and pattern only.";
+    QTest::newRow("save after an analysis") << QStringList{"sweep", "--save", "x.nec"}
+                                            << "--save cannot be used with sweep: an analysis changes no dimension.";
+    QTest::newRow("bands of an analysis") << QStringList{"bands", "14.15", "--command", "pattern"}
+                                          << "bands runs a design command for every band; \"pattern\" is an analysis.";
     QTest::newRow("bands with save")
         << QStringList{"bands", "14.15", "--save", "x.nec"}
         << "--save cannot be used with bands: every band starts from its Pre-calc model in a private temporary folder.";
@@ -201,6 +213,40 @@ void CliOptionsTest::modelFileFailuresNameTheCause()
     // A command that ran to its end still prints its boxes; a failed Open runs nothing.
     QCOMPARE(run.out.startsWith("Run once\n"), ran);
     QCOMPARE(QFile::exists(QDir(work.path()).filePath("i.txt")), ran);
+}
+
+void CliOptionsTest::analysisSettingsAreChecked_data()
+{
+    // Numbers that are not usable settings: the analysis window's sentences, nothing run.
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("sentences");
+    QTest::newRow("too many points") << QStringList{"--points", "501", "sweep"}
+                                     << "A sweep may hold at most 500 points, so that the solver ends within its "
+                                        "10 s limit.";
+    QTest::newRow("points not whole") << QStringList{"--points", "2.5", "sweep"}
+                                      << "The number of points must be a whole number.";
+    QTest::newRow("stop below start") << QStringList{"--start", "14.3", "--stop", "14", "sweep"}
+                                      << "The stop frequency must be above the start frequency (14.3 MHz).";
+    QTest::newRow("two problems") << QStringList{"--z0", "0", "--zq", "-75", "pattern"}
+                                  << "The reference impedance Z0 must be above 0 Ω.\n"
+                                     "The section's impedance Zq must be above 0 Ω.";
+    QTest::newRow("model unusable") << QStringList{"--radius", "0", "pattern"}
+                                    << "The wire radius (main window) must be above 0 m.";
+}
+
+void CliOptionsTest::analysisSettingsAreChecked()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, sentences);
+    QTemporaryDir work, temporary;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", temporary.path());
+    const BatchRun run = run_batch(args, work.path(), env);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(QString::fromUtf8(run.err), sentences + "\n");
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(folder_entries(temporary.path()), QStringList()); // no analysis folder was made
 }
 
 void CliOptionsTest::modelIsBuiltInTheDocumentedOrder_data()

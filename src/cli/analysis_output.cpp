@@ -1,0 +1,147 @@
+#include "cli/analysis_output.h"
+
+#include "analysis/analysis_csv.h"
+#include "analysis/analysis_text.h"
+#include "model/number_forms.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+QJsonValue json_number(double value)
+{
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonObject model_object(const AnalysisModel& m)
+{
+    return {{"frequency", json_number(m.f)}, {"radius", json_number(m.radius)}, {"driven", json_number(m.l)},
+            {"second", json_number(m.lp)},   {"spacing", json_number(m.s)}};
+}
+
+QJsonObject band_object(const Band& band)
+{
+    return {{"found", band.found},
+            {"low", json_number(band.low)},
+            {"high", json_number(band.high)},
+            {"low_beyond", band.low_beyond},
+            {"high_beyond", band.high_beyond},
+            {"best", json_number(band.best)},
+            {"best_frequency", json_number(band.best_frequency)}};
+}
+
+QJsonObject cut_object(const PatternCutResult& cut)
+{
+    QJsonArray rows;
+    for (const PatternRow& row : cut.rows)
+        rows.append(QJsonObject{{"theta", json_number(row.theta)}, {"phi", json_number(row.phi)},
+                                {"gain", json_number(row.gain)}});
+    QJsonObject object{{"rows", rows}};
+    const PatternFigures& f = cut.figures;
+    if (f.valid)
+        object.insert(QStringLiteral("figures"),
+                      QJsonObject{{"forward_gain", json_number(f.forward_gain)},
+                                  {"back_gain", json_number(f.back_gain)},
+                                  {"front_to_back", json_number(f.front_to_back)},
+                                  {"worst_rear_gain", json_number(f.worst_rear_gain)},
+                                  {"worst_rear_angle", json_number(f.worst_rear_angle)},
+                                  {"front_to_rear", json_number(f.front_to_rear)}});
+    return object;
+}
+
+QString model_line(const AnalysisModel& m)
+{
+    return QStringLiteral("Model: %1 MHz, wire radius %2 m, half sides %3 m (driven) and %4 m (second), spacing %5 m")
+        .arg(general_text(m.f), general_text(m.radius), general_text(m.l), general_text(m.lp), general_text(m.s));
+}
+
+// Columns padded to their widest cell, two spaces apart.
+QString table(const QList<QStringList>& rows)
+{
+    std::vector<int> widths;
+    for (const QStringList& row : rows)
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (size_t(i) >= widths.size())
+                widths.push_back(0);
+            widths[size_t(i)] = std::max(widths[size_t(i)], int(row[i].size()));
+        }
+    QString out;
+    for (const QStringList& row : rows) {
+        QStringList cells;
+        for (qsizetype i = 0; i < row.size(); ++i)
+            cells << (i + 1 < row.size() ? row[i].leftJustified(widths[size_t(i)]) : row[i]);
+        out += cells.join(QStringLiteral("  ")) + u'\n';
+    }
+    return out;
+}
+
+} // namespace
+
+QByteArray format_analysis_text(const QString& command, const AnalysisResult& result)
+{
+    const bool sweep = command == u"sweep";
+    QString out = (sweep ? QStringLiteral("Sweep") : QStringLiteral("Pattern")) + u'\n' + model_line(result.model)
+        + u'\n';
+    if (sweep) {
+        QList<QStringList> rows{{"MHz", "Resistance", "Reactance",
+                                 QStringLiteral("SWR %1 Ω").arg(general_text(result.options.z0)),
+                                 QStringLiteral("SWR %1 Ω λ/4").arg(general_text(result.options.zq)),
+                                 "Forward Gain", "Back Gain", "F/B"}};
+        for (const SweepPoint& p : result.sweep)
+            rows << QStringList{general_text(p.frequency), general_text(p.z.real()), general_text(p.z.imag()),
+                                swr_text(p.swr),           swr_text(p.swr_matched),  general_text(p.forward_gain),
+                                general_text(p.back_gain), general_text(p.front_to_back)};
+        out += table(rows);
+    }
+    for (const QString& line : figure_lines(result))
+        out += line + u'\n';
+    return out.toUtf8();
+}
+
+QByteArray format_analysis_json(const QString& command, const AnalysisResult& result)
+{
+    QJsonObject object{{"command", command}, {"model", model_object(result.model)},
+                       {"z0", json_number(result.options.z0)}, {"zq", json_number(result.options.zq)}};
+    if (command == u"sweep") {
+        QJsonArray points;
+        for (const SweepPoint& p : result.sweep)
+            points.append(QJsonObject{{"frequency", json_number(p.frequency)},
+                                      {"resistance", json_number(p.z.real())},
+                                      {"reactance", json_number(p.z.imag())},
+                                      {"swr", json_number(p.swr)},
+                                      {"swr_quarter_wave", json_number(p.swr_matched)},
+                                      {"forward_gain", json_number(p.forward_gain)},
+                                      {"back_gain", json_number(p.back_gain)},
+                                      {"front_to_back", json_number(p.front_to_back)}});
+        object.insert(QStringLiteral("points"), points);
+        object.insert(QStringLiteral("swr_band"), band_object(result.swr_band));
+        object.insert(QStringLiteral("quarter_wave_band"), band_object(result.matched_band));
+        object.insert(QStringLiteral("front_to_back_band"), band_object(result.fb_band));
+    } else {
+        const DesignPoint& d = result.design;
+        if (d.valid)
+            object.insert(QStringLiteral("design"),
+                          QJsonObject{{"resistance", json_number(d.z.real())},
+                                      {"reactance", json_number(d.z.imag())},
+                                      {"swr", json_number(d.swr)},
+                                      {"swr_quarter_wave", json_number(d.swr_matched)},
+                                      {"forward_gain", json_number(d.forward_gain)},
+                                      {"back_gain", json_number(d.back_gain)},
+                                      {"front_to_back", json_number(d.front_to_back)}});
+        object.insert(QStringLiteral("azimuth"), cut_object(result.azimuth));
+        object.insert(QStringLiteral("vertical"), cut_object(result.vertical));
+    }
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+QByteArray format_analysis_csv(const QString& command, const AnalysisResult& result)
+{
+    return command == u"sweep" ? sweep_csv(result) : pattern_csv(result);
+}

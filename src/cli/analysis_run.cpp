@@ -1,0 +1,52 @@
+#include "cli/analysis_run.h"
+
+#include "analysis/analysis_engine.h"
+#include "analysis/analysis_input.h"
+#include "cli/model_setup.h"
+#include "model/command_error.h"
+#include "model/number_forms.h"
+#include "model/session_start.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
+{
+    AnalysisRunOutcome outcome;
+    if (!QFileInfo(request.workdir).isDir()) {
+        outcome.failure = QStringLiteral("The working folder %1 does not exist.")
+                              .arg(QDir::toNativeSeparators(request.workdir));
+        return outcome;
+    }
+
+    HeadlessSession host(request.workdir);
+    try {
+        set_up_model(host.session, request);
+    } catch (const CommandError& error) {
+        outcome.failure = error.message();
+        return outcome;
+    }
+
+    const AnalysisModel model = model_from_session(host.session);
+    AnalysisOptions options = default_options(model.f);
+    options.sweep = request.command == u"sweep";
+    options.pattern = request.command == u"pattern";
+    // The window's fields start with the general text of the defaults.
+    const AnalysisOptionTexts& given = request.analysis;
+    const AnalysisTexts texts{
+        given.start.value_or(general_text(options.start)), given.stop.value_or(general_text(options.stop)),
+        given.points.value_or(QString::number(options.points)), given.z0.value_or(general_text(options.z0)),
+        given.zq.value_or(general_text(options.zq))};
+    const QList<InputProblem> problems = read_analysis_input(texts, model, options);
+    if (!problems.isEmpty()) {
+        outcome.failure = problems_text(problems);
+        return outcome;
+    }
+
+    const AnalysisOutcome ran = run_analysis(model, options);
+    if (ran.state == AnalysisOutcome::State::Done)
+        outcome.result = ran.result;
+    else
+        outcome.failure = ran.error.isEmpty() ? QStringLiteral("The analysis was stopped.") : ran.error;
+    return outcome;
+}
