@@ -12,6 +12,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 #include <unistd.h>
 
 class CliBandsTest : public QObject {
@@ -63,14 +65,24 @@ void CliBandsTest::rowsEqualLoneRunsInTheOrderGiven()
     const QList<QByteArray> solved = read_file(log).trimmed().split('\n');
     QVERIFY2(solved.constLast().contains(" 28.5 "), solved.constLast().constData());
 
+    // A lone run of each band, all at once, each in a folder of its own.
+    std::vector<std::unique_ptr<QTemporaryDir>> alone_folders;
+    std::vector<std::unique_ptr<QProcess>> lone_runs;
+    for (const QString& band : bands) {
+        alone_folders.push_back(std::make_unique<QTemporaryDir>());
+        lone_runs.push_back(std::make_unique<QProcess>());
+        lone_runs.back()->setWorkingDirectory(alone_folders.back()->path());
+        lone_runs.back()->start(halvane_program(),
+                                {"--batch", "--frequency", band, "--precalc", "fb-ref-all", "--csv"});
+    }
     for (qsizetype i = 0; i < bands.size(); ++i) {
         const QHash<QString, QString>& row = rows[i];
         QCOMPARE(row.value("frequency"), bands[i]);
         QCOMPARE(row.value("error"), QString());
-        QTemporaryDir alone;
-        const BatchRun lone = run_batch({"--frequency", bands[i], "--precalc", "fb-ref-all", "--csv"}, alone.path());
-        QCOMPARE(lone.exit_code, 0);
-        const QHash<QString, QString> expected = csv_records(lone.out).value(0);
+        QProcess& lone = *lone_runs[size_t(i)];
+        QVERIFY(lone.waitForFinished(120000));
+        QCOMPARE(lone.exitCode(), 0);
+        const QHash<QString, QString> expected = csv_records(lone.readAllStandardOutput()).value(0);
         for (const char* key : {"driven", "second", "spacing", "resistance", "reactance", "forward_gain",
                                 "front_to_back", "solver_runs"})
             QCOMPARE(row.value(key), expected.value(key));
