@@ -20,6 +20,7 @@ void start_up(MainWindow& window)
     auto* timer = new QTimer(&window);
     timer->setObjectName(QStringLiteral("Timer1"));
     timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer); // a coarse timer may end the splash 5 % early
     QObject::connect(timer, &QTimer::timeout, &window, [&window] {
         window.show();
         if (AboutWindow* about = window.about_window())

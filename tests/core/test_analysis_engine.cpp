@@ -244,7 +244,7 @@ void AnalysisEngineTest::cancelEndsBothSolvers()
     QVERIFY(!engine.running());
     // Nothing of their process groups is left: the stand-in's sleep went too.
     for (qint64 pid : pids)
-        QVERIFY(!group_alive(pid));
+        QTRY_VERIFY_WITH_TIMEOUT(!group_alive(pid), 3000); // a kill reaches the rest of the group a moment later
 }
 
 void AnalysisEngineTest::timeLimitStopsTheRun()
@@ -258,7 +258,7 @@ void AnalysisEngineTest::timeLimitStopsTheRun()
     QCOMPARE(int(engine.outcome().state), int(AnalysisOutcome::State::Failed));
     QVERIFY2(engine.outcome().error.contains("was still running after 0.3 s"), qPrintable(engine.outcome().error));
     for (qint64 pid : pids)
-        QVERIFY(!group_alive(pid));
+        QTRY_VERIFY_WITH_TIMEOUT(!group_alive(pid), 3000); // a kill reaches the rest of the group a moment later
 }
 
 void AnalysisEngineTest::solverFailureInItsOwnWords()

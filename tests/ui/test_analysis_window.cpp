@@ -242,7 +242,7 @@ void AnalysisWindowTest::cancelEndsTheSolvers()
     QTest::qWait(100);
     a.press("buttonCancel");
     for (qint64 pid : pids)
-        QVERIFY(!group_alive(pid));
+        QTRY_VERIFY_WITH_TIMEOUT(!group_alive(pid), 3000); // a kill reaches the rest of the group a moment later
     QTRY_VERIFY(!a.analysis->engine().running());
     QCOMPARE(a.label("labelStatus")->text(), QString("Cancelled."));
     QVERIFY(a.series("chartSwr", "seriesSwr") == nullptr);

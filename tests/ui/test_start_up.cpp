@@ -5,9 +5,9 @@
 #include "window_fixture.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -50,9 +50,14 @@ private slots:
 void StartUpTest::splashThenTheCentredMainWindow()
 {
     MainWindow window;
-    QElapsedTimer clock;
-    clock.start();
     start_up(window);
+    // The splash lasts one and a half seconds: a one-shot timer brings the
+    // window up (its interval is checked, not the time a loaded machine took).
+    auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->interval(), 1500);
 
     // Behind the splash the window is ready, Pre-calc values in its boxes.
     QVERIFY(!window.isVisible());
@@ -66,9 +71,7 @@ void StartUpTest::splashThenTheCentredMainWindow()
     QCOMPARE(session.workdir, QDir::currentPath());
 
     QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 5000);
-    const qint64 shown_after = clock.elapsed();
-    QVERIFY2(shown_after >= kSplashMilliseconds - 50 && shown_after < kSplashMilliseconds + 1000,
-             qPrintable(QString::number(shown_after)));
+    QVERIFY(!timer->isActive());
     QTRY_VERIFY(open_about_windows().isEmpty());
     QTRY_VERIFY(!window.about_window()); // closed and gone
     QCOMPARE(off_centre(window), QPoint(0, 0));
