@@ -8,6 +8,7 @@
 // ratios and this process's own CPU time per analysis.
 //
 //   bench_analysis [N] [ROUNDS]     (defaults 41 and 10)
+#include "bare_solver.h"
 #include "analysis/analysis_decks.h"
 #include "analysis/analysis_engine.h"
 #include "nec/deck_builder.h"
@@ -20,39 +21,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace {
-
-double cpu_seconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-pid_t spawn(const QByteArray& program, const QByteArray& deck, const QByteArray& report)
-{
-    char* argv[] = {const_cast<char*>(program.constData()), const_cast<char*>("-i"),
-                    const_cast<char*>(deck.constData()),    const_cast<char*>("-o"),
-                    const_cast<char*>(report.constData()),  nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.constData(), nullptr, nullptr, argv, environ) != 0) {
-        std::perror("posix_spawn");
-        std::exit(1);
-    }
-    return pid;
-}
-
-void wait_for(pid_t pid)
-{
-    int status = 0;
-    waitpid(pid, &status, 0);
-}
 
 void write(const QString& path, const QStringList& lines)
 {
@@ -125,29 +95,29 @@ int main(int argc, char** argv)
 
         clock.start();
         for (int i = 0; i < n; ++i)
-            wait_for(spawn(program, folder + "single" + QByteArray::number(i) + ".nec", folder + "single.out"));
+            wait_for(spawn_solver(program, folder + "single" + QByteArray::number(i) + ".nec", folder + "single.out"));
         singles_ns += clock.nsecsElapsed();
     }
 
     qint64 analysis_ns = 0, together_ns = 0, in_turn_ns = 0;
     double analysis_cpu = 0;
     for (int r = 0; r < rounds; ++r) {
-        const double cpu = cpu_seconds();
+        const double cpu = own_cpu_seconds();
         clock.start();
         analyse(model, whole, solver);
         analysis_ns += clock.nsecsElapsed();
-        analysis_cpu += cpu_seconds() - cpu;
+        analysis_cpu += own_cpu_seconds() - cpu;
 
         clock.start();
-        const pid_t a = spawn(program, folder + "sweep.nec", folder + "sweep.out");
-        const pid_t b = spawn(program, folder + "pattern.nec", folder + "pattern.out");
+        const pid_t a = spawn_solver(program, folder + "sweep.nec", folder + "sweep.out");
+        const pid_t b = spawn_solver(program, folder + "pattern.nec", folder + "pattern.out");
         wait_for(a);
         wait_for(b);
         together_ns += clock.nsecsElapsed();
 
         clock.start();
-        wait_for(spawn(program, folder + "sweep.nec", folder + "sweep.out"));
-        wait_for(spawn(program, folder + "pattern.nec", folder + "pattern.out"));
+        wait_for(spawn_solver(program, folder + "sweep.nec", folder + "sweep.out"));
+        wait_for(spawn_solver(program, folder + "pattern.nec", folder + "pattern.out"));
         in_turn_ns += clock.nsecsElapsed();
     }
 

@@ -9,14 +9,13 @@
 // this program in between.
 //
 //   bench_bands [ROUNDS]     (default 3)
+#include "bare_solver.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
 #include <algorithm>
 #include <cstdio>
@@ -53,25 +52,11 @@ double timed_bands(int jobs, QByteArray& table)
     return seconds;
 }
 
-extern "C" char** environ;
-
 // Runs the solver on the deck in the folder that many times, one after another.
 void bare_stream(const QByteArray& solver, const QByteArray& folder, int runs)
 {
-    const QByteArray deck = folder + "/i.txt";
-    const QByteArray report = folder + "/o.txt";
-    char* args[] = {const_cast<char*>(solver.constData()), const_cast<char*>("-i"),
-                    const_cast<char*>(deck.constData()), const_cast<char*>("-o"),
-                    const_cast<char*>(report.constData()), nullptr};
-    for (int i = 0; i < runs; ++i) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, solver.constData(), nullptr, nullptr, args, environ) != 0) {
-            std::perror("posix_spawn");
-            std::exit(1);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }
+    for (int i = 0; i < runs; ++i)
+        bare_run(solver, folder + "/i.txt", folder + "/o.txt");
 }
 
 // Seconds for `runs` bare solver runs in one stream, and in two streams of half as many.

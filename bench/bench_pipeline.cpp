@@ -8,6 +8,7 @@
 // decks, and prints that ratio and the evaluation count.
 //
 //   bench_pipeline [N]     (default 200)
+#include "bare_solver.h"
 #include "model/session_start.h"
 #include "nec/scratch_lock.h"
 #include "nec/solver_locator.h"
@@ -20,39 +21,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-extern char** environ;
-
-namespace {
-
-double cpu_seconds(int who)
-{
-    rusage u{};
-    getrusage(who, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
-        + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-void bare_run(const QByteArray& program, const QByteArray& folder, const QByteArray& deck_name = "i.txt")
-{
-    const QByteArray deck = folder + "/" + deck_name;
-    const QByteArray report = folder + "/o.txt";
-    char* argv[] = {const_cast<char*>(program.constData()), const_cast<char*>("-i"),
-                    const_cast<char*>(deck.constData()), const_cast<char*>("-o"),
-                    const_cast<char*>(report.constData()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.constData(), nullptr, nullptr, argv, environ) != 0) {
-        std::perror("posix_spawn");
-        std::exit(1);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -77,20 +45,20 @@ int main(int argc, char** argv)
     QFile::copy(dir.filePath("i.txt"), bare_dir.filePath("i.txt"));
     const QByteArray program = solver.toLocal8Bit();
     const QByteArray bare_folder = bare_dir.path().toLocal8Bit();
-    bare_run(program, bare_folder);
+    bare_run(program, bare_folder + "/i.txt", bare_folder + "/o.txt");
 
     qint64 pipeline_ns = 0, bare_ns = 0;
     double self_cpu = 0;
     QElapsedTimer clock;
     for (int i = 0; i < n; ++i) {
-        const double cpu_before = cpu_seconds(RUSAGE_SELF);
+        const double cpu_before = own_cpu_seconds();
         clock.start();
         evaluate(session);
         pipeline_ns += clock.nsecsElapsed();
-        self_cpu += cpu_seconds(RUSAGE_SELF) - cpu_before;
+        self_cpu += own_cpu_seconds() - cpu_before;
 
         clock.start();
-        bare_run(program, bare_folder);
+        bare_run(program, bare_folder + "/i.txt", bare_folder + "/o.txt");
         bare_ns += clock.nsecsElapsed();
     }
 
@@ -127,7 +95,7 @@ int main(int argc, char** argv)
     }
     clock.start();
     for (int i = 0; i < decks.size(); ++i)
-        bare_run(program, bare_folder, QStringLiteral("deck%1.txt").arg(i).toLatin1());
+        bare_run(program, bare_folder + "/" + QStringLiteral("deck%1.txt").arg(i).toLatin1(), bare_folder + "/o.txt");
     const qint64 bare_command_ns = clock.nsecsElapsed();
 
     std::printf("FB Ref All: %d evaluations, %.1f ms; bare solver on the same decks: %.1f ms; ratio %.3f\n",
