@@ -157,6 +157,9 @@ void AnalysisEngine::run_ended(Run& run)
                       .arg(solver_name_)
                       .arg(timeout_ms_ / 1000.0)
                       .arg(run.name);
+    else if (outcome.cancelled)
+        failure = QStringLiteral("The solver %1 was stopped before it finished the %2 deck.")
+                      .arg(solver_name_, run.name);
     if (!failure.isEmpty() && outcome_.state == AnalysisOutcome::State::Done) {
         // One failed run fails the analysis: the other one is not waited for.
         outcome_.state = AnalysisOutcome::State::Failed;

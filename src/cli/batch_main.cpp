@@ -7,7 +7,9 @@
 #include "cli/batch_commands.h"
 #include "cli/batch_options.h"
 #include "cli/command_run.h"
+#include "cli/stop_signals.h"
 #include "cli/terminal_progress.h"
+#include "nec/solver_process.h"
 #include "optimize/command_table.h"
 
 #include <QCoreApplication>
@@ -43,8 +45,24 @@ QByteArray formatted(const CommandResult& result, OutputFormat format)
     return format_text(result);
 }
 
+// While it lives, a stop signal (Ctrl-C, SIGTERM, a closed terminal) ends
+// the solver's whole group instead of leaving it running; the command then
+// fails and lets the scratch folder's lock go on its own way out.
+struct SolversStopOnSignal {
+    SolversStopOnSignal()
+    {
+        QObject::connect(&signals_, &StopSignals::stopRequested, [] { SolverProcess::cancel_all(); });
+    }
+    // The exit status a shell gives a process ended by that signal, or 0.
+    int exit_status() { return signals_.received() ? 128 + signals_.received() : 0; }
+
+private:
+    StopSignals signals_;
+};
+
 int run_command(const CommandRequest& request, OutputFormat format)
 {
+    SolversStopOnSignal stop;
     CommandOutcome outcome;
     {
         TerminalProgress progress;
@@ -52,6 +70,8 @@ int run_command(const CommandRequest& request, OutputFormat format)
             progress.show(solver_runs_progress(caption, runs));
         });
     }
+    if (const int status = stop.exit_status())
+        return status;
     // The boxes of a command that ran to its end are printed even when the save after it failed.
     if (outcome.result)
         write_out(formatted(*outcome.result, format));
@@ -64,7 +84,10 @@ int run_command(const CommandRequest& request, OutputFormat format)
 
 int run_analysis_command(const CommandRequest& request, OutputFormat format)
 {
+    SolversStopOnSignal stop;
     const AnalysisRunOutcome outcome = run_analysis_request(request);
+    if (const int status = stop.exit_status())
+        return status;
     if (!outcome.result) {
         write_error(outcome.failure + u'\n');
         return 1;

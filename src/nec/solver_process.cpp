@@ -2,12 +2,27 @@
 
 #include <QEventLoop>
 
+#include <algorithm>
 #include <csignal>
+#include <vector>
 #include <sys/types.h>
 #include <unistd.h>
 
+namespace {
+
+// Every solver object alive in this process, so that a stop of the whole
+// program can reach the runs without knowing who started them.
+std::vector<SolverProcess*>& live_solvers()
+{
+    static std::vector<SolverProcess*> solvers;
+    return solvers;
+}
+
+} // namespace
+
 SolverProcess::SolverProcess(QObject* parent) : QObject(parent)
 {
+    live_solvers().push_back(this);
     process_.setStandardInputFile(QProcess::nullDevice());
     process_.setProcessChannelMode(QProcess::MergedChannels);
     // The solver leads a process group of its own, so a stop reaches its children too.
@@ -32,6 +47,8 @@ SolverProcess::SolverProcess(QObject* parent) : QObject(parent)
 
 SolverProcess::~SolverProcess()
 {
+    auto& solvers = live_solvers();
+    solvers.erase(std::remove(solvers.begin(), solvers.end(), this), solvers.end());
     if (process_.state() != QProcess::NotRunning) {
         running_ = false; // no finished() from a dying object
         end_group();
@@ -61,6 +78,15 @@ void SolverProcess::cancel()
         return;
     outcome_.cancelled = true;
     end_group();
+}
+
+void SolverProcess::cancel_all()
+{
+    // A copy: a cancel may let its owner delete other solvers.
+    const std::vector<SolverProcess*> solvers = live_solvers();
+    for (SolverProcess* solver : solvers)
+        if (std::find(live_solvers().begin(), live_solvers().end(), solver) != live_solvers().end())
+            solver->cancel();
 }
 
 void SolverProcess::end_group()

@@ -37,6 +37,9 @@ public:
 
     void start(const SolverJob& job);
     void cancel();
+    // Cancels every run still going in this process (a stop asked of the
+    // whole program, e.g. Ctrl-C on the command line). Main thread only.
+    static void cancel_all();
     bool running() const { return running_; }
     const SolverOutcome& outcome() const { return outcome_; }
     qint64 process_id() const { return process_.processId(); }

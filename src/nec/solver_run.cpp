@@ -50,6 +50,10 @@ void get_output_data(Session& session)
                                           "The model may be degenerate, for instance with wires of zero length.")
                                .arg(name)
                                .arg(session.solver.timeout_ms / 1000.0));
+    if (outcome.cancelled)
+        throw CommandError(QStringLiteral("The solver %1 was stopped before it finished, so the command "
+                                          "was not completed.")
+                               .arg(name));
 
     QByteArray report;
     QFile file(report_path);
