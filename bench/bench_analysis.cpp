@@ -8,9 +8,9 @@
 // ratios and this process's own CPU time per analysis.
 //
 //   bench_analysis [N] [ROUNDS]     (defaults 41 and 10)
-#include "bare_solver.h"
 #include "analysis/analysis_decks.h"
 #include "analysis/analysis_engine.h"
+#include "bare_solver.h"
 #include "nec/deck_builder.h"
 #include "nec/solver_locator.h"
 #include "nec/text_file.h"

@@ -16,10 +16,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <thread>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -42,8 +42,7 @@ double timed_bands(int jobs, QByteArray& table)
     process.start(QStringLiteral(HALVANE_PROGRAM),
                   QStringList{"--batch", "bands"} + kBands
                       + QStringList{"--command", "fb-ref-all", "-j", QString::number(jobs), "--csv"});
-    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
+    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         std::fprintf(stderr, "bands -j %d failed: %s\n", jobs, process.readAllStandardError().constData());
         std::exit(1);
     }
@@ -64,8 +63,7 @@ std::pair<double, double> bare_solver_times(int runs)
 {
     QTemporaryDir first, second;
     QProcess deck;
-    deck.start(QStringLiteral(HALVANE_PROGRAM),
-               {"--batch", "--precalc", "--workdir", first.path(), "run", "--csv"});
+    deck.start(QStringLiteral(HALVANE_PROGRAM), {"--batch", "--precalc", "--workdir", first.path(), "run", "--csv"});
     deck.waitForFinished(60000);
     QFile::copy(first.filePath("i.txt"), second.filePath("i.txt"));
     QProcess which;

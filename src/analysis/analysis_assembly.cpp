@@ -108,8 +108,7 @@ QString take_sweep(const QList<FrequencyBlock>& report, AnalysisResult& result)
         point.back_gain = rear->gain;
         point.front_to_back = front->gain - rear->gain;
         point.swr = swr(point.z, options.z0);
-        point.swr_matched =
-            swr(quarter_wave_input(point.z, options.zq, f, result.model.f), options.z0);
+        point.swr_matched = swr(quarter_wave_input(point.z, options.zq, f, result.model.f), options.z0);
         sweep.append(point);
     }
 
@@ -153,8 +152,7 @@ QString take_pattern(const QList<FrequencyBlock>& report, AnalysisResult& result
     DesignPoint& design = result.design;
     design.z = {block.resistance, block.reactance};
     design.swr = swr(design.z, result.options.z0);
-    design.swr_matched =
-        swr(quarter_wave_input(design.z, result.options.zq, f, f), result.options.z0);
+    design.swr_matched = swr(quarter_wave_input(design.z, result.options.zq, f, f), result.options.z0);
     design.forward_gain = azimuth.forward_gain;
     design.back_gain = azimuth.back_gain;
     design.front_to_back = azimuth.front_to_back;

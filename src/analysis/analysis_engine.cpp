@@ -2,10 +2,10 @@
 
 #include "analysis/analysis_assembly.h"
 #include "analysis/analysis_decks.h"
-#include "nec/solver_words.h"
 #include "nec/report_parser.h"
 #include "nec/solver_locator.h"
 #include "nec/solver_process.h"
+#include "nec/solver_words.h"
 #include "nec/text_file.h"
 
 #include <QDir>
@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 
 struct AnalysisEngine::Run {
-    QString name;    // "sweep" or "pattern", as the messages call it
-    QString deck;    // file names in the private folder
+    QString name; // "sweep" or "pattern", as the messages call it
+    QString deck; // file names in the private folder
     QString report;
     bool ended = false;
     std::unique_ptr<SolverProcess> solver = std::make_unique<SolverProcess>();
@@ -158,8 +158,8 @@ void AnalysisEngine::run_ended(Run& run)
                       .arg(timeout_ms_ / 1000.0)
                       .arg(run.name);
     else if (outcome.cancelled)
-        failure = QStringLiteral("The solver %1 was stopped before it finished the %2 deck.")
-                      .arg(solver_name_, run.name);
+        failure =
+            QStringLiteral("The solver %1 was stopped before it finished the %2 deck.").arg(solver_name_, run.name);
     if (!failure.isEmpty() && outcome_.state == AnalysisOutcome::State::Done) {
         // One failed run fails the analysis: the other one is not waited for.
         outcome_.state = AnalysisOutcome::State::Failed;
@@ -202,7 +202,8 @@ QString AnalysisEngine::read_reports()
         if (outcome.crashed)
             problem += QStringLiteral(" The solver %1 crashed.").arg(solver_name_);
         else if (outcome.exit_code != 0)
-            problem += QStringLiteral(" The solver %1 ended with exit code %2.").arg(solver_name_).arg(outcome.exit_code);
+            problem +=
+                QStringLiteral(" The solver %1 ended with exit code %2.").arg(solver_name_).arg(outcome.exit_code);
         const QString words = solver_words(outcome, report);
         if (!words.isEmpty())
             problem += QStringLiteral(" It said: ") + words;
@@ -237,8 +238,7 @@ void AnalysisEngine::finish()
     emit finished();
 }
 
-AnalysisOutcome run_analysis(const AnalysisModel& model, const AnalysisOptions& options,
-                             const AnalysisSolver& solver)
+AnalysisOutcome run_analysis(const AnalysisModel& model, const AnalysisOptions& options, const AnalysisSolver& solver)
 {
     AnalysisEngine engine;
     QEventLoop loop;

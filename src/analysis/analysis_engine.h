@@ -12,15 +12,15 @@ class SolverProcess;
 
 // Which solver runs and how long it may take.
 struct AnalysisSolver {
-    QString program;         // absolute path; empty: nec2++ then nec2c on PATH
-    int timeout_ms = 10000;  // a run still going after this is ended
+    QString program;        // absolute path; empty: nec2++ then nec2c on PATH
+    int timeout_ms = 10000; // a run still going after this is ended
 };
 
 struct AnalysisOutcome {
     enum class State { Done, Failed, Cancelled };
     State state = State::Done;
-    QString error;          // the sentence when Failed
-    AnalysisResult result;  // complete when Done
+    QString error;         // the sentence when Failed
+    AnalysisResult result; // complete when Done
 };
 
 // Runs an analysis without a window: writes the sweep deck and the pattern

@@ -60,9 +60,9 @@ QList<InputProblem> check_analysis_input(const AnalysisModel& model, const Analy
         if (!std::isfinite(options.stop))
             problems.append({AnalysisField::Stop, QStringLiteral("The stop frequency must be a finite number.")});
         else if (std::isfinite(options.start) && options.start > 0 && options.stop <= options.start)
-            problems.append({AnalysisField::Stop,
-                             QStringLiteral("The stop frequency must be above the start frequency (%1).")
-                                 .arg(mhz(options.start))});
+            problems.append(
+                {AnalysisField::Stop,
+                 QStringLiteral("The stop frequency must be above the start frequency (%1).").arg(mhz(options.start))});
         else if (options.stop <= 0)
             problems.append({AnalysisField::Stop, QStringLiteral("The stop frequency must be above 0 MHz.")});
         if (options.points < 2)

@@ -40,10 +40,10 @@ QString band_text(const Band& band, const QString& best_name, const QString& bes
         const QString best = best_name.contains(QLatin1String("SWR")) ? swr_text(band.best) : fixed(band.best, 2);
         return QStringLiteral("none (%1 %2%3 at %4)").arg(best_name, best, best_unit, mhz(band.best_frequency));
     }
-    const QString low = band.low_beyond ? QStringLiteral("below %1 (beyond the sweep)").arg(mhz(band.low))
-                                        : mhz(band.low);
-    const QString high = band.high_beyond ? QStringLiteral("above %1 (beyond the sweep)").arg(mhz(band.high))
-                                          : mhz(band.high);
+    const QString low =
+        band.low_beyond ? QStringLiteral("below %1 (beyond the sweep)").arg(mhz(band.low)) : mhz(band.low);
+    const QString high =
+        band.high_beyond ? QStringLiteral("above %1 (beyond the sweep)").arg(mhz(band.high)) : mhz(band.high);
     QString text = low + QStringLiteral(" to ") + high;
     if (!band.low_beyond && !band.high_beyond)
         text += QStringLiteral(" (%1 kHz)").arg(fixed(band.width() * 1000, 0));
@@ -76,8 +76,8 @@ QStringList figure_lines(const AnalysisResult& result)
                      .arg(z0, band_text(result.swr_band, QStringLiteral("lowest SWR"), QString()));
         lines << QStringLiteral("F/B ≥ 20 dB: %1")
                      .arg(band_text(result.fb_band, QStringLiteral("highest F/B"), QStringLiteral(" dB")));
-        QString matched = QStringLiteral("Through a %1 quarter-wave section cut for %2: ")
-                              .arg(ohms(o.zq), mhz(result.model.f));
+        QString matched =
+            QStringLiteral("Through a %1 quarter-wave section cut for %2: ").arg(ohms(o.zq), mhz(result.model.f));
         if (result.design.valid)
             matched += QStringLiteral("SWR %1 at the design frequency, ").arg(swr_text(result.design.swr_matched));
         matched += QStringLiteral("2:1 bandwidth %1")

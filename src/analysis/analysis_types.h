@@ -9,17 +9,17 @@
 
 // The antenna analysed: design frequency in MHz, lengths in metres.
 struct AnalysisModel {
-    double f = 0;       // design frequency
-    double radius = 0;  // wire radius
-    double l = 0;       // half side of the driven loop
-    double lp = 0;      // half side of the second loop
-    double s = 0;       // spacing
+    double f = 0;      // design frequency
+    double radius = 0; // wire radius
+    double l = 0;      // half side of the driven loop
+    double lp = 0;     // half side of the second loop
+    double s = 0;      // spacing
 };
 
 // What to compute.
 struct AnalysisOptions {
-    double start = 0;    // MHz
-    double stop = 0;     // MHz
+    double start = 0; // MHz
+    double stop = 0;  // MHz
     int points = 41;
     double z0 = 50;      // reference impedance, ohms
     double zq = 75;      // quarter-wave section's impedance, ohms
@@ -29,24 +29,24 @@ struct AnalysisOptions {
 
 // One frequency of the sweep.
 struct SweepPoint {
-    double frequency = 0;         // MHz
-    std::complex<double> z;       // feed impedance, ohms
-    double forward_gain = 0;      // dBi
-    double back_gain = 0;         // dBi
-    double front_to_back = 0;     // dB
-    double swr = 0;               // at Z0
-    double swr_matched = 0;       // at Z0 through the quarter-wave section
+    double frequency = 0;     // MHz
+    std::complex<double> z;   // feed impedance, ohms
+    double forward_gain = 0;  // dBi
+    double back_gain = 0;     // dBi
+    double front_to_back = 0; // dB
+    double swr = 0;           // at Z0
+    double swr_matched = 0;   // at Z0 through the quarter-wave section
 };
 
 // A pattern row as a polar plot draws it.
 struct PolarPoint {
-    double angle = 0;  // degrees clockwise from forward
-    double gain = 0;   // dBi
+    double angle = 0; // degrees clockwise from forward
+    double gain = 0;  // dBi
 };
 
 struct PatternCutResult {
-    QList<PatternRow> rows;    // as the solver printed them
-    QList<PolarPoint> polar;   // the same rows, forward at 0
+    QList<PatternRow> rows;  // as the solver printed them
+    QList<PolarPoint> polar; // the same rows, forward at 0
     PatternFigures figures;
 };
 
@@ -67,14 +67,14 @@ struct AnalysisResult {
     // Forward is away from a reflector (phi 180) or towards a director (phi 0).
     double forward_phi = 180;
 
-    QList<SweepPoint> sweep;  // empty unless the sweep ran
-    Band swr_band;            // SWR below 2 at Z0
-    Band matched_band;        // the same through the quarter-wave section
-    Band fb_band;             // F/B at or above 20 dB
+    QList<SweepPoint> sweep; // empty unless the sweep ran
+    Band swr_band;           // SWR below 2 at Z0
+    Band matched_band;       // the same through the quarter-wave section
+    Band fb_band;            // F/B at or above 20 dB
 
-    DesignPoint design;       // set when the pattern ran
-    PatternCutResult azimuth;   // theta 90, phi 0 to 360
-    PatternCutResult vertical;  // phi 0, theta -180 to 180
+    DesignPoint design;        // set when the pattern ran
+    PatternCutResult azimuth;  // theta 90, phi 0 to 360
+    PatternCutResult vertical; // phi 0, theta -180 to 180
 };
 
 inline constexpr double kSwrLimit = 2;          // the 2:1 bandwidth

@@ -9,8 +9,7 @@
 namespace {
 
 // Appends a sentence when the value is not a finite number above zero.
-void require_positive(QStringList& problems, double value, const QString& what,
-                      const QString& unit)
+void require_positive(QStringList& problems, double value, const QString& what, const QString& unit)
 {
     if (!std::isfinite(value))
         problems << QStringLiteral("The %1 is not a finite number.").arg(what);
@@ -47,12 +46,9 @@ QStringList problems_of(const SheetModel& model, const SheetOptions& options)
         problems << QStringLiteral("The last feed impedance is not a finite number.");
     require_not_negative(problems, options.joining_allowance, QStringLiteral("joining allowance"));
     require_not_negative(problems, options.spreader_overhang, QStringLiteral("spreader overhang"));
-    require_positive(problems, options.zq, QStringLiteral("matching section's impedance Zq"),
-                     QStringLiteral("ohms"));
-    require_velocity_factor(problems, options.cable_velocity_factor,
-                            QStringLiteral("cable velocity factor"));
-    require_velocity_factor(problems, options.wire_velocity_factor,
-                            QStringLiteral("wire velocity factor"));
+    require_positive(problems, options.zq, QStringLiteral("matching section's impedance Zq"), QStringLiteral("ohms"));
+    require_velocity_factor(problems, options.cable_velocity_factor, QStringLiteral("cable velocity factor"));
+    require_velocity_factor(problems, options.wire_velocity_factor, QStringLiteral("wire velocity factor"));
     return problems;
 }
 

@@ -37,7 +37,7 @@ enum class LoopRole { Driven, Reflector, Director, SameSize };
 // velocity factor.
 struct LoopCut {
     LoopRole role = LoopRole::Driven;
-    double side = 0;         // one side of the square
+    double side = 0; // one side of the square
     double perimeter = 0;
     double wire_to_cut = 0;  // perimeter plus the joining allowance
     double spreader_arm = 0; // hub to the wire (half the diagonal) plus the overhang
@@ -57,13 +57,13 @@ struct BuildSheet {
     double wavelength = 0; // m, 300 / f
     LoopCut driven;
     LoopCut second;
-    double boom = 0;         // hub to hub, m
-    double spacing_wl = 0;   // boom in wavelengths
-    double feed_offset = 0;  // from each top corner of the driven loop to the feed, m
+    double boom = 0;        // hub to hub, m
+    double spacing_wl = 0;  // boom in wavelengths
+    double feed_offset = 0; // from each top corner of the driven loop to the feed, m
     double wire_diameter_mm = 0;
     WireGauge gauge;
-    std::optional<FeedMatch> feed;     // none before the first solver run
-    double quarter_wave_section = 0;   // physical length of the matching cable, m
+    std::optional<FeedMatch> feed;   // none before the first solver run
+    double quarter_wave_section = 0; // physical length of the matching cable, m
 };
 
 // The sheet, or the sentences that say which inputs are unusable; nothing is

@@ -16,8 +16,7 @@ QString fixed(double value, int decimals)
 QList<SheetRow> loop_rows(const LoopCut& loop, const SheetOptions& options, LengthUnits units)
 {
     const auto length = [units](double metres) { return length_text(metres, units); };
-    QString cut_label = QStringLiteral("Wire to cut, perimeter + %1 joint")
-                            .arg(length(options.joining_allowance));
+    QString cut_label = QStringLiteral("Wire to cut, perimeter + %1 joint").arg(length(options.joining_allowance));
     QString arm_label = options.spreader_overhang > 0
         ? QStringLiteral("Spreader arm, hub to wire + %1 overhang").arg(length(options.spreader_overhang))
         : QStringLiteral("Spreader arm, hub to wire");
@@ -35,9 +34,11 @@ QString gauge_text(const WireGauge& gauge)
     switch (gauge.fit) {
     case WireGauge::Fit::InTable: break;
     case WireGauge::Fit::ThickerThanTable:
-        text += QStringLiteral("; the wire is thicker than the thickest gauge"); break;
+        text += QStringLiteral("; the wire is thicker than the thickest gauge");
+        break;
     case WireGauge::Fit::ThinnerThanTable:
-        text += QStringLiteral("; the wire is thinner than the thinnest gauge"); break;
+        text += QStringLiteral("; the wire is thinner than the thinnest gauge");
+        break;
     }
     return text;
 }
@@ -100,8 +101,8 @@ QString sheet_title(const SheetModel& model)
     return QStringLiteral("Build sheet: two-element quad for %1 MHz").arg(general_text(model.f));
 }
 
-QList<SheetSection> sheet_sections(const SheetModel& model, const SheetOptions& options,
-                                   const BuildSheet& sheet, LengthUnits units)
+QList<SheetSection> sheet_sections(const SheetModel& model, const SheetOptions& options, const BuildSheet& sheet,
+                                   LengthUnits units)
 {
     const auto length = [units](double metres) { return length_text(metres, units); };
     QList<SheetSection> sections;

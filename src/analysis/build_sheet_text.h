@@ -20,8 +20,8 @@ struct SheetSection {
 
 QString sheet_title(const SheetModel& model);
 
-QList<SheetSection> sheet_sections(const SheetModel& model, const SheetOptions& options,
-                                   const BuildSheet& sheet, LengthUnits units);
+QList<SheetSection> sheet_sections(const SheetModel& model, const SheetOptions& options, const BuildSheet& sheet,
+                                   LengthUnits units);
 
 // The title, then each section's title and its rows with the values lined up.
 QString sheet_plain_text(const QString& title, const QList<SheetSection>& sections);

@@ -46,12 +46,10 @@ QString feet_inches_text(double inches)
     QString inch_part = QString::number(whole_inches);
     if (numerator != 0)
         inch_part += QStringLiteral(" %1/%2").arg(numerator).arg(denominator);
-    return sign_of(eighths) + QString::number(feet) + QStringLiteral("\u2032 ") + inch_part
-        + QStringLiteral("\u2033");
+    return sign_of(eighths) + QString::number(feet) + QStringLiteral("\u2032 ") + inch_part + QStringLiteral("\u2033");
 }
 
 QString length_text(double metres, LengthUnits units)
 {
-    return units == LengthUnits::Metres ? metres_text(metres)
-                                        : feet_inches_text(metres / kMetresPerInch);
+    return units == LengthUnits::Metres ? metres_text(metres) : feet_inches_text(metres / kMetresPerInch);
 }

@@ -28,8 +28,7 @@ PatternFigures pattern_figures(const QList<double>& angles, const QList<double>&
             figures.back_gain = gains[i];
             have_back = true;
         }
-        if (separation(angles[i], back) <= 90 + kAngleTolerance
-            && (!have_rear || gains[i] > figures.worst_rear_gain)) {
+        if (separation(angles[i], back) <= 90 + kAngleTolerance && (!have_rear || gains[i] > figures.worst_rear_gain)) {
             figures.worst_rear_gain = gains[i];
             figures.worst_rear_angle = angles[i];
             have_rear = true;

@@ -4,7 +4,7 @@
 
 // The figures of one pattern cut, gains in dBi and ratios in dB.
 struct PatternFigures {
-    bool valid = false;          // both the forward and the back direction are in the cut
+    bool valid = false; // both the forward and the back direction are in the cut
     double forward_gain = 0;
     double back_gain = 0;        // straight behind, 180 degrees from forward
     double front_to_back = 0;    // forward_gain - back_gain

@@ -22,8 +22,11 @@ QJsonValue json_number(double value)
 
 QJsonObject model_object(const AnalysisModel& m)
 {
-    return {{"frequency", json_number(m.f)}, {"radius", json_number(m.radius)}, {"driven", json_number(m.l)},
-            {"second", json_number(m.lp)},   {"spacing", json_number(m.s)}};
+    return {{"frequency", json_number(m.f)},
+            {"radius", json_number(m.radius)},
+            {"driven", json_number(m.l)},
+            {"second", json_number(m.lp)},
+            {"spacing", json_number(m.s)}};
 }
 
 QJsonObject band_object(const Band& band)
@@ -41,8 +44,8 @@ QJsonObject cut_object(const PatternCutResult& cut)
 {
     QJsonArray rows;
     for (const PatternRow& row : cut.rows)
-        rows.append(QJsonObject{{"theta", json_number(row.theta)}, {"phi", json_number(row.phi)},
-                                {"gain", json_number(row.gain)}});
+        rows.append(QJsonObject{
+            {"theta", json_number(row.theta)}, {"phi", json_number(row.phi)}, {"gain", json_number(row.gain)}});
     QJsonObject object{{"rows", rows}};
     const PatternFigures& f = cut.figures;
     if (f.valid)
@@ -87,16 +90,15 @@ QString table(const QList<QStringList>& rows)
 QByteArray format_analysis_text(const QString& command, const AnalysisResult& result)
 {
     const bool sweep = command == u"sweep";
-    QString out = (sweep ? QStringLiteral("Sweep") : QStringLiteral("Pattern")) + u'\n' + model_line(result.model)
-        + u'\n';
+    QString out =
+        (sweep ? QStringLiteral("Sweep") : QStringLiteral("Pattern")) + u'\n' + model_line(result.model) + u'\n';
     if (sweep) {
-        QList<QStringList> rows{{"MHz", "Resistance", "Reactance",
-                                 QStringLiteral("SWR %1 Ω").arg(general_text(result.options.z0)),
-                                 QStringLiteral("SWR %1 Ω λ/4").arg(general_text(result.options.zq)),
-                                 "Forward Gain", "Back Gain", "F/B"}};
+        QList<QStringList> rows{
+            {"MHz", "Resistance", "Reactance", QStringLiteral("SWR %1 Ω").arg(general_text(result.options.z0)),
+             QStringLiteral("SWR %1 Ω λ/4").arg(general_text(result.options.zq)), "Forward Gain", "Back Gain", "F/B"}};
         for (const SweepPoint& p : result.sweep)
-            rows << QStringList{general_text(p.frequency), general_text(p.z.real()), general_text(p.z.imag()),
-                                swr_text(p.swr),           swr_text(p.swr_matched),  general_text(p.forward_gain),
+            rows << QStringList{general_text(p.frequency), general_text(p.z.real()),     general_text(p.z.imag()),
+                                swr_text(p.swr),           swr_text(p.swr_matched),      general_text(p.forward_gain),
                                 general_text(p.back_gain), general_text(p.front_to_back)};
         out += table(rows);
     }
@@ -107,8 +109,10 @@ QByteArray format_analysis_text(const QString& command, const AnalysisResult& re
 
 QByteArray format_analysis_json(const QString& command, const AnalysisResult& result)
 {
-    QJsonObject object{{"command", command}, {"model", model_object(result.model)},
-                       {"z0", json_number(result.options.z0)}, {"zq", json_number(result.options.zq)}};
+    QJsonObject object{{"command", command},
+                       {"model", model_object(result.model)},
+                       {"z0", json_number(result.options.z0)},
+                       {"zq", json_number(result.options.zq)}};
     if (command == u"sweep") {
         QJsonArray points;
         for (const SweepPoint& p : result.sweep)

@@ -14,8 +14,8 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
 {
     AnalysisRunOutcome outcome;
     if (!QFileInfo(request.workdir).isDir()) {
-        outcome.failure = QStringLiteral("The working folder %1 does not exist.")
-                              .arg(QDir::toNativeSeparators(request.workdir));
+        outcome.failure =
+            QStringLiteral("The working folder %1 does not exist.").arg(QDir::toNativeSeparators(request.workdir));
         return outcome;
     }
 
@@ -33,10 +33,10 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     options.pattern = request.command == u"pattern";
     // The window's fields start with the general text of the defaults.
     const AnalysisOptionTexts& given = request.analysis;
-    const AnalysisTexts texts{
-        given.start.value_or(general_text(options.start)), given.stop.value_or(general_text(options.stop)),
-        given.points.value_or(QString::number(options.points)), given.z0.value_or(general_text(options.z0)),
-        given.zq.value_or(general_text(options.zq))};
+    const AnalysisTexts texts{given.start.value_or(general_text(options.start)),
+                              given.stop.value_or(general_text(options.stop)),
+                              given.points.value_or(QString::number(options.points)),
+                              given.z0.value_or(general_text(options.z0)), given.zq.value_or(general_text(options.zq))};
     const QList<InputProblem> problems = read_analysis_input(texts, model, options);
     if (!problems.isEmpty()) {
         outcome.failure = problems_text(problems);

@@ -78,8 +78,12 @@ void take_outcome(Band& band)
 // The arguments of a band's lone run, after the program name.
 QStringList band_arguments(const BandsRequest& request, const QString& frequency, const QString& folder)
 {
-    QStringList args{QStringLiteral("--batch"), QStringLiteral("--csv"), QStringLiteral("--workdir"), folder,
-                     QStringLiteral("--frequency=") + frequency, QStringLiteral("--precalc")};
+    QStringList args{QStringLiteral("--batch"),
+                     QStringLiteral("--csv"),
+                     QStringLiteral("--workdir"),
+                     folder,
+                     QStringLiteral("--frequency=") + frequency,
+                     QStringLiteral("--precalc")};
     if (request.radius)
         args << QStringLiteral("--radius=") + *request.radius;
     args << request.command;
@@ -137,7 +141,8 @@ BandsOutcome run_bands(const BandsRequest& request, const QString& program, cons
             process.setArguments(band_arguments(request, band.row.frequency, band.folder->path()));
             // The process object is deleted later, outside its own signals.
             auto finish_later = [&loop, &band, &finish] {
-                QMetaObject::invokeMethod(&loop, [&band, &finish] { finish(band); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    &loop, [&band, &finish] { finish(band); }, Qt::QueuedConnection);
             };
             QObject::connect(&process, &QProcess::finished, &loop, [&band, finish_later] {
                 take_outcome(band);

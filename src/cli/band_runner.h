@@ -28,4 +28,4 @@ struct BandsOutcome {
 // `progress` gets the number of bands done after each one. SIGINT, SIGTERM or
 // SIGHUP end the running bands, remove their folders and start no more.
 BandsOutcome run_bands(const BandsRequest& request, const QString& program,
-                               const std::function<void(int)>& progress = {});
+                       const std::function<void(int)>& progress = {});

@@ -16,8 +16,8 @@ struct Column {
 };
 
 constexpr Column kColumns[] = {
-    {"driven", "DE half side"}, {"second", "REF half side"}, {"spacing", "Spacing"},
-    {"resistance", "Resistance"}, {"reactance", "Reactance"}, {"forward_gain", "Forward Gain"},
+    {"driven", "DE half side"},   {"second", "REF half side"}, {"spacing", "Spacing"},
+    {"resistance", "Resistance"}, {"reactance", "Reactance"},  {"forward_gain", "Forward Gain"},
     {"front_to_back", "F/B"},
 };
 
@@ -79,8 +79,7 @@ QByteArray format_bands_text(const QString& caption, const std::vector<BandRow>&
 
     QString out = caption + QStringLiteral(", each band from its Pre-calc model\n") + line_of(header);
     for (const BandRow& row : rows)
-        out += row.result ? line_of(cells_of(row))
-                          : line_of({row.frequency, QStringLiteral("failed: ") + row.failure});
+        out += row.result ? line_of(cells_of(row)) : line_of({row.frequency, QStringLiteral("failed: ") + row.failure});
     return out.toUtf8();
 }
 

@@ -21,23 +21,27 @@ struct Parser {
     QCommandLineOption open{"open", "Take the model from a .nec model file, as File > Open File does.", "file"};
     QCommandLineOption precalc{"precalc", "Starting dimensions from the frequency, as the Pre-calc button gives them."};
     QCommandLineOption save{"save", "Save the final model, as File > Save File does.", "file"};
-    QCommandLineOption workdir{"workdir", "Folder for the solver's scratch files i.txt and o.txt (default: the current folder).", "dir"};
+    QCommandLineOption workdir{
+        "workdir", "Folder for the solver's scratch files i.txt and o.txt (default: the current folder).", "dir"};
     QCommandLineOption json{"json", "Print the result as one JSON object."};
     QCommandLineOption csv{"csv", "Print the result as CSV with a header row."};
-    QCommandLineOption start{"start", "sweep: first frequency in MHz (default: 2.5 % below the design frequency).", "MHz"};
+    QCommandLineOption start{"start", "sweep: first frequency in MHz (default: 2.5 % below the design frequency).",
+                             "MHz"};
     QCommandLineOption stop{"stop", "sweep: last frequency in MHz (default: 2.5 % above the design frequency).", "MHz"};
     QCommandLineOption points{"points", "sweep: number of frequencies (default 41, at most 500).", "N"};
     QCommandLineOption z0{"z0", "sweep, pattern: reference impedance for the SWR in ohms (default 50).", "ohms"};
     QCommandLineOption zq{"zq", "sweep, pattern: impedance of the quarter-wave section in ohms (default 75).", "ohms"};
-    QCommandLineOption command{"command", "bands: the command run for every frequency (default fb-ref-all).", "command"};
-    QCommandLineOption jobs{QStringList{"j", "jobs"}, "bands: frequencies designed at once (default: the number of cores).", "N"};
+    QCommandLineOption command{"command", "bands: the command run for every frequency (default fb-ref-all).",
+                               "command"};
+    QCommandLineOption jobs{QStringList{"j", "jobs"},
+                            "bands: frequencies designed at once (default: the number of cores).", "N"};
     QCommandLineOption help{QStringList{"h", "help"}, "Show this help."};
 
     Parser()
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-        parser.addOptions({frequency, radius, driven, second, spacing, open, precalc, save, workdir,
-                           json, csv, start, stop, points, z0, zq, command, jobs, help});
+        parser.addOptions({frequency, radius, driven, second, spacing, open, precalc, save, workdir, json, csv, start,
+                           stop, points, z0, zq, command, jobs, help});
     }
 };
 
@@ -55,8 +59,8 @@ std::optional<QString> number_option(const QCommandLineParser& parser, const QCo
     const QString text = parser.value(option);
     const std::optional<double> value = strict_number(text);
     if ((!value || !std::isfinite(*value)) && !error) {
-        error = UsageError{QStringLiteral("The value %1 of --%2 is not a number.")
-                               .arg(quoted(text), option.names().constLast())};
+        error = UsageError{
+            QStringLiteral("The value %1 of --%2 is not a number.").arg(quoted(text), option.names().constLast())};
         return std::nullopt;
     }
     return text;
@@ -76,8 +80,7 @@ QString absolute(const QString& path)
     return QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
 
-std::optional<UsageError> path_option(const QCommandLineParser& parser, const QCommandLineOption& option,
-                                      QString& path)
+std::optional<UsageError> path_option(const QCommandLineParser& parser, const QCommandLineOption& option, QString& path)
 {
     if (!parser.isSet(option))
         return std::nullopt;
@@ -110,14 +113,15 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
 
     std::optional<UsageError> error;
     if (positional.first() == u"bands") {
-        if (auto e = reject_options(p, {&p.frequency, &p.driven, &p.second, &p.spacing, &p.open, &p.precalc,
-                                        &p.save, &p.workdir, &p.start, &p.stop, &p.points, &p.z0, &p.zq},
+        if (auto e = reject_options(p,
+                                    {&p.frequency, &p.driven, &p.second, &p.spacing, &p.open, &p.precalc, &p.save,
+                                     &p.workdir, &p.start, &p.stop, &p.points, &p.z0, &p.zq},
                                     QStringLiteral("cannot be used with bands: every band starts from its "
                                                    "Pre-calc model in a private temporary folder.")))
             return *e;
         BandsRequest bands;
-        bands.command = p.parser.isSet(p.command) ? p.parser.value(p.command)
-                                                  : QString::fromLatin1(kDefaultBandsCommand);
+        bands.command =
+            p.parser.isSet(p.command) ? p.parser.value(p.command) : QString::fromLatin1(kDefaultBandsCommand);
         if (is_analysis_command(bands.command))
             return UsageError{QStringLiteral("bands runs a design command for every band; %1 is an analysis.")
                                   .arg(quoted(bands.command))};
@@ -160,13 +164,13 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
         if (auto e = reject_options(p, {&p.z0, &p.zq}, QStringLiteral("is an option of sweep and pattern only.")))
             return *e;
     if (analysis)
-        if (auto e = reject_options(p, {&p.save},
-                                    QStringLiteral("cannot be used with %1: an analysis changes no dimension.")
-                                        .arg(command.command)))
+        if (auto e = reject_options(
+                p, {&p.save},
+                QStringLiteral("cannot be used with %1: an analysis changes no dimension.").arg(command.command)))
             return *e;
     if (positional.size() > 1)
-        return UsageError{QStringLiteral("Only one command can be run; %1 is one too many.")
-                              .arg(quoted(positional.at(1)))};
+        return UsageError{
+            QStringLiteral("Only one command can be run; %1 is one too many.").arg(quoted(positional.at(1)))};
     command.model.frequency = number_option(p.parser, p.frequency, error);
     command.model.radius = number_option(p.parser, p.radius, error);
     command.model.driven = number_option(p.parser, p.driven, error);
@@ -211,14 +215,14 @@ QString help_text()
     options = options.mid(options.indexOf(QStringLiteral("\nOptions:")) + 1);
     return usage_text()
         + QStringLiteral(
-              "\nRuns one command without a window and prints the boxes. The model is built in this order:\n"
-              "--open, then --frequency and --radius, then --precalc (from that frequency), then --driven,\n"
-              "--second and --spacing; each value goes into its box as if typed there. The solver's scratch\n"
-              "files are left in the --workdir folder; --open and --save do not move it. With bands, each\n"
-              "frequency is designed from its Pre-calc model in a private temporary folder.\n"
-              "sweep and pattern analyse the model as the Sweep and Pattern window does, in a private\n"
-              "folder; --csv gives the sweep's or the pattern's rows as that window exports them.\n"
-              "Exit status: 0 done, 1 the command (or a band) failed, 2 bad options.\n\n")
+               "\nRuns one command without a window and prints the boxes. The model is built in this order:\n"
+               "--open, then --frequency and --radius, then --precalc (from that frequency), then --driven,\n"
+               "--second and --spacing; each value goes into its box as if typed there. The solver's scratch\n"
+               "files are left in the --workdir folder; --open and --save do not move it. With bands, each\n"
+               "frequency is designed from its Pre-calc model in a private temporary folder.\n"
+               "sweep and pattern analyse the model as the Sweep and Pattern window does, in a private\n"
+               "folder; --csv gives the sweep's or the pattern's rows as that window exports them.\n"
+               "Exit status: 0 done, 1 the command (or a band) failed, 2 bad options.\n\n")
         + options;
 }
 

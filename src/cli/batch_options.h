@@ -29,13 +29,13 @@ struct AnalysisOptionTexts {
 
 // One command on one model.
 struct CommandRequest {
-    QString command;        // command-line name, e.g. "fb-ref-all"
+    QString command; // command-line name, e.g. "fb-ref-all"
     ModelOptions model;
     AnalysisOptionTexts analysis;
-    QString open_path;      // absolute, empty when not given
+    QString open_path; // absolute, empty when not given
     bool precalc = false;
-    QString save_path;      // absolute, empty when not given
-    QString workdir;        // absolute
+    QString save_path; // absolute, empty when not given
+    QString workdir;   // absolute
 };
 
 // The same design command for several frequencies, each from its Pre-calc model.

@@ -43,8 +43,8 @@ CommandOutcome run_command_request(const CommandRequest& request,
         return outcome;
     }
     if (!QFileInfo(request.workdir).isDir()) {
-        outcome.failure = QStringLiteral("The working folder %1 does not exist.")
-                              .arg(QDir::toNativeSeparators(request.workdir));
+        outcome.failure =
+            QStringLiteral("The working folder %1 does not exist.").arg(QDir::toNativeSeparators(request.workdir));
         return outcome;
     }
 

@@ -56,8 +56,7 @@ QByteArray format_json(const CommandResult& result)
     QJsonObject object;
     object.insert(QStringLiteral("command"), result.command);
     for (size_t i = 0; i < result_fields().size(); ++i)
-        object.insert(QString::fromLatin1(result_fields()[i].key),
-                      json_value_of_box(result.texts.value(qsizetype(i))));
+        object.insert(QString::fromLatin1(result_fields()[i].key), json_value_of_box(result.texts.value(qsizetype(i))));
     object.insert(QString::fromLatin1(kSolverRunsKey), result.solver_runs);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }

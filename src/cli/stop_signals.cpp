@@ -3,8 +3,8 @@
 #include <QSocketNotifier>
 
 #include <csignal>
-#include <iterator>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
 

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-std::optional<QString> choose_model_file(Session& session, const ChooseFile& choose,
-                                         const QString& proposed_name, const QString& filter)
+std::optional<QString> choose_model_file(Session& session, const ChooseFile& choose, const QString& proposed_name,
+                                         const QString& filter)
 {
     // The dialog's initial folder always equals the working directory: only
     // the file dialogs move either, and they move both to the same place.

@@ -10,8 +10,8 @@
 
 std::optional<QString> open_file(Session& session, const ChooseFile& choose)
 {
-    const std::optional<QString> path = choose_model_file(
-        session, choose, session.m.necfilename, QString::fromLatin1(kOpenFilter));
+    const std::optional<QString> path =
+        choose_model_file(session, choose, session.m.necfilename, QString::fromLatin1(kOpenFilter));
     if (!path)
         return std::nullopt;
 

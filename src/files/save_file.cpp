@@ -33,11 +33,9 @@ std::optional<QString> save_file(Session& session, const ChooseFile& choose)
     const ModelState ready = model_to_save(session);
     require_finite_deck_values(ready);
 
-    const QString proposed = session.m.necfilename.isEmpty()
-        ? QString::fromLatin1(kNewModelFile)
-        : session.m.necfilename;
-    const std::optional<QString> path =
-        choose_model_file(session, choose, proposed, QString::fromLatin1(kSaveFilter));
+    const QString proposed =
+        session.m.necfilename.isEmpty() ? QString::fromLatin1(kNewModelFile) : session.m.necfilename;
+    const std::optional<QString> path = choose_model_file(session, choose, proposed, QString::fromLatin1(kSaveFilter));
     if (!path)
         return std::nullopt;
 

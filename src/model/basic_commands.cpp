@@ -12,12 +12,13 @@ void pre_calc_quad(Session& session)
     ModelState& m = session.m;
     m.f = number_from_text(session.box(Box::Text9));
     if (m.f == 0)
-        throw CommandError(QStringLiteral(
-            "Division by zero: the frequency is 0, so no starting dimensions can be computed."));
+        throw CommandError(
+            QStringLiteral("Division by zero: the frequency is 0, so no starting dimensions can be computed."));
     if (!std::isfinite(m.f) || !std::isfinite(37.74 / m.f))
-        throw CommandError(QStringLiteral(
-            "The frequency (box \"Frequency Mhz\") reads as %1, which gives no finite starting "
-            "dimensions. Type an ordinary number there.").arg(general_text(m.f)));
+        throw CommandError(
+            QStringLiteral("The frequency (box \"Frequency Mhz\") reads as %1, which gives no finite starting "
+                           "dimensions. Type an ordinary number there.")
+                .arg(general_text(m.f)));
     m.l = 37.74 / m.f;
     m.lp = 1.056 * m.l;
     m.s = 1.125 * m.l;

@@ -18,9 +18,8 @@ enum class Box {
     Text12, // wire radius
 };
 
-inline constexpr Box kAllBoxes[] = {Box::Text1, Box::Text2, Box::Text3, Box::Text4,
-                                    Box::Text5, Box::Text6, Box::Text7, Box::Text8,
-                                    Box::Text9, Box::Text11, Box::Text12};
+inline constexpr Box kAllBoxes[] = {Box::Text1, Box::Text2, Box::Text3, Box::Text4,  Box::Text5, Box::Text6,
+                                    Box::Text7, Box::Text8, Box::Text9, Box::Text11, Box::Text12};
 
 // The control name of a box, which is also its widget's objectName.
 QString box_name(Box box);

@@ -18,13 +18,13 @@ struct ModelState {
     double flast = 0;  // objective before the latest search step
     double resist = 0;
     double react = 0;
-    double fgain = 0;  // gain towards -x, away from the second loop
-    double rgain = 0;  // gain towards +x, towards the second loop
-    double fb = 0;     // fgain - rgain
-    double fbd = 0;    // rgain - fgain
-    int ff = 0;        // 1 once a complete report was read
+    double fgain = 0; // gain towards -x, away from the second loop
+    double rgain = 0; // gain towards +x, towards the second loop
+    double fb = 0;    // fgain - rgain
+    double fbd = 0;   // rgain - fgain
+    int ff = 0;       // 1 once a complete report was read
 
-    QString necfilename;     // full name of the model file last chosen
+    QString necfilename;                       // full name of the model file last chosen
     QStringList file_lines = QStringList(101); // slots 1..100; slot 0 unused
     int GW_ct = 0;
     int GW_last = 0;

@@ -60,8 +60,8 @@ double parse_number(const std::string& s, size_t length)
     if (ec == std::errc::result_out_of_range) {
         // Too small underflows to zero; too large keeps its sign as infinity.
         const bool negative = s[0] == '-';
-        const bool tiny = s.find_first_of("eE") != std::string::npos
-            && s.find('-', s.find_first_of("eE")) != std::string::npos;
+        const bool tiny =
+            s.find_first_of("eE") != std::string::npos && s.find('-', s.find_first_of("eE")) != std::string::npos;
         if (tiny)
             return negative ? -0.0 : 0.0;
         return negative ? -HUGE_VAL : HUGE_VAL;
@@ -120,8 +120,7 @@ QString general_text(double value)
     // keeps a leading zero before the point and drops trailing zeros; its
     // exponent form appears only for very large or very small magnitudes.
     char buf[64];
-    const std::to_chars_result written =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    const std::to_chars_result written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     std::string text(buf, written.ptr);
     for (char& c : text)
         if (c == 'e')

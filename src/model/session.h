@@ -11,9 +11,9 @@ class QLockFile;
 
 // How the solver is found and how long it may run.
 struct SolverSettings {
-    QString program;          // absolute path; empty: look nec2++ then nec2c up on PATH
-    QString found;            // the solver found on PATH, kept while it is there
-    int timeout_ms = 10000;   // a solver still running after this is ended
+    QString program;        // absolute path; empty: look nec2++ then nec2c up on PATH
+    QString found;          // the solver found on PATH, kept while it is there
+    int timeout_ms = 10000; // a solver still running after this is ended
 };
 
 // Everything a command works on: the model state, the boxes it shares with
@@ -24,15 +24,15 @@ struct Session {
 
     ModelState m;
     Boxes& boxes;
-    QString workdir;          // the working directory; empty means the process's
+    QString workdir; // the working directory; empty means the process's
     SolverSettings solver;
     int max_walk_steps = 300; // a search walk longer than this stops the command
 
     // The working directory's scratch-file lock while a command holds it.
     std::unique_ptr<QLockFile> scratch_lock;
 
-    int evaluations = 0;                 // solver runs so far, for progress
-    std::function<void()> on_evaluated;  // after every completed evaluation
+    int evaluations = 0;                // solver runs so far, for progress
+    std::function<void()> on_evaluated; // after every completed evaluation
 
     QString box(Box b) const { return boxes.text(b); }
     void set_box(Box b, const QString& text) { boxes.set_text(b, text); }

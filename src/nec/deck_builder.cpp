@@ -57,8 +57,8 @@ QString pattern_card(const PatternCut& cut)
     return QStringLiteral("RP 0,%1,%2,1000,%3,%4,%5,%6,0,1000,")
         .arg(cut.theta_count)
         .arg(cut.phi_count)
-        .arg(general_text(cut.theta_start), general_text(cut.phi_start),
-             general_text(cut.theta_step), general_text(cut.phi_step));
+        .arg(general_text(cut.theta_start), general_text(cut.phi_start), general_text(cut.theta_step),
+             general_text(cut.phi_step));
 }
 
 DeckOptions single_frequency(double f)

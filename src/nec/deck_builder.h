@@ -5,12 +5,12 @@
 
 // The two-loop antenna in numbers: frequency in MHz, lengths in metres.
 struct QuadGeometry {
-    double f = 0;     // design frequency; the loops' height follows from it
-    double l = 0;     // half side of the driven loop
-    double lp = 0;    // half side of the second loop
-    double s = 0;     // spacing along the boom
-    double wire = 0;  // wire radius
-    double h = 0;     // height of both loop centres
+    double f = 0;    // design frequency; the loops' height follows from it
+    double l = 0;    // half side of the driven loop
+    double lp = 0;   // half side of the second loop
+    double s = 0;    // spacing along the boom
+    double wire = 0; // wire radius
+    double h = 0;    // height of both loop centres
 };
 
 // The geometry with its height set the way every deck sets it: half a wavelength.

@@ -25,8 +25,8 @@ void write_input_file(Session& session)
 {
     ModelState& m = session.m;
     if (m.f == 0)
-        throw CommandError(QStringLiteral(
-            "Division by zero: the frequency is 0, so the wavelength cannot be computed."));
+        throw CommandError(
+            QStringLiteral("Division by zero: the frequency is 0, so the wavelength cannot be computed."));
     set_height_and_radius(session);
     require_finite_deck_values(m);
 
@@ -35,9 +35,9 @@ void write_input_file(Session& session)
     const QByteArray bytes = crlf_lines(deck_lines(m));
     // Overwritten in place and then cut to length: truncating on open costs
     // more than the rest of the write on some file systems, every evaluation.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)
-        || file.write(bytes) != bytes.size() || !file.resize(bytes.size()))
-        throw CommandError(QStringLiteral("The solver input %1 could not be written: %2.")
-                               .arg(path, file.errorString()));
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
+        || !file.resize(bytes.size()))
+        throw CommandError(
+            QStringLiteral("The solver input %1 could not be written: %2.").arg(path, file.errorString()));
     file.close();
 }

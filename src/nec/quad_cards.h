@@ -12,9 +12,9 @@ inline constexpr char kBoomPatternCard[] = "RP 0,1,2,1000,90,0,0,180,0,1000,";
 // cards with different number forms.
 struct QuadCardValues {
     QString l, lp, s, f, wire;
-    QString minus_l, minus_lp;          // -l and -lp
-    QString l_up, l_down;               // l + h and -l + h
-    QString lp_up, lp_down;             // lp + h and -lp + h
+    QString minus_l, minus_lp; // -l and -lp
+    QString l_up, l_down;      // l + h and -l + h
+    QString lp_up, lp_down;    // lp + h and -lp + h
 
     // The frequency card steps linearly from f: more than one frequency
     // writes the step after it.

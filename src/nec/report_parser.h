@@ -6,18 +6,18 @@
 
 // One row of a radiation pattern table: a direction and its total power gain.
 struct PatternRow {
-    double theta = 0;  // degrees
-    double phi = 0;    // degrees
-    double gain = 0;   // dB (dBi in free space)
+    double theta = 0; // degrees
+    double phi = 0;   // degrees
+    double gain = 0;  // dB (dBi in free space)
 };
 
 // What the report holds for one frequency. A number the solver printed as
 // NaN or infinity, or did not print at all, reads as NaN or infinity here,
 // so callers can tell it from a computed value.
 struct FrequencyBlock {
-    double frequency;   // MHz; NaN when no frequency line came before the block
+    double frequency; // MHz; NaN when no frequency line came before the block
     bool has_feed = false;
-    double resistance;  // ohms, of the first feed row
+    double resistance; // ohms, of the first feed row
     double reactance;
     QList<QList<PatternRow>> tables; // one per pattern card, rows in report order
 

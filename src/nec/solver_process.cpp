@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <csignal>
-#include <vector>
 #include <sys/types.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 

@@ -12,13 +12,13 @@ struct SolverOutcome {
     bool cancelled = false;
     bool crashed = false;
     int exit_code = 0;
-    QString start_error;  // why it could not be started
-    QString messages;     // what it printed on stdout and stderr
+    QString start_error; // why it could not be started
+    QString messages;    // what it printed on stdout and stderr
 };
 
 // What to run: "program -i deck -o report" in the folder.
 struct SolverJob {
-    QString program;      // absolute path
+    QString program; // absolute path
     QString folder;
     QString deck = QStringLiteral("i.txt");
     QString report = QStringLiteral("o.txt");

@@ -34,17 +34,16 @@ void get_output_data(Session& session)
         program = solver.found;
     }
     if (program.isEmpty())
-        throw CommandError(QStringLiteral(
-            "No NEC-2 solver was found: neither nec2++ nor nec2c is on the search path (PATH). "
-            "Install one of them, for instance the nec2c package."));
+        throw CommandError(
+            QStringLiteral("No NEC-2 solver was found: neither nec2++ nor nec2c is on the search path (PATH). "
+                           "Install one of them, for instance the nec2c package."));
 
     m.ff = 0;
     const QString folder = QFileInfo(report_path).absolutePath();
     const SolverOutcome outcome = run_solver(program, folder, session.solver.timeout_ms);
     const QString name = QFileInfo(program).fileName();
     if (!outcome.started)
-        throw CommandError(QStringLiteral("The solver %1 could not be started: %2.")
-                               .arg(program, outcome.start_error));
+        throw CommandError(QStringLiteral("The solver %1 could not be started: %2.").arg(program, outcome.start_error));
     if (outcome.timed_out)
         throw CommandError(QStringLiteral("The solver %1 was still running after %2 s and was stopped. "
                                           "The model may be degenerate, for instance with wires of zero length.")

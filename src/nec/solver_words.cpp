@@ -14,8 +14,7 @@ QString solver_words(const SolverOutcome& outcome, const QByteArray& report)
     }
     for (const QByteArray& line : report.split('\n')) {
         const QString trimmed = QString::fromLatin1(line.trimmed());
-        if (trimmed.contains(QLatin1String("ERROR")) && !lines.contains(trimmed)
-            && !outcome.messages.contains(trimmed))
+        if (trimmed.contains(QLatin1String("ERROR")) && !lines.contains(trimmed) && !outcome.messages.contains(trimmed))
             lines << trimmed;
     }
     return lines.join(QStringLiteral("; "));

@@ -9,9 +9,9 @@ struct Session;
 // A command that works on the model: the button that starts it in the
 // window, its caption there, and its name on the command line.
 struct ModelCommand {
-    const char* control;  // objectName of its button
-    const char* caption;  // the button's caption, also used to name it in progress
-    const char* name;     // command-line name
+    const char* control; // objectName of its button
+    const char* caption; // the button's caption, also used to name it in progress
+    const char* name;    // command-line name
     void (*run)(Session&);
 };
 

@@ -16,9 +16,10 @@ void walk_l(Session& session, bool shorten)
     auto keeps_going = [&] { return shorten ? !(m.react < 0) : !(m.react > 0); };
     int steps = 0;
     while (keeps_going()) {
-        check_walk_limit(session, steps,
-                         shorten ? QStringLiteral("The reactance did not turn negative in %1 steps of shortening the driven loop")
-                                 : QStringLiteral("The reactance did not turn positive in %1 steps of lengthening the driven loop"));
+        check_walk_limit(
+            session, steps,
+            shorten ? QStringLiteral("The reactance did not turn negative in %1 steps of shortening the driven loop")
+                    : QStringLiteral("The reactance did not turn positive in %1 steps of lengthening the driven loop"));
         m.l = shorten ? m.l / m.vv : m.vv * m.l;
         m.lp = number_from_text(session.box(Box::Text6));
         m.s = number_from_text(session.box(Box::Text7));

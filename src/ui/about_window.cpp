@@ -9,12 +9,8 @@
 QString about_text()
 {
     const QString lines[] = {
-        QStringLiteral("Halvane"),
-        QStringLiteral("Version 1.1 Beta"),
-        QStringLiteral("NEC2++ Halvane Tool"),
-        QString(15, QLatin1Char(' ')),
-        QStringLiteral("Source Code By"),
-        QStringLiteral("Halvane developers"),
+        QStringLiteral("Halvane"),         QStringLiteral("Version 1.1 Beta"), QStringLiteral("NEC2++ Halvane Tool"),
+        QString(15, QLatin1Char(' ')),     QStringLiteral("Source Code By"),   QStringLiteral("Halvane developers"),
         QStringLiteral("Halvane Project"),
     };
     QString text = QStringLiteral("\n");
@@ -53,8 +49,8 @@ AboutWindow::AboutWindow(QWidget* parent, const QString& solver_line) : QWidget(
     small.setBold(false);
     small.setPointSizeF(7);
     solver_label_->setFont(small);
-    solver_label_->setText(solver_label_->fontMetrics().elidedText(
-        solver_line, Qt::ElideMiddle, solver_label_->width()));
+    solver_label_->setText(
+        solver_label_->fontMetrics().elidedText(solver_line, Qt::ElideMiddle, solver_label_->width()));
     solver_label_->setToolTip(solver_line);
 
     centre_on_screen(*this);

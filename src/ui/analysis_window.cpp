@@ -71,8 +71,7 @@ double drawable(double swr)
 
 } // namespace
 
-AnalysisWindow::AnalysisWindow(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session)
+AnalysisWindow::AnalysisWindow(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), session_(session)
 {
     setObjectName(QStringLiteral("AnalysisWindow"));
     setWindowTitle(QStringLiteral("Sweep and Pattern - Halvane"));
@@ -88,8 +87,8 @@ AnalysisWindow::AnalysisWindow(Session& session, QWidget* parent)
 
     swr_chart_ = new SweepChart(QStringLiteral("SWR"), QStringLiteral("SWR"), "%.0f", QString(), this);
     swr_chart_->setObjectName(QStringLiteral("chartSwr"));
-    impedance_chart_ =
-        new SweepChart(QStringLiteral("Feed impedance R + jX"), QStringLiteral("Impedance (Ω)"), "%.0f", QString(), this);
+    impedance_chart_ = new SweepChart(QStringLiteral("Feed impedance R + jX"), QStringLiteral("Impedance (Ω)"), "%.0f",
+                                      QString(), this);
     impedance_chart_->setObjectName(QStringLiteral("chartImpedance"));
     gain_chart_ = new SweepChart(QStringLiteral("Forward gain and F/B"), QStringLiteral("Forward gain (dBi)"), "%.1f",
                                  QStringLiteral("F/B (dB)"), this);
@@ -125,9 +124,7 @@ AnalysisWindow::AnalysisWindow(Session& session, QWidget* parent)
         return QFileDialog::getSaveFileName(this, QStringLiteral("Export"), dialog_start_path(request),
                                             qt_name_filters(request.filter));
     };
-    show_failure = [this](const QString& message) {
-        QMessageBox::critical(this, windowTitle(), message);
-    };
+    show_failure = [this](const QString& message) { QMessageBox::critical(this, windowTitle(), message); };
     set_running(false);
     clear_plots();
 }
@@ -207,8 +204,9 @@ QWidget* AnalysisWindow::build_export_button()
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, run);
     };
-    add("actionExportSweepCsv", QStringLiteral("Sweep as CSV…"),
-        [this] { export_file(QStringLiteral("sweep"), QStringLiteral(".csv"), [this] { return sweep_csv(result_); }); });
+    add("actionExportSweepCsv", QStringLiteral("Sweep as CSV…"), [this] {
+        export_file(QStringLiteral("sweep"), QStringLiteral(".csv"), [this] { return sweep_csv(result_); });
+    });
     add("actionExportPatternCsv", QStringLiteral("Pattern as CSV…"), [this] {
         export_file(QStringLiteral("pattern"), QStringLiteral(".csv"), [this] { return pattern_csv(result_); });
     });
@@ -285,7 +283,8 @@ void AnalysisWindow::show_problems(const QList<InputProblem>& problems)
     }
     for (const InputProblem& problem : problems) {
         QLabel* label = errors_.value(int(problem.field));
-        label->setText(label->text().isEmpty() ? problem.sentence : label->text() + QLatin1Char('\n') + problem.sentence);
+        label->setText(label->text().isEmpty() ? problem.sentence
+                                               : label->text() + QLatin1Char('\n') + problem.sentence);
         label->show();
     }
 }
@@ -299,8 +298,7 @@ void AnalysisWindow::update_analysis()
     const AnalysisModel model = model_from_session(session_);
     AnalysisOptions options;
     QList<InputProblem> problems = read_analysis_input(
-        AnalysisTexts{start_->text(), stop_->text(), points_->text(), z0_->currentText(), zq_->text()}, model,
-        options);
+        AnalysisTexts{start_->text(), stop_->text(), points_->text(), z0_->currentText(), zq_->text()}, model, options);
     if (problems.isEmpty()) {
         AnalysisSolver solver;
         solver.program = session_.solver.program;
@@ -391,8 +389,8 @@ void AnalysisWindow::show_result()
     swr_chart_->clear();
     swr_chart_->chart()->setTitle(QStringLiteral("SWR at Z0 = %1").arg(z0));
     swr_chart_->add_series(QStringLiteral("seriesSwr"), QStringLiteral("Direct"), swr);
-    swr_chart_->add_series(QStringLiteral("seriesSwrMatched"),
-                           QStringLiteral("%1 Ω λ/4").arg(general_text(o.zq)), matched);
+    swr_chart_->add_series(QStringLiteral("seriesSwrMatched"), QStringLiteral("%1 Ω λ/4").arg(general_text(o.zq)),
+                           matched);
     QLineSeries* two = swr_chart_->add_series(QStringLiteral("seriesSwrLimit"), QStringLiteral("2:1"), limit);
     QPen dotted(Qt::gray);
     dotted.setStyle(Qt::DotLine);
@@ -418,8 +416,7 @@ void AnalysisWindow::show_result()
     figures_->setText(figure_lines(r).join(QLatin1Char('\n')));
 }
 
-void AnalysisWindow::export_file(const QString& what, const QString& suffix,
-                                 const std::function<QByteArray()>& bytes)
+void AnalysisWindow::export_file(const QString& what, const QString& suffix, const std::function<QByteArray()>& bytes)
 {
     if (result_.sweep.isEmpty() || engine_.running())
         return;

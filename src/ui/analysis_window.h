@@ -36,7 +36,7 @@ public:
     const AnalysisResult& result() const { return result_; }
 
     // Seams the window fills in and tests replace.
-    ChooseFile choose_export_file;                   // the save dialog for exports
+    ChooseFile choose_export_file;                    // the save dialog for exports
     std::function<void(const QString&)> show_failure; // an export that could not be written
 
 protected:

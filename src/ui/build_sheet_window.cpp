@@ -40,7 +40,9 @@ QPushButton* make_button(const char* name, const QString& caption, const QString
 } // namespace
 
 BuildSheetWindow::BuildSheetWindow(const Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session), settings_(new QSettings(this))
+    : QWidget(parent, Qt::Window),
+      session_(session),
+      settings_(new QSettings(this))
 {
     setObjectName(QStringLiteral("BuildSheet"));
     setWindowTitle(QStringLiteral("Build Sheet"));
@@ -53,15 +55,13 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, QWidget* parent)
     grid->setColumnMinimumWidth(2, 100);
     const QString ohm = QStringLiteral(" \u03a9");
     const QString m = QStringLiteral(" m");
-    allowance_ = add_choice("AllowanceBox", QStringLiteral("Joining allowance per loop"),
-                            QStringLiteral("Extra wire added to each loop for the joint, metres"),
-                            0.10, 10, 3, m, 0, 0);
+    allowance_ =
+        add_choice("AllowanceBox", QStringLiteral("Joining allowance per loop"),
+                   QStringLiteral("Extra wire added to each loop for the joint, metres"), 0.10, 10, 3, m, 0, 0);
     overhang_ = add_choice("OverhangBox", QStringLiteral("Spreader overhang"),
-                           QStringLiteral("Length of each spreader arm beyond the wire, metres"),
-                           0, 10, 3, m, 1, 0);
+                           QStringLiteral("Length of each spreader arm beyond the wire, metres"), 0, 10, 3, m, 1, 0);
     zq_ = add_choice("ZqBox", QStringLiteral("Matching section Zq"),
-                     QStringLiteral("Impedance of the quarter-wave matching cable, ohms"), 75, 1000, 1, ohm,
-                     0, 2);
+                     QStringLiteral("Impedance of the quarter-wave matching cable, ohms"), 75, 1000, 1, ohm, 0, 2);
     cable_vf_ = add_choice("CableVfBox", QStringLiteral("Cable velocity factor"),
                            QStringLiteral("Velocity factor of the matching cable: 0.66 for solid "
                                           "polyethylene, about 0.8 for foam; above 0, at most 1"),
@@ -103,8 +103,7 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, QWidget* parent)
     table_->setWordWrap(true);
     table_->setShowGrid(false);
     // Wrapped values take the rows' height they need at the table's width.
-    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, table_,
-            &QTableWidget::resizeRowsToContents);
+    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, table_, &QTableWidget::resizeRowsToContents);
     table_->setToolTip(QStringLiteral("The sheet: lengths in the chosen units, the wire in mm, "
                                       "impedances in ohms"));
 
@@ -112,8 +111,7 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, QWidget* parent)
                         QStringLiteral("Copies the sheet to the clipboard as plain text"), this);
     save_pdf_ = make_button("SavePdfButton", QStringLiteral("Save as PDF…"),
                             QStringLiteral("Saves the sheet as an A4 PDF file"), this);
-    print_ = make_button("PrintButton", QStringLiteral("Print…"),
-                         QStringLiteral("Prints the sheet"), this);
+    print_ = make_button("PrintButton", QStringLiteral("Print…"), QStringLiteral("Prints the sheet"), this);
     connect(copy_, &QPushButton::clicked, this, &BuildSheetWindow::copy_text);
     connect(save_pdf_, &QPushButton::clicked, this, &BuildSheetWindow::save_pdf);
     connect(print_, &QPushButton::clicked, this, &BuildSheetWindow::print);
@@ -131,8 +129,7 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, QWidget* parent)
     resize(700, 740);
 
     choose_pdf_file = [this](const QString& start) {
-        QFileDialog dialog(this, QStringLiteral("Save Build Sheet as PDF"), start,
-                           QStringLiteral("PDF files (*.pdf)"));
+        QFileDialog dialog(this, QStringLiteral("Save Build Sheet as PDF"), start, QStringLiteral("PDF files (*.pdf)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -141,17 +138,14 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, QWidget* parent)
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;
     };
-    show_failure = [this](const QString& message) {
-        QMessageBox::critical(this, QStringLiteral("Halvane"), message);
-    };
+    show_failure = [this](const QString& message) { QMessageBox::critical(this, QStringLiteral("Halvane"), message); };
     refresh();
 }
 
 BuildSheetWindow::~BuildSheetWindow() = default;
 
-QDoubleSpinBox* BuildSheetWindow::add_choice(const char* name, const QString& label, const QString& tip,
-                                             double value, double maximum, int decimals,
-                                             const QString& suffix, int row, int column)
+QDoubleSpinBox* BuildSheetWindow::add_choice(const char* name, const QString& label, const QString& tip, double value,
+                                             double maximum, int decimals, const QString& suffix, int row, int column)
 {
     auto* group = findChild<QGroupBox*>(QStringLiteral("BuildingChoices"));
     auto* box = new QDoubleSpinBox(group);
@@ -181,8 +175,7 @@ SheetOptions BuildSheetWindow::options() const
 
 LengthUnits BuildSheetWindow::units() const
 {
-    return units_->currentData().toString() == kFeetInches ? LengthUnits::FeetInches
-                                                           : LengthUnits::Metres;
+    return units_->currentData().toString() == kFeetInches ? LengthUnits::FeetInches : LengthUnits::Metres;
 }
 
 void BuildSheetWindow::set_units(LengthUnits units)
@@ -278,6 +271,5 @@ void BuildSheetWindow::print()
     document.print(&printer);
     if (printer.printerState() == QPrinter::Error)
         show_failure(QStringLiteral("The build sheet could not be printed on %1.")
-                         .arg(printer.outputFileName().isEmpty() ? printer.printerName()
-                                                                 : printer.outputFileName()));
+                         .arg(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName()));
 }

@@ -48,9 +48,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QDoubleSpinBox* add_choice(const char* name, const QString& label, const QString& tip,
-                               double value, double maximum, int decimals, const QString& suffix,
-                               int row, int column);
+    QDoubleSpinBox* add_choice(const char* name, const QString& label, const QString& tip, double value, double maximum,
+                               int decimals, const QString& suffix, int row, int column);
     SheetOptions options() const;
     void show_sheet();
 

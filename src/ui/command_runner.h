@@ -24,8 +24,8 @@ public:
     QString without_progress(const std::function<QString()>& dialog);
 
     // Seams the window fills in and tests replace.
-    std::function<void(const QString&)> show_failure;  // after a failed command
-    std::function<void(const QString&)> show_status;   // progress; empty text when done
+    std::function<void(const QString&)> show_failure; // after a failed command
+    std::function<void(const QString&)> show_status;  // progress; empty text when done
 
 private:
     void report(const QString& text);

@@ -20,8 +20,10 @@ constexpr Tip kTips[] = {
     {"Text9", "Operating frequency, MHz", true},
     {"Text12", "Radius of the wire (half its diameter), metres; at most 0.2", true},
     {"Text5", "Half the side of the driven loop, metres", true},
-    {"Text6", "Half the side of the second loop, metres: a reflector when larger than the driven "
-              "loop, a director when smaller", true},
+    {"Text6",
+     "Half the side of the second loop, metres: a reflector when larger than the driven "
+     "loop, a director when smaller",
+     true},
     {"Text7", "Spacing of the two loops along the boom, metres", true},
     {"Text1", "Forward gain: along the boom, away from the second loop, dBi", false},
     {"Text2", "Reverse gain: along the boom, towards the second loop, dBi", false},
@@ -85,7 +87,6 @@ void explain_controls(QWidget& form)
             continue;
         }
         show_reading(edit, meaning);
-        QObject::connect(edit, &QLineEdit::textChanged, edit,
-                         [edit, meaning] { show_reading(edit, meaning); });
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, meaning] { show_reading(edit, meaning); });
     }
 }

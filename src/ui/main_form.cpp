@@ -70,8 +70,7 @@ constexpr Control kResultControls[] = {
 };
 
 constexpr Frame kFrames[] = {
-    {"Frame1", "Input Parameters", 120, 120, 4455, 3495, kInputControls,
-     int(std::size(kInputControls))},
+    {"Frame1", "Input Parameters", 120, 120, 4455, 3495, kInputControls, int(std::size(kInputControls))},
     {"Frame2", "Results", 4680, 120, 4455, 3495, kResultControls, int(std::size(kResultControls))},
 };
 

@@ -43,9 +43,7 @@ MainWindow::MainWindow(QWidget* parent)
         session_handlers(box);
         emit boxes_changed();
     };
-    runner_.show_failure = [this](const QString& message) {
-        QMessageBox::critical(this, windowTitle(), message);
-    };
+    runner_.show_failure = [this](const QString& message) { QMessageBox::critical(this, windowTitle(), message); };
     runner_.show_status = [this](const QString& text) {
         if (text.isEmpty())
             statusBar()->clearMessage();
@@ -111,11 +109,9 @@ void MainWindow::bind_commands()
         const Command command = binding.run;
         // The progress line names the command by its control's caption.
         if (auto* button = findChild<QAbstractButton*>(name))
-            connect(button, &QAbstractButton::clicked, this,
-                    [this, command, button] { run(button->text(), command); });
+            connect(button, &QAbstractButton::clicked, this, [this, command, button] { run(button->text(), command); });
         else if (auto* action = findChild<QAction*>(name))
-            connect(action, &QAction::triggered, this,
-                    [this, command, action] { run(action->text(), command); });
+            connect(action, &QAction::triggered, this, [this, command, action] { run(action->text(), command); });
     }
 }
 

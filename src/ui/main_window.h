@@ -52,7 +52,7 @@ private:
     // Shows or hides the warning about segments too long for the frequency.
     void update_segment_warning();
 
-    QWidget* client_;  // built first: the boxes live in it
+    QWidget* client_; // built first: the boxes live in it
     WidgetBoxes boxes_;
     Session session_;
     CommandRunner runner_;

@@ -9,8 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-PatternChart::PatternChart(const QString& title, QWidget* parent)
-    : QChartView(new QPolarChart, parent), title_(title)
+PatternChart::PatternChart(const QString& title, QWidget* parent) : QChartView(new QPolarChart, parent), title_(title)
 {
     setRenderHint(QPainter::Antialiasing);
     auto* polar = static_cast<QPolarChart*>(chart());

@@ -8,8 +8,7 @@
 #include <QSaveFile>
 #include <QTextDocument>
 
-void fill_sheet_document(QTextDocument& document, const QString& title,
-                         const QList<SheetSection>& sections)
+void fill_sheet_document(QTextDocument& document, const QString& title, const QList<SheetSection>& sections)
 {
     QString html = QStringLiteral("<h2>%1</h2><table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">")
                        .arg(title.toHtmlEscaped());
@@ -27,8 +26,7 @@ void fill_sheet_document(QTextDocument& document, const QString& title,
     document.setHtml(html);
 }
 
-std::optional<QString> save_sheet_pdf(const QTextDocument& document, const QString& title,
-                                      const QString& path)
+std::optional<QString> save_sheet_pdf(const QTextDocument& document, const QString& title, const QString& path)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);

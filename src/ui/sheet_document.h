@@ -9,10 +9,8 @@ class QTextDocument;
 
 // The sheet laid out for paper: the title, then a two-column table with a
 // heading row per section.
-void fill_sheet_document(QTextDocument& document, const QString& title,
-                         const QList<SheetSection>& sections);
+void fill_sheet_document(QTextDocument& document, const QString& title, const QList<SheetSection>& sections);
 
 // Writes the document as an A4 PDF. The file is replaced only once the whole
 // PDF is written; on failure the sentence saying why is returned.
-std::optional<QString> save_sheet_pdf(const QTextDocument& document, const QString& title,
-                                      const QString& path);
+std::optional<QString> save_sheet_pdf(const QTextDocument& document, const QString& title, const QString& path);

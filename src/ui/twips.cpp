@@ -14,6 +14,5 @@ QSize twips_size(int width, int height, int dpi)
 
 QRect twips_rect(int x, int y, int width, int height, int dpi)
 {
-    return {QPoint(twips_to_pixels(x, dpi), twips_to_pixels(y, dpi)),
-            twips_size(width, height, dpi)};
+    return {QPoint(twips_to_pixels(x, dpi), twips_to_pixels(y, dpi)), twips_size(width, height, dpi)};
 }

@@ -29,4 +29,3 @@ void WidgetBoxes::set_text(Box box, const QString& text)
 {
     edits_.value(int(box))->setText(text);
 }
-

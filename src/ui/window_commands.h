@@ -11,9 +11,9 @@ struct Session;
 // What commands may reach of the window besides the session. The window owns
 // one; tests replace its members.
 struct WindowSeams {
-    ChooseFile choose_open_file;                      // the open dialog
-    ChooseFile choose_save_file;                      // the save dialog
-    std::function<void(const QString&)> set_caption;  // the window's caption
+    ChooseFile choose_open_file;                     // the open dialog
+    ChooseFile choose_save_file;                     // the save dialog
+    std::function<void(const QString&)> set_caption; // the window's caption
 };
 
 using Command = std::function<void(Session&)>;

@@ -8,17 +8,13 @@ namespace {
 
 bool caption_fits(const QFont& font, const QRect& area, const QString& caption)
 {
-    const QRect needed =
-        QFontMetrics(font).boundingRect(area, WrappingButton::kCaptionFlags, caption);
+    const QRect needed = QFontMetrics(font).boundingRect(area, WrappingButton::kCaptionFlags, caption);
     return needed.width() <= area.width() && needed.height() <= area.height();
 }
 
 } // namespace
 
-WrappingButton::WrappingButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent)
-{
-}
+WrappingButton::WrappingButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
 QRect WrappingButton::caption_rect() const
 {

@@ -48,9 +48,9 @@ struct ResultKey {
 inline const QList<ResultKey>& result_keys()
 {
     static const QList<ResultKey> keys = {
-        {"frequency", Box::Text9},     {"radius", Box::Text12},        {"driven", Box::Text5},
-        {"second", Box::Text6},        {"spacing", Box::Text7},        {"forward_gain", Box::Text1},
-        {"reverse_gain", Box::Text2},  {"resistance", Box::Text3},     {"reactance", Box::Text4},
+        {"frequency", Box::Text9},     {"radius", Box::Text12},     {"driven", Box::Text5},
+        {"second", Box::Text6},        {"spacing", Box::Text7},     {"forward_gain", Box::Text1},
+        {"reverse_gain", Box::Text2},  {"resistance", Box::Text3},  {"reactance", Box::Text4},
         {"front_to_back", Box::Text8}, {"spacing_wl", Box::Text11},
     };
     return keys;

@@ -13,8 +13,8 @@
 
 #include <csignal>
 #include <memory>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 class CliBandsTest : public QObject {
     Q_OBJECT
@@ -42,22 +42,24 @@ void CliBandsTest::rowsEqualLoneRunsInTheOrderGiven()
     QVERIFY(write_executable(QDir(bin.path()).filePath("nec2c"),
                              "#!/bin/sh\n"
                              "case \"$(grep '^FR' i.txt)\" in *' 28.5 '*) sleep 0.05 ;; esac\n'"
-                                 + real_solver().toUtf8() + "' \"$@\"\nstatus=$?\n"
-                                 "grep '^FR' i.txt >> '" + log.toUtf8() + "'\nexit $status\n"));
+                                 + real_solver().toUtf8()
+                                 + "' \"$@\"\nstatus=$?\n"
+                                   "grep '^FR' i.txt >> '"
+                                 + log.toUtf8() + "'\nexit $status\n"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PATH", bin.path() + ":" + env.value("PATH"));
     env.insert("TMPDIR", temporary.path());
 
-    const BatchRun run = run_batch(QStringList{"bands"} + bands + QStringList{"--command", "fb-ref-all", "-j", "5",
-                                                                             "--csv"},
-                                   current.path(), env);
+    const BatchRun run = run_batch(
+        QStringList{"bands"} + bands + QStringList{"--command", "fb-ref-all", "-j", "5", "--csv"}, current.path(), env);
     QVERIFY(run.finished);
     QCOMPARE(run.exit_code, 0);
     QCOMPARE(run.err, QByteArray());
 
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
-    QCOMPARE(lines.value(0), QByteArray("frequency,driven,second,spacing,resistance,reactance,forward_gain,"
-                                        "front_to_back,solver_runs,error"));
+    QCOMPARE(lines.value(0),
+             QByteArray("frequency,driven,second,spacing,resistance,reactance,forward_gain,"
+                        "front_to_back,solver_runs,error"));
     const QList<QHash<QString, QString>> rows = csv_records(run.out);
     QCOMPARE(rows.size(), bands.size());
 
@@ -83,8 +85,8 @@ void CliBandsTest::rowsEqualLoneRunsInTheOrderGiven()
         QVERIFY(lone.waitForFinished(120000));
         QCOMPARE(lone.exitCode(), 0);
         const QHash<QString, QString> expected = csv_records(lone.readAllStandardOutput()).value(0);
-        for (const char* key : {"driven", "second", "spacing", "resistance", "reactance", "forward_gain",
-                                "front_to_back", "solver_runs"})
+        for (const char* key :
+             {"driven", "second", "spacing", "resistance", "reactance", "forward_gain", "front_to_back", "solver_runs"})
             QCOMPARE(row.value(key), expected.value(key));
     }
 
@@ -167,9 +169,8 @@ void CliBandsTest::stoppedRunRemovesItsFolders()
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.start(halvane_program(), {"--batch", "bands", "14.15", "21.2", "28.5", "-j", "2"});
     QTRY_VERIFY_WITH_TIMEOUT(folder_entries(temporary.path()).size() == 2, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(temporary.path()).filePath(folder_entries(temporary.path()).value(0)
-                                                                           + "/i.txt")),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFile::exists(QDir(temporary.path()).filePath(folder_entries(temporary.path()).value(0) + "/i.txt")), 10000);
     const pid_t pid = pid_t(process.processId());
     QCOMPARE(::kill(whole_group ? -pid : pid, signal_number), 0);
     QVERIFY(process.waitForFinished(10000));

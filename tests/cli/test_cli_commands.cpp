@@ -68,8 +68,8 @@ void CliCommandsTest::initTestCase()
 void CliCommandsTest::commandGivesTheCoreBoxes_data()
 {
     QTest::addColumn<QString>("command");
-    for (const char* name : {"run", "optimize-x", "opt-fb", "opt-fb-dir", "opt-gain", "fb-ref-all", "gain-ref-all",
-                             "fb-dir-all"})
+    for (const char* name :
+         {"run", "optimize-x", "opt-fb", "opt-fb-dir", "opt-gain", "fb-ref-all", "gain-ref-all", "fb-dir-all"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -149,7 +149,7 @@ void CliCommandsTest::outputFormatsShowTheSameBoxes()
     const QString plain = QString::fromUtf8(text.out);
     QVERIFY(plain.startsWith("Run once\n"));
     const QList<std::pair<const char*, const char*>> captions = {
-        {"Frequency Mhz", "frequency"}, {"DE Side (Half Length)", "driven"}, {"Forward Gain", "forward_gain"},
+        {"Frequency Mhz", "frequency"}, {"DE Side (Half Length)", "driven"},      {"Forward Gain", "forward_gain"},
         {"Reactance", "reactance"},     {"Front to Back Ratio", "front_to_back"}, {"Spacing WL", "spacing_wl"},
     };
     for (const auto& [caption, key] : captions) {
@@ -167,9 +167,8 @@ void CliCommandsTest::analysisGivesTheCoreResult_data()
     QTest::addColumn<QStringList>("settings");
     QTest::addColumn<int>("rows");
     QTest::newRow("sweep") << "sweep" << QStringList() << 41;
-    QTest::newRow("sweep with settings") << "sweep"
-                                         << QStringList{"--start", "14", "--stop", "14.3", "--points", "4", "--z0",
-                                                        "75", "--zq", "50"}
+    QTest::newRow("sweep with settings") << "sweep" << QStringList{"--start", "14",   "--stop", "14.3", "--points",
+                                                                   "4",       "--z0", "75",     "--zq", "50"}
                                          << 4;
     QTest::newRow("pattern") << "pattern" << QStringList() << 2 * 361;
     QTest::newRow("pattern at 75 ohms") << "pattern" << QStringList{"--z0", "75"} << 2 * 361;

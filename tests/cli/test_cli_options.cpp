@@ -72,8 +72,8 @@ void CliOptionsTest::badOptionsExitWithUsage_data()
     QTest::newRow("missing value") << QStringList{"run", "--frequency"} << "Missing value after '--frequency'.";
     QTest::newRow("frequency not a number")
         << QStringList{"--frequency", "14.1x", "run"} << "The value \"14.1x\" of --frequency is not a number.";
-    QTest::newRow("comma as point")
-        << QStringList{"--radius", "0,002", "run"} << "The value \"0,002\" of --radius is not a number.";
+    QTest::newRow("comma as point") << QStringList{"--radius", "0,002", "run"}
+                                    << "The value \"0,002\" of --radius is not a number.";
     QTest::newRow("empty spacing") << QStringList{"--spacing", "", "run"}
                                    << "The value \"\" of --spacing is not a number.";
     QTest::newRow("infinite driven") << QStringList{"--driven", "1e999", "run"}
@@ -91,18 +91,18 @@ void CliOptionsTest::badOptionsExitWithUsage_data()
     QTest::newRow("bands without frequencies") << QStringList{"bands"} << "bands needs at least one frequency.";
     QTest::newRow("band not a number") << QStringList{"bands", "14.15", "twenty"}
                                        << "The frequency \"twenty\" is not a number.";
-    QTest::newRow("bands unknown command") << QStringList{"bands", "14.15", "--command", "go"}
-                                           << "Unknown command \"go\".";
+    QTest::newRow("bands unknown command")
+        << QStringList{"bands", "14.15", "--command", "go"} << "Unknown command \"go\".";
     QTest::newRow("bands zero jobs") << QStringList{"bands", "14.15", "-j", "0"}
                                      << "The value \"0\" of -j is not a whole number of at least 1.";
-    QTest::newRow("bands jobs not a number") << QStringList{"bands", "14.15", "-j", "two"}
-                                             << "The value \"two\" of -j is not a whole number of at least 1.";
-    QTest::newRow("sweep start not a number") << QStringList{"--start", "14 MHz", "sweep"}
-                                              << "The value \"14 MHz\" of --start is not a number.";
-    QTest::newRow("sweep setting for pattern") << QStringList{"--points", "11", "pattern"}
-                                               << "--points is an option of sweep only.";
-    QTest::newRow("analysis setting for a design") << QStringList{"--zq", "50", "fb-ref-all"}
-                                                   << "--zq is an option of sweep and pattern only.";
+    QTest::newRow("bands jobs not a number")
+        << QStringList{"bands", "14.15", "-j", "two"} << "The value \"two\" of -j is not a whole number of at least 1.";
+    QTest::newRow("sweep start not a number")
+        << QStringList{"--start", "14 MHz", "sweep"} << "The value \"14 MHz\" of --start is not a number.";
+    QTest::newRow("sweep setting for pattern")
+        << QStringList{"--points", "11", "pattern"} << "--points is an option of sweep only.";
+    QTest::newRow("analysis setting for a design")
+        << QStringList{"--zq", "50", "fb-ref-all"} << "--zq is an option of sweep and pattern only.";
     QTest::newRow("save after an analysis") << QStringList{"sweep", "--save", "x.nec"}
                                             << "--save cannot be used with sweep: an analysis changes no dimension.";
     QTest::newRow("bands of an analysis") << QStringList{"bands", "14.15", "--command", "pattern"}
@@ -133,7 +133,8 @@ void CliOptionsTest::helpShowsTheUsage()
     const BatchRun run = run_batch({"--help"}, work.path());
     QCOMPARE(run.exit_code, 0);
     QVERIFY(run.out.startsWith(kUsageLine));
-    for (const char* option : {"--frequency", "--open", "--precalc", "--save", "--workdir", "--json", "--csv", "--jobs"})
+    for (const char* option :
+         {"--frequency", "--open", "--precalc", "--save", "--workdir", "--json", "--csv", "--jobs"})
         QVERIFY2(run.out.contains(option), option);
 }
 
@@ -160,7 +161,7 @@ void CliOptionsTest::missingSolverGivesTheWindowSentence()
     QVERIFY(run.finished);
     QCOMPARE(run.exit_code, 1);
     QCOMPARE(QString::fromLocal8Bit(run.err), sentence + "\n");
-    QCOMPARE(run.out, QByteArray()); // the command did not run to its end
+    QCOMPARE(run.out, QByteArray());                    // the command did not run to its end
     QCOMPARE(folder_entries(work.path()), core_folder); // the deck written, no report, no lock
 }
 
@@ -260,14 +261,13 @@ void CliOptionsTest::modelIsBuiltInTheDocumentedOrder_data()
     QTest::newRow("open, then frequency and radius")
         << QStringList{"--frequency", "21.2", "--open", "model.nec", "--radius", "0.002"}
         << QStringList{"21.2", "0.002", "2.6670", "2.8160", "3.0010"};
-    QTest::newRow("frequency feeds Pre-calc")
-        << QStringList{"--precalc", "--frequency", "21.2", "--open", "model.nec"}
-        << QStringList{"21.2", ".0010", "1.780", "1.880", "2.003"};
+    QTest::newRow("frequency feeds Pre-calc") << QStringList{"--precalc", "--frequency", "21.2", "--open", "model.nec"}
+                                              << QStringList{"21.2", ".0010", "1.780", "1.880", "2.003"};
     QTest::newRow("dimensions override Pre-calc")
         << QStringList{"--spacing", "2.5", "--precalc", "--frequency", "21.2", "--second", "1.9", "--driven", "1.77"}
         << QStringList{"21.2", ".001", "1.77", "1.9", "2.5"};
-    QTest::newRow("radius limited as in the window") << QStringList{"--radius", "0.5"}
-                                                     << QStringList{"14.15", "0.2", "2.668", "2.8154", "3"};
+    QTest::newRow("radius limited as in the window")
+        << QStringList{"--radius", "0.5"} << QStringList{"14.15", "0.2", "2.668", "2.8154", "3"};
 }
 
 void CliOptionsTest::modelIsBuiltInTheDocumentedOrder()

@@ -36,10 +36,9 @@ AnalysisSolver slow_nec2c(const QTemporaryDir& dir, double seconds, int timeout_
     AnalysisSolver solver;
     solver.program = dir.filePath("slow-solver");
     solver.timeout_ms = timeout_ms;
-    write_executable(solver.program, QStringLiteral("#!/bin/sh\nsleep %1\nexec '%2' \"$@\"\n")
-                                         .arg(seconds)
-                                         .arg(real_solver())
-                                         .toUtf8());
+    write_executable(
+        solver.program,
+        QStringLiteral("#!/bin/sh\nsleep %1\nexec '%2' \"$@\"\n").arg(seconds).arg(real_solver()).toUtf8());
     return solver;
 }
 
@@ -184,8 +183,9 @@ void AnalysisEngineTest::csvOfTheResult()
 
     const QList<QByteArray> sweep = sweep_csv(outcome.result).split('\n');
     QCOMPARE(sweep.size(), 1 + 5 + 1); // header, rows, and the empty text after the last line end
-    QCOMPARE(sweep[0], QByteArray("frequency_Hz,resistance_ohm,reactance_ohm,swr_z0,swr_quarter_wave,"
-                                  "forward_gain_dBi,back_gain_dBi,front_to_back_dB"));
+    QCOMPARE(sweep[0],
+             QByteArray("frequency_Hz,resistance_ohm,reactance_ohm,swr_z0,swr_quarter_wave,"
+                        "forward_gain_dBi,back_gain_dBi,front_to_back_dB"));
     // 13.79625, 13.9731..., 14.15 MHz: in hertz, dot decimals.
     QVERIFY2(sweep[1].startsWith("13796250,"), sweep[1].constData());
     QVERIFY2(sweep[3].startsWith("14150000,120.65,-0.53342,"), sweep[3].constData());
@@ -276,8 +276,9 @@ void AnalysisEngineTest::notFiniteResultsAreRejected()
 {
     // nec2c does the work, then its feed impedance at 14.15 MHz reads NAN.
     QTemporaryDir dir;
-    const QByteArray body = "'" + real_solver().toUtf8() + "' \"$@\" || exit\n"
-                            "sed -i 's/ 1.2065E+02 -5.3342E-01/        NAN       -NAN/' \"$4\"\n";
+    const QByteArray body = "'" + real_solver().toUtf8()
+        + "' \"$@\" || exit\n"
+          "sed -i 's/ 1.2065E+02 -5.3342E-01/        NAN       -NAN/' \"$4\"\n";
     const AnalysisOutcome outcome = run_analysis(precalc_model(), default_options(14.15), script(dir, body));
     QCOMPARE(int(outcome.state), int(AnalysisOutcome::State::Failed));
     QVERIFY2(outcome.error.contains("at 14.15 MHz are not finite numbers"), qPrintable(outcome.error));
@@ -310,21 +311,28 @@ void AnalysisEngineTest::badInputRunsNothing_data()
     QTest::addColumn<QString>("sentence");
     const int model = int(AnalysisField::Model);
     QTest::newRow("zero frequency") << "f" << 0.0 << model << "The design frequency (main window) must be above 0 MHz.";
-    QTest::newRow("negative frequency") << "f" << -14.0 << model << "The design frequency (main window) must be above 0 MHz.";
-    QTest::newRow("infinite frequency") << "f" << HUGE_VAL << model << "The design frequency (main window) must be a finite number.";
+    QTest::newRow("negative frequency") << "f" << -14.0 << model
+                                        << "The design frequency (main window) must be above 0 MHz.";
+    QTest::newRow("infinite frequency") << "f" << HUGE_VAL << model
+                                        << "The design frequency (main window) must be a finite number.";
     QTest::newRow("zero radius") << "radius" << 0.0 << model << "The wire radius (main window) must be above 0 m.";
     QTest::newRow("zero half side") << "l" << 0.0 << model << "The driven half side (main window) must be above 0 m.";
-    QTest::newRow("NaN spacing") << "s" << std::nan("") << model << "The spacing (main window) must be a finite number.";
-    QTest::newRow("zero start") << "start" << 0.0 << int(AnalysisField::Start) << "The start frequency must be above 0 MHz.";
+    QTest::newRow("NaN spacing") << "s" << std::nan("") << model
+                                 << "The spacing (main window) must be a finite number.";
+    QTest::newRow("zero start") << "start" << 0.0 << int(AnalysisField::Start)
+                                << "The start frequency must be above 0 MHz.";
     QTest::newRow("stop below start") << "stop" << 13.0 << int(AnalysisField::Stop)
                                       << "The stop frequency must be above the start frequency (13.79625 MHz).";
     QTest::newRow("stop at start") << "stop" << 13.79625 << int(AnalysisField::Stop)
                                    << "The stop frequency must be above the start frequency (13.79625 MHz).";
     QTest::newRow("one point") << "points" << 1.0 << int(AnalysisField::Points) << "A sweep needs at least 2 points.";
-    QTest::newRow("too many points") << "points" << 501.0 << int(AnalysisField::Points)
-                                     << "A sweep may hold at most 500 points, so that the solver ends within its 10 s limit.";
-    QTest::newRow("zero Z0") << "z0" << 0.0 << int(AnalysisField::Z0) << "The reference impedance Z0 must be above 0 Ω.";
-    QTest::newRow("negative Zq") << "zq" << -75.0 << int(AnalysisField::Zq) << "The section's impedance Zq must be above 0 Ω.";
+    QTest::newRow("too many points")
+        << "points" << 501.0 << int(AnalysisField::Points)
+        << "A sweep may hold at most 500 points, so that the solver ends within its 10 s limit.";
+    QTest::newRow("zero Z0") << "z0" << 0.0 << int(AnalysisField::Z0)
+                             << "The reference impedance Z0 must be above 0 Ω.";
+    QTest::newRow("negative Zq") << "zq" << -75.0 << int(AnalysisField::Zq)
+                                 << "The section's impedance Zq must be above 0 Ω.";
 }
 
 void AnalysisEngineTest::badInputRunsNothing()
@@ -335,21 +343,31 @@ void AnalysisEngineTest::badInputRunsNothing()
     QFETCH(QString, sentence);
     AnalysisModel model = precalc_model();
     AnalysisOptions options = default_options(14.15);
-    if (change == "f") model.f = value;
-    if (change == "radius") model.radius = value;
-    if (change == "l") model.l = value;
-    if (change == "s") model.s = value;
-    if (change == "start") options.start = value;
-    if (change == "stop") options.stop = value;
-    if (change == "points") options.points = int(value);
-    if (change == "z0") options.z0 = value;
-    if (change == "zq") options.zq = value;
+    if (change == "f")
+        model.f = value;
+    if (change == "radius")
+        model.radius = value;
+    if (change == "l")
+        model.l = value;
+    if (change == "s")
+        model.s = value;
+    if (change == "start")
+        options.start = value;
+    if (change == "stop")
+        options.stop = value;
+    if (change == "points")
+        options.points = int(value);
+    if (change == "z0")
+        options.z0 = value;
+    if (change == "zq")
+        options.zq = value;
 
     // A solver that would leave a mark if it ever ran.
     QTemporaryDir dir;
     AnalysisEngine engine;
     QSignalSpy finished(&engine, &AnalysisEngine::finished);
-    const QList<InputProblem> problems = engine.start(model, options, script(dir, "touch '" + dir.filePath("ran").toUtf8() + "'\n"));
+    const QList<InputProblem> problems =
+        engine.start(model, options, script(dir, "touch '" + dir.filePath("ran").toUtf8() + "'\n"));
     QCOMPARE(problems.size(), 1);
     QCOMPARE(int(problems[0].field), field);
     QCOMPARE(problems[0].sentence, sentence);
@@ -366,16 +384,36 @@ void AnalysisEngineTest::typedTexts_data()
     QTest::addColumn<QString>("points");
     QTest::addColumn<QString>("z0");
     QTest::addColumn<QStringList>("sentences"); // field number, then the sentence
-    QTest::newRow("good") << "13.8" << "14.5" << "11" << "75" << QStringList();
-    QTest::newRow("letters") << "13,8" << "14.5" << "11" << "50" << QStringList{"1", "The start frequency is not a number: \"13,8\"."};
-    QTest::newRow("empty stop") << "13.8" << " " << "11" << "50" << QStringList{"2", "The stop frequency is not a number: \"\"."};
-    QTest::newRow("huge start") << "1e999" << "14.5" << "11" << "50"
-                                << QStringList{"1", "The start frequency must be a finite number."};
-    QTest::newRow("fractional points") << "13.8" << "14.5" << "2.5" << "50"
-                                       << QStringList{"3", "The number of points must be a whole number."};
-    QTest::newRow("a billion points") << "13.8" << "14.5" << "1e9" << "50"
-                                      << QStringList{"3", "A sweep may hold at most 500 points, so that the solver ends within its 10 s limit."};
-    QTest::newRow("two at once") << "13.8" << "13" << "0" << "-50"
+    QTest::newRow("good") << "13.8"
+                          << "14.5"
+                          << "11"
+                          << "75" << QStringList();
+    QTest::newRow("letters") << "13,8"
+                             << "14.5"
+                             << "11"
+                             << "50" << QStringList{"1", "The start frequency is not a number: \"13,8\"."};
+    QTest::newRow("empty stop") << "13.8"
+                                << " "
+                                << "11"
+                                << "50" << QStringList{"2", "The stop frequency is not a number: \"\"."};
+    QTest::newRow("huge start") << "1e999"
+                                << "14.5"
+                                << "11"
+                                << "50" << QStringList{"1", "The start frequency must be a finite number."};
+    QTest::newRow("fractional points") << "13.8"
+                                       << "14.5"
+                                       << "2.5"
+                                       << "50" << QStringList{"3", "The number of points must be a whole number."};
+    QTest::newRow("a billion points")
+        << "13.8"
+        << "14.5"
+        << "1e9"
+        << "50"
+        << QStringList{"3", "A sweep may hold at most 500 points, so that the solver ends within its 10 s limit."};
+    QTest::newRow("two at once") << "13.8"
+                                 << "13"
+                                 << "0"
+                                 << "-50"
                                  << QStringList{"2", "The stop frequency must be above the start frequency (13.8 MHz).",
                                                 "3", "A sweep needs at least 2 points.",
                                                 "4", "The reference impedance Z0 must be above 0 Ω."};

@@ -85,35 +85,27 @@ void AnalysisMathsTest::swrBand_data()
 
     // Low edge: 14.1 + (2 - 1.8)(14.0 - 14.1)/(3.0 - 1.8) = 14.1 - 0.02/1.2 = 14.0833333.
     // High edge: 14.3 + (2 - 1.6)(14.4 - 14.3)/(2.4 - 1.6) = 14.3 + 0.04/0.8 = 14.35.
-    QTest::newRow("edges between points")
-        << kFrequencies << QList<double>{3.0, 1.8, 1.2, 1.6, 2.4} << true << 14.0833333333333333 << false << 14.35
-        << false << 1.2 << 14.2;
-    QTest::newRow("no point below 2")
-        << kFrequencies << QList<double>{3.0, 2.5, 2.2, 2.6, 3.1} << false << 0.0 << false << 0.0 << false << 2.2
-        << 14.2;
-    QTest::newRow("lowest exactly 2 is not below it")
-        << kFrequencies << QList<double>{3.0, 2.5, 2.0, 2.6, 3.1} << false << 0.0 << false << 0.0 << false << 2.0
-        << 14.2;
+    QTest::newRow("edges between points") << kFrequencies << QList<double>{3.0, 1.8, 1.2, 1.6, 2.4} << true
+                                          << 14.0833333333333333 << false << 14.35 << false << 1.2 << 14.2;
+    QTest::newRow("no point below 2") << kFrequencies << QList<double>{3.0, 2.5, 2.2, 2.6, 3.1} << false << 0.0 << false
+                                      << 0.0 << false << 2.2 << 14.2;
+    QTest::newRow("lowest exactly 2 is not below it") << kFrequencies << QList<double>{3.0, 2.5, 2.0, 2.6, 3.1} << false
+                                                      << 0.0 << false << 0.0 << false << 2.0 << 14.2;
     // High edge: 14.2 + (2 - 1.8)(0.1)/(2.5 - 1.8) = 14.2 + 0.02/0.7 = 14.2285714.
-    QTest::newRow("low edge beyond the sweep")
-        << kFrequencies << QList<double>{1.5, 1.4, 1.8, 2.5, 3.0} << true << 14.0 << true << 14.2285714285714286
-        << false << 1.4 << 14.1;
-    QTest::newRow("both edges beyond the sweep")
-        << kFrequencies << QList<double>{1.9, 1.4, 1.1, 1.3, 1.99} << true << 14.0 << true << 14.4 << true << 1.1
-        << 14.2;
+    QTest::newRow("low edge beyond the sweep") << kFrequencies << QList<double>{1.5, 1.4, 1.8, 2.5, 3.0} << true << 14.0
+                                               << true << 14.2285714285714286 << false << 1.4 << 14.1;
+    QTest::newRow("both edges beyond the sweep") << kFrequencies << QList<double>{1.9, 1.4, 1.1, 1.3, 1.99} << true
+                                                 << 14.0 << true << 14.4 << true << 1.1 << 14.2;
     // 14.1 + (2 - 1.5)(14.0 - 14.1)/(2 - 1.5) = 14.0; the same on the other side.
-    QTest::newRow("edges on points of exactly 2")
-        << QList<double>{14.0, 14.1, 14.2} << QList<double>{2.0, 1.5, 2.0} << true << 14.0 << false << 14.2 << false
-        << 1.5 << 14.1;
+    QTest::newRow("edges on points of exactly 2") << QList<double>{14.0, 14.1, 14.2} << QList<double>{2.0, 1.5, 2.0}
+                                                  << true << 14.0 << false << 14.2 << false << 1.5 << 14.1;
     // A neighbour that reflects everything puts the edge on the last good point.
-    QTest::newRow("purely reactive neighbours")
-        << QList<double>{14.0, 14.1, 14.2} << QList<double>{kInf, 1.5, kInf} << true << 14.1 << false << 14.1
-        << false << 1.5 << 14.1;
+    QTest::newRow("purely reactive neighbours") << QList<double>{14.0, 14.1, 14.2} << QList<double>{kInf, 1.5, kInf}
+                                                << true << 14.1 << false << 14.1 << false << 1.5 << 14.1;
     // Two dips: the band is the one around the lowest point, 1.2 at 14.3.
     // Low edge: 14.3 + (2 - 1.2)(14.2 - 14.3)/(3.0 - 1.2) = 14.3 - 0.08/1.8 = 14.2555556.
-    QTest::newRow("around the lowest dip")
-        << kFrequencies << QList<double>{1.5, 2.5, 3.0, 1.2, 1.9} << true << 14.2555555555555556 << false << 14.4
-        << true << 1.2 << 14.3;
+    QTest::newRow("around the lowest dip") << kFrequencies << QList<double>{1.5, 2.5, 3.0, 1.2, 1.9} << true
+                                           << 14.2555555555555556 << false << 14.4 << true << 1.2 << 14.3;
 }
 
 void AnalysisMathsTest::swrBand()
@@ -167,8 +159,8 @@ void AnalysisMathsTest::bandTexts_data()
     QTest::addColumn<bool>("swr");
     QTest::addColumn<QString>("text");
     // The bands of the tables above, as the window writes them.
-    QTest::newRow("edges between points") << QList<double>{3.0, 1.8, 1.2, 1.6, 2.4} << true
-                                          << "14.083 MHz to 14.350 MHz (267 kHz)";
+    QTest::newRow("edges between points")
+        << QList<double>{3.0, 1.8, 1.2, 1.6, 2.4} << true << "14.083 MHz to 14.350 MHz (267 kHz)";
     QTest::newRow("low edge beyond") << QList<double>{1.5, 1.4, 1.8, 2.5, 3.0} << true
                                      << "below 14.000 MHz (beyond the sweep) to 14.229 MHz (at least 229 kHz)";
     QTest::newRow("both beyond") << QList<double>{1.9, 1.4, 1.1, 1.3, 1.99} << true

@@ -19,15 +19,12 @@ bool close(double got, double expected, double tolerance = 5e-5)
     return std::fabs(got - expected) <= tolerance;
 }
 
-#define VERIFY_CLOSE(got, expected)                                                               \
-    QVERIFY2(close(got, expected),                                                                \
-             qPrintable(QStringLiteral("%1 is %2, expected %3")                                  \
-                            .arg(#got)                                                            \
-                            .arg(got, 0, 'g', 10)                                                 \
-                            .arg(expected, 0, 'g', 10)))
+#define VERIFY_CLOSE(got, expected)                                                                                    \
+    QVERIFY2(                                                                                                          \
+        close(got, expected),                                                                                          \
+        qPrintable(QStringLiteral("%1 is %2, expected %3").arg(#got).arg(got, 0, 'g', 10).arg(expected, 0, 'g', 10)))
 
-SheetModel model(double f, double radius, double l, double lp, double s,
-                 std::optional<Z> z = std::nullopt)
+SheetModel model(double f, double radius, double l, double lp, double s, std::optional<Z> z = std::nullopt)
 {
     SheetModel m;
     m.f = f;
@@ -78,10 +75,9 @@ void BuildSheetTest::loopsBoomAndWire_data()
     //   arms 2.667 x 1.414214 = 3.7717, 2.816 x 1.414214 = 3.9824;
     //   quarter wave 0.66 x (300 / 14.15) / 4 = 0.66 x 5.300353 = 3.498233;
     //   2 mm wire: AWG 12 (2.053 mm) is nearer than 13 (1.828 mm).
-    QTest::newRow("Pre-calc at 14.15 MHz")
-        << model(14.15, 0.001, 2.667, 2.816, 3.001) << SheetOptions{} << int(LoopRole::Reflector)
-        << QList<double>{5.334, 21.336, 21.436, 3.7717} << QList<double>{5.632, 22.528, 22.628, 3.9824}
-        << 3.001 << 3.498233 << 12;
+    QTest::newRow("Pre-calc at 14.15 MHz") << model(14.15, 0.001, 2.667, 2.816, 3.001) << SheetOptions{}
+                                           << int(LoopRole::Reflector) << QList<double>{5.334, 21.336, 21.436, 3.7717}
+                                           << QList<double>{5.632, 22.528, 22.628, 3.9824} << 3.001 << 3.498233 << 12;
 
     // A director at 28.5 MHz in insulated wire, VF 0.95, allowance 5 cm, overhang 2 cm:
     //   driven half 1.324 x 0.95 = 1.2578: side 2.5156, perimeter 10.0624,
@@ -91,18 +87,17 @@ void BuildSheetTest::loopsBoomAndWire_data()
     //   quarter wave 0.66 x (300 / 28.5) / 4 = 0.66 x 2.631579 = 1.736842;
     //   1.6 mm wire: AWG 14 (1.628 mm).
     QTest::newRow("director, insulated wire")
-        << model(28.5, 0.0008, 1.324, 1.25, 1.49) << options(0.05, 0.02, 75, 0.66, 0.95)
-        << int(LoopRole::Director) << QList<double>{2.5156, 10.0624, 10.1124, 1.798797}
-        << QList<double>{2.375, 9.5, 9.55, 1.699379} << 1.49 << 1.736842 << 14;
+        << model(28.5, 0.0008, 1.324, 1.25, 1.49) << options(0.05, 0.02, 75, 0.66, 0.95) << int(LoopRole::Director)
+        << QList<double>{2.5156, 10.0624, 10.1124, 1.798797} << QList<double>{2.375, 9.5, 9.55, 1.699379} << 1.49
+        << 1.736842 << 14;
 
     // Equal loops at 7.1 MHz, foam cable VF 0.80, no allowance:
     //   half 5.315: side 10.63, perimeter 42.52, arm 5.315 x 1.414214 = 7.516541;
     //   quarter wave 0.80 x (300 / 7.1) / 4 = 0.80 x 10.563380 = 8.450704;
     //   10 mm wire: 3/0 (10.405 mm) is nearer than 2/0 (9.266 mm).
-    QTest::newRow("loops of one size")
-        << model(7.1, 0.005, 5.315, 5.315, 5.98) << options(0, 0, 50, 0.80, 1)
-        << int(LoopRole::SameSize) << QList<double>{10.63, 42.52, 42.52, 7.516541}
-        << QList<double>{10.63, 42.52, 42.52, 7.516541} << 5.98 << 8.450704 << -2;
+    QTest::newRow("loops of one size") << model(7.1, 0.005, 5.315, 5.315, 5.98) << options(0, 0, 50, 0.80, 1)
+                                       << int(LoopRole::SameSize) << QList<double>{10.63, 42.52, 42.52, 7.516541}
+                                       << QList<double>{10.63, 42.52, 42.52, 7.516541} << 5.98 << 8.450704 << -2;
 }
 
 void BuildSheetTest::loopsBoomAndWire()
@@ -163,8 +158,7 @@ void BuildSheetTest::feedMatching_data()
     //   75^2 / (50 + j50) = 5625 (50 - j50) / 5000 = 56.25 - j56.25; on 50:
     //   |6.25 - j56.25| / |106.25 - j56.25| = 56.5962 / 120.2212 = 0.470767,
     //   SWR 1.470767 / 0.529233 = 2.779054.
-    QTest::newRow("50 + j50") << 50.0 << 50.0 << 75.0 << 2.618034 << 2.420133 << 56.25 << -56.25
-                              << 2.779054;
+    QTest::newRow("50 + j50") << 50.0 << 50.0 << 75.0 << 2.618034 << 2.420133 << 56.25 << -56.25 << 2.779054;
 }
 
 void BuildSheetTest::feedMatching()
@@ -208,23 +202,21 @@ void BuildSheetTest::unusableInputs_data()
     const SheetOptions defaults;
     QTest::newRow("driven half side 0") << with([](SheetModel& m) { m.l = 0; }) << defaults
                                         << "The driven loop's half side must be above 0 m.";
-    QTest::newRow("second half side negative") << with([](SheetModel& m) { m.lp = -1; }) << defaults
-                                               << "The second loop's half side must be above 0 m.";
+    QTest::newRow("second half side negative")
+        << with([](SheetModel& m) { m.lp = -1; }) << defaults << "The second loop's half side must be above 0 m.";
     QTest::newRow("radius 0") << with([](SheetModel& m) { m.wire_radius = 0; }) << defaults
                               << "The wire radius must be above 0 m.";
     QTest::newRow("radius negative") << with([](SheetModel& m) { m.wire_radius = -0.001; }) << defaults
                                      << "The wire radius must be above 0 m.";
     QTest::newRow("frequency 0") << with([](SheetModel& m) { m.f = 0; }) << defaults
                                  << "The frequency must be above 0 MHz.";
-    QTest::newRow("spacing 0") << with([](SheetModel& m) { m.s = 0; }) << defaults
-                               << "The spacing must be above 0 m.";
+    QTest::newRow("spacing 0") << with([](SheetModel& m) { m.s = 0; }) << defaults << "The spacing must be above 0 m.";
     QTest::newRow("infinite frequency") << with([&](SheetModel& m) { m.f = inf; }) << defaults
                                         << "The frequency is not a finite number.";
-    QTest::newRow("half side not a number") << with([&](SheetModel& m) { m.l = nan; }) << defaults
-                                            << "The driven loop's half side is not a finite number.";
-    QTest::newRow("impedance not a number")
-        << with([&](SheetModel& m) { m.feed_impedance = Z(nan, 0); }) << defaults
-        << "The last feed impedance is not a finite number.";
+    QTest::newRow("half side not a number")
+        << with([&](SheetModel& m) { m.l = nan; }) << defaults << "The driven loop's half side is not a finite number.";
+    QTest::newRow("impedance not a number") << with([&](SheetModel& m) { m.feed_impedance = Z(nan, 0); }) << defaults
+                                            << "The last feed impedance is not a finite number.";
     QTest::newRow("cable VF 0") << good << options(0.1, 0, 75, 0, 1)
                                 << "The cable velocity factor must be above 0 and at most 1.";
     QTest::newRow("cable VF above 1") << good << options(0.1, 0, 75, 1.01, 1)
@@ -257,9 +249,9 @@ void BuildSheetTest::everyProblemIsNamed()
 {
     // All at once, in the order of the inputs; and the edges themselves pass.
     const BuildSheetResult bad = compute_build_sheet(model(14.15, 0, 0, 2.816, 3.001), options(0.1, 0, 75, 0.66, 0));
-    QCOMPARE(bad.problems, QStringList({"The wire radius must be above 0 m.",
-                                        "The driven loop's half side must be above 0 m.",
-                                        "The wire velocity factor must be above 0 and at most 1."}));
+    QCOMPARE(bad.problems,
+             QStringList({"The wire radius must be above 0 m.", "The driven loop's half side must be above 0 m.",
+                          "The wire velocity factor must be above 0 and at most 1."}));
     QVERIFY(sheet_problem_text(bad.problems).contains(bad.problems[1]));
     QVERIFY(compute_build_sheet(model(14.15, 1e-9, 1e-9, 1e-9, 1e-9), options(0, 0, 1e-9, 1, 1)).sheet);
 }
@@ -268,15 +260,13 @@ void BuildSheetTest::modelFromBoxes_data()
 {
     // The inputs as a command reads them (the leading number); the impedance
     // only when both result boxes hold a whole number.
-    QTest::addColumn<QStringList>("texts"); // Text9, Text12, Text5, Text6, Text7, Text3, Text4
+    QTest::addColumn<QStringList>("texts");  // Text9, Text12, Text5, Text6, Text7, Text3, Text4
     QTest::addColumn<QList<double>>("read"); // f, radius, l, lp, s
     QTest::addColumn<bool>("has_impedance");
-    QTest::newRow("as after Run once")
-        << QStringList{"14.15", ".001", "2.667", "2.816", "3.001", "120.7", "-0.53"}
-        << QList<double>{14.15, 0.001, 2.667, 2.816, 3.001} << true;
-    QTest::newRow("texts read by their leading number")
-        << QStringList{"14,15", "1e-3m", "2.667 m", "abc", " 3", "", ""}
-        << QList<double>{14, 0.001, 2.667, 0, 3} << false;
+    QTest::newRow("as after Run once") << QStringList{"14.15", ".001", "2.667", "2.816", "3.001", "120.7", "-0.53"}
+                                       << QList<double>{14.15, 0.001, 2.667, 2.816, 3.001} << true;
+    QTest::newRow("texts read by their leading number") << QStringList{"14,15", "1e-3m", "2.667 m", "abc", " 3", "", ""}
+                                                        << QList<double>{14, 0.001, 2.667, 0, 3} << false;
     QTest::newRow("reactance missing") << QStringList{"7.1", ".002", "5", "5.3", "6", "50", ""}
                                        << QList<double>{7.1, 0.002, 5, 5.3, 6} << false;
 }

@@ -34,10 +34,8 @@ void DeckBuilderTest::decksEqualTheFixtures_data()
     QTest::newRow("one frequency") << QString("deck-14.15.txt") << 14.15 << 14.15 << 1 << false;
     // 13.8 to 14.5 MHz in 11 points: the step written as 0.07, although
     // (14.5 - 13.8) / 10 is 0.069999999999999923 in binary.
-    QTest::newRow("sweep") << QString("deck-sweep-13.8-14.5.txt") << 13.8 << 14.5 << 11
-                           << false;
-    QTest::newRow("pattern") << QString("deck-pattern-14.15.txt") << 14.15 << 14.15 << 1
-                             << true;
+    QTest::newRow("sweep") << QString("deck-sweep-13.8-14.5.txt") << 13.8 << 14.5 << 11 << false;
+    QTest::newRow("pattern") << QString("deck-pattern-14.15.txt") << 14.15 << 14.15 << 1 << true;
 }
 
 void DeckBuilderTest::decksEqualTheFixtures()
@@ -49,8 +47,8 @@ void DeckBuilderTest::decksEqualTheFixtures()
     QFETCH(bool, pattern_cuts);
     DeckOptions options;
     options.frequencies = linear_steps(start, stop, count);
-    options.cuts = pattern_cuts ? QList<PatternCut>{azimuth_cut(), vertical_plane_cut()}
-                                : QList<PatternCut>{boom_directions()};
+    options.cuts =
+        pattern_cuts ? QList<PatternCut>{azimuth_cut(), vertical_plane_cut()} : QList<PatternCut>{boom_directions()};
     QCOMPARE(crlf_lines(build_deck(fixture_model(), options)), read_file(fixture_path(fixture)));
 }
 

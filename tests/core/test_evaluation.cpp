@@ -79,7 +79,7 @@ void EvaluationTest::staleReportIsReplaced()
     set_precalc_model(t.session);
     const ScopedEnv env("FAKE_REACT", "100,2.6");
     evaluate(t.session);
-    QCOMPARE(t.session.m.resist, 120.0);         // the stand-in's, not the old report's 120.69
+    QCOMPARE(t.session.m.resist, 120.0);           // the stand-in's, not the old report's 120.69
     QVERIFY(qAbs(t.session.m.react - 6.7) < 1e-9); // 100 * (2.667 - 2.6)
 }
 
@@ -161,8 +161,7 @@ void EvaluationTest::reportCutShortIsNoResult_data()
     QTest::addColumn<QStringList>("boxes");
     const QString b = QStringLiteral("before");
     // 400 * (2.667 - 2.6) ohms of reactance.
-    QTest::newRow("cut after the impedance row")
-        << QByteArray("cut") << false << QStringList{b, b, "120", "26.8", b};
+    QTest::newRow("cut after the impedance row") << QByteArray("cut") << false << QStringList{b, b, "120", "26.8", b};
     QTest::newRow("cut after the phi 0 row")
         << QByteArray("cut-after-phi0") << false << QStringList{b, "-20", "120", "26.8", b};
     // The old report is complete: read, it would pass for this deck's result.
@@ -185,8 +184,7 @@ void EvaluationTest::reportCutShortIsNoResult()
         t.write("o.txt", read_file(fixture_path("report-nec2pp-14.15.txt")));
     const ScopedEnv env("FAKE_MODE", mode);
     const QString message = failure_of(t.session);
-    QVERIFY2(message.contains("ended (exit code 0) without writing a complete report"),
-             qPrintable(message));
+    QVERIFY2(message.contains("ended (exit code 0) without writing a complete report"), qPrintable(message));
     QCOMPARE(t.session.m.ff, 0);
     QStringList shown;
     for (Box box : results)

@@ -130,8 +130,8 @@ void ModelFileDialogsTest::qtNameFilters_data()
     // Qt's "*.*" hides files without an extension; "All Files" means all of them.
     QTest::newRow("Save File") << QString(kSaveFilter) << "Nec Data Files (*.nec);;All Files (*)";
     QTest::newRow("Open File") << QString(kOpenFilter) << "nec Data Files (*.nec);;All Files (*)";
-    QTest::newRow("several patterns, no trailing bar")
-        << "Decks|*.nec;*.txt" << "Decks (*.nec *.txt)";
+    QTest::newRow("several patterns, no trailing bar") << "Decks|*.nec;*.txt"
+                                                       << "Decks (*.nec *.txt)";
 }
 
 void ModelFileDialogsTest::qtNameFilters()
@@ -146,9 +146,12 @@ void ModelFileDialogsTest::dialogStartPath_data()
     QTest::addColumn<QString>("proposed");
     QTest::addColumn<QString>("start");
 
-    QTest::newRow("nothing proposed") << "" << "/home/ham";
-    QTest::newRow("a bare name") << "new.nec" << "/home/ham/new.nec";
-    QTest::newRow("a full name elsewhere") << "/srv/quads/20m.nec" << "/srv/quads/20m.nec";
+    QTest::newRow("nothing proposed") << ""
+                                      << "/home/ham";
+    QTest::newRow("a bare name") << "new.nec"
+                                 << "/home/ham/new.nec";
+    QTest::newRow("a full name elsewhere") << "/srv/quads/20m.nec"
+                                           << "/srv/quads/20m.nec";
 }
 
 void ModelFileDialogsTest::dialogStartPath()

@@ -105,20 +105,17 @@ void ModelFileOpenTest::opensAModelFile_data()
 
     // A program that cut the last character off every field would lose 2.6671's last digit.
     QTest::newRow("written by Save") << saved_model_lines() << kSavedBoxes << kSavedValues << "0.142";
-    QTest::newRow("deck text fields")
-        << with_line(saved_model_lines(), 3,
-                     "GW 1,11,0, 2.668 , 13.2687 ,0,-2.668 , 13.2687 , 0.001 ,")
-        << QStringList{"2.6680", "2.8165", "3.0005", "14.150", ".0010"}
-        << QList<double>{2.668, 2.8165, 3.0005, 14.15, 0.001} << "0.142";
+    QTest::newRow("deck text fields") << with_line(saved_model_lines(), 3,
+                                                   "GW 1,11,0, 2.668 , 13.2687 ,0,-2.668 , 13.2687 , 0.001 ,")
+                                      << QStringList{"2.6680", "2.8165", "3.0005", "14.150", ".0010"}
+                                      << QList<double>{2.668, 2.8165, 3.0005, 14.15, 0.001} << "0.142";
     QTest::newRow("last fields without a closing comma")
-        << with_line(with_line(saved_model_lines(), 3,
-                               "GW 1,11,0,2.6671,13.2678,0,-2.6671 ,13.2678,.0015"),
-                     13, "FR 0,1,0,0,7.05")
+        << with_line(with_line(saved_model_lines(), 3, "GW 1,11,0,2.6671,13.2678,0,-2.6671 ,13.2678,.0015"), 13,
+                     "FR 0,1,0,0,7.05")
         << QStringList{"2.6671", "2.8165", "3.0005", "7.050", ".0015"}
         << QList<double>{2.6671, 2.8165, 3.0005, 7.05, 0.0015} << "0.071";
     QTest::newRow("the last FR card counts")
-        << (saved_model_lines() << "FR 0,1,0,0,21.2,")
-        << QStringList{"2.6671", "2.8165", "3.0005", "21.200", ".0010"}
+        << (saved_model_lines() << "FR 0,1,0,0,21.2,") << QStringList{"2.6671", "2.8165", "3.0005", "21.200", ".0010"}
         << QList<double>{2.6671, 2.8165, 3.0005, 21.2, 0.001} << "0.212";
 }
 
@@ -230,9 +227,8 @@ void ModelFileOpenTest::fileWithoutFrequencyCardStopsAfterTheSpacing()
     QFETCH(bool, opened_before);
     TestSession t;
     if (opened_before)
-        QVERIFY(open_lines(t, "with-fr.nec",
-                           with_line(saved_model_lines(), 3,
-                                     "GW 1,11,0,2.5,12.5,0,-2.5 ,12.5,.00200,")));
+        QVERIFY(
+            open_lines(t, "with-fr.nec", with_line(saved_model_lines(), 3, "GW 1,11,0,2.5,12.5,0,-2.5 ,12.5,.00200,")));
     show_earlier_work(t);
     const QStringList boxes_before = input_boxes(t);
     const QList<double> values_before = input_values(t);
@@ -252,11 +248,10 @@ void ModelFileOpenTest::stopsAtTheFirstMissingField_data()
     QTest::addColumn<int>("taken");
 
     QTest::newRow("no GW card") << QStringList{"CM nothing here", "FR 0,1,0,0,14.15,"} << 0;
-    QTest::newRow("second loop card cut short")
-        << with_line(saved_model_lines(), 7, "GW 5,11,3.0005") << 1;
+    QTest::newRow("second loop card cut short") << with_line(saved_model_lines(), 7, "GW 5,11,3.0005") << 1;
     QTest::newRow("FR card cut short") << with_line(saved_model_lines(), 13, "FR 0,1,0") << 3;
-    QTest::newRow("radius missing")
-        << with_line(saved_model_lines(), 3, "GW 1,11,0,2.6671,13.2678,0,-2.6671 ,13.2678") << 4;
+    QTest::newRow("radius missing") << with_line(saved_model_lines(), 3, "GW 1,11,0,2.6671,13.2678,0,-2.6671 ,13.2678")
+                                    << 4;
 }
 
 void ModelFileOpenTest::stopsAtTheFirstMissingField()
@@ -341,8 +336,7 @@ void ModelFileOpenTest::fileOverTheByteBoundKeepsNothing()
 
     TestSession t;
     // An earlier Open left its lines, counters and values in the model.
-    const QStringList earlier = with_line(saved_model_lines(), 3,
-                                          "GW 1,11,0,2.5,12.5,0,-2.5 ,12.5,.00200,");
+    const QStringList earlier = with_line(saved_model_lines(), 3, "GW 1,11,0,2.5,12.5,0,-2.5 ,12.5,.00200,");
     QVERIFY(open_lines(t, "earlier.nec", earlier));
     show_earlier_work(t);
     const ModelState before = t.session.m;

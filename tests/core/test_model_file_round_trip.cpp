@@ -43,23 +43,20 @@ private slots:
 
 void ModelFileRoundTripTest::saveThenOpenGivesBackTheModel_data()
 {
-    QTest::addColumn<QList<double>>("model");  // l, lp, s, f, wire as a command left them
-    QTest::addColumn<QList<double>>("saved");  // as Save rounded them
-    QTest::addColumn<QStringList>("boxes");    // Text5, Text6, Text7, Text9, Text12 after Open
+    QTest::addColumn<QList<double>>("model"); // l, lp, s, f, wire as a command left them
+    QTest::addColumn<QList<double>>("saved"); // as Save rounded them
+    QTest::addColumn<QStringList>("boxes");   // Text5, Text6, Text7, Text9, Text12 after Open
 
     QTest::newRow("Pre-calc at 14.15 MHz")
-        << QList<double>{2.667, 2.816, 3.001, 14.15, 0.001}
-        << QList<double>{2.667, 2.816, 3.001, 14.15, 0.001}
+        << QList<double>{2.667, 2.816, 3.001, 14.15, 0.001} << QList<double>{2.667, 2.816, 3.001, 14.15, 0.001}
         << QStringList{"2.6670", "2.8160", "3.0010", "14.150", ".0010"};
     // The last digit of 2.6671 must survive the round trip.
-    QTest::newRow("tuned to a tenth of a millimetre")
-        << QList<double>{37.74 / 14.15, 2.81654, 3.00049, 14.15, 0.0015}
-        << QList<double>{2.6671, 2.8165, 3.0005, 14.15, 0.0015}
-        << QStringList{"2.6671", "2.8165", "3.0005", "14.150", ".0015"};
-    QTest::newRow("7.1 MHz, thick wire")
-        << QList<double>{5.315, 5.613, 5.98, 7.1, 0.0125}
-        << QList<double>{5.315, 5.613, 5.98, 7.1, 0.0125}
-        << QStringList{"5.3150", "5.6130", "5.9800", "7.100", ".0125"};
+    QTest::newRow("tuned to a tenth of a millimetre") << QList<double>{37.74 / 14.15, 2.81654, 3.00049, 14.15, 0.0015}
+                                                      << QList<double>{2.6671, 2.8165, 3.0005, 14.15, 0.0015}
+                                                      << QStringList{"2.6671", "2.8165", "3.0005", "14.150", ".0015"};
+    QTest::newRow("7.1 MHz, thick wire") << QList<double>{5.315, 5.613, 5.98, 7.1, 0.0125}
+                                         << QList<double>{5.315, 5.613, 5.98, 7.1, 0.0125}
+                                         << QStringList{"5.3150", "5.6130", "5.9800", "7.100", ".0125"};
 }
 
 void ModelFileRoundTripTest::saveThenOpenGivesBackTheModel()

@@ -76,24 +76,23 @@ void ModelFileSaveTest::writesTheModelRoundedFromTheModelNotTheBoxes()
     const std::optional<QString> caption = save_file(t.session, dialog.chooser());
 
     QCOMPARE(caption, std::optional<QString>("Brennick - model.nec"));
-    const QByteArray expected =
-        "CM 2 el quad\r\n"
-        "CE\r\n"
-        "GW 1,11,0,2.5000,12.5000,0,-2.5 ,12.5000,.00100,\r\n"
-        "GW 2,11,0,2.5000,7.5000,0,-2.5 ,7.5000,.00100,\r\n"
-        "GW 3,11,0,-2.5 ,7.5000,0,-2.5 ,12.5000,.00100,\r\n"
-        "GW 4,11,0,2.5000,7.5000,0,2.5000,12.5000,.00100,\r\n"
-        "GW 5,11,3.0000,2.7500,12.7500,3.0000,-2.75 ,12.7500,.00100,\r\n"
-        "GW 6,11,3.0000,2.7500,7.2500,3.0000,-2.75 ,7.2500,.00100,\r\n"
-        "GW 7,11,3.0000,-2.75 ,7.2500,3.0000,-2.75 ,12.7500,.00100,\r\n"
-        "GW 8,11,3.0000,2.7500,7.2500,3.0000,2.7500,12.7500,.00100,\r\n"
-        "GE 0,\r\n"
-        "PT -1,\r\n"
-        "FR 0,1,0,0,15.0000,\r\n"
-        "GN -1,\r\n"
-        "EX 0,1,6,0,1.0,0.0,\r\n"
-        "RP 0,1,2,1000,90,0,0,180,0,1000,\r\n"
-        "EN\r\n";
+    const QByteArray expected = "CM 2 el quad\r\n"
+                                "CE\r\n"
+                                "GW 1,11,0,2.5000,12.5000,0,-2.5 ,12.5000,.00100,\r\n"
+                                "GW 2,11,0,2.5000,7.5000,0,-2.5 ,7.5000,.00100,\r\n"
+                                "GW 3,11,0,-2.5 ,7.5000,0,-2.5 ,12.5000,.00100,\r\n"
+                                "GW 4,11,0,2.5000,7.5000,0,2.5000,12.5000,.00100,\r\n"
+                                "GW 5,11,3.0000,2.7500,12.7500,3.0000,-2.75 ,12.7500,.00100,\r\n"
+                                "GW 6,11,3.0000,2.7500,7.2500,3.0000,-2.75 ,7.2500,.00100,\r\n"
+                                "GW 7,11,3.0000,-2.75 ,7.2500,3.0000,-2.75 ,12.7500,.00100,\r\n"
+                                "GW 8,11,3.0000,2.7500,7.2500,3.0000,2.7500,12.7500,.00100,\r\n"
+                                "GE 0,\r\n"
+                                "PT -1,\r\n"
+                                "FR 0,1,0,0,15.0000,\r\n"
+                                "GN -1,\r\n"
+                                "EX 0,1,6,0,1.0,0.0,\r\n"
+                                "RP 0,1,2,1000,90,0,0,180,0,1000,\r\n"
+                                "EN\r\n";
     QCOMPARE(t.read("model.nec"), expected);
     QCOMPARE(t.session.box(Box::Text5), QString("9.9"));
     QCOMPARE(t.session.box(Box::Text12), QString(".002"));
@@ -272,8 +271,7 @@ void ModelFileSaveTest::valueThatIsNoFiniteNumberStopsBeforeTheDialog()
     } catch (const CommandError& e) {
         message = e.message();
     }
-    QVERIFY2(message.contains("\"" + box + "\"") && message.contains("is not a finite number"),
-             qPrintable(message));
+    QVERIFY2(message.contains("\"" + box + "\"") && message.contains("is not a finite number"), qPrintable(message));
     QVERIFY(dialog.requests.isEmpty());
     QVERIFY(!QFile::exists(t.path("inf.nec")));
     QCOMPARE(m.necfilename, QString());

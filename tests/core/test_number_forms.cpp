@@ -107,24 +107,42 @@ void NumberFormsTest::patternText_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("zero before point") << 0.5 << "##0.000" << "0.500";
-    QTest::newRow("no zero before point") << 0.5 << "###.000" << ".500";
-    QTest::newRow("radius") << 0.001 << "##.00000" << ".00100";
-    QTest::newRow("half radius") << 0.0005 << "##.00000" << ".00050";
-    QTest::newRow("negative") << -2.667 << "###.0000" << "-2.6670";
-    QTest::newRow("l by three decimals") << 37.74 / 14.15 << "###.000" << "2.667";
-    QTest::newRow("l by four decimals") << 37.74 / 14.15 << "###.0000" << "2.6671";
-    QTest::newRow("frequency") << 14.15 << "###.000" << "14.150";
-    QTest::newRow("decimal half rounds up") << 2.00005 << "###.0000" << "2.0001";
-    QTest::newRow("negative half away from zero") << -2.00005 << "###.0000" << "-2.0001";
-    QTest::newRow("carry into integer") << 9.9996 << "###.000" << "10.000";
-    QTest::newRow("carry to a new digit") << 999.9999 << "###.000" << "1000.000";
-    QTest::newRow("rounds to zero") << 0.0004 << "###.000" << ".000";
-    QTest::newRow("rounds to zero with leading zero") << 0.0004 << "##0.000" << "0.000";
-    QTest::newRow("negative rounding to zero has no sign") << -0.0001 << "##0.000" << "0.000";
-    QTest::newRow("spacing in wavelengths") << 3.001 / (300 / 14.15) << "##0.000" << "0.142";
-    QTest::newRow("large") << 123456.78949 << "###.0000" << "123456.7895";
-    QTest::newRow("tiny") << 1e-9 << "##.00000" << ".00000";
+    QTest::newRow("zero before point") << 0.5 << "##0.000"
+                                       << "0.500";
+    QTest::newRow("no zero before point") << 0.5 << "###.000"
+                                          << ".500";
+    QTest::newRow("radius") << 0.001 << "##.00000"
+                            << ".00100";
+    QTest::newRow("half radius") << 0.0005 << "##.00000"
+                                 << ".00050";
+    QTest::newRow("negative") << -2.667 << "###.0000"
+                              << "-2.6670";
+    QTest::newRow("l by three decimals") << 37.74 / 14.15 << "###.000"
+                                         << "2.667";
+    QTest::newRow("l by four decimals") << 37.74 / 14.15 << "###.0000"
+                                        << "2.6671";
+    QTest::newRow("frequency") << 14.15 << "###.000"
+                               << "14.150";
+    QTest::newRow("decimal half rounds up") << 2.00005 << "###.0000"
+                                            << "2.0001";
+    QTest::newRow("negative half away from zero") << -2.00005 << "###.0000"
+                                                  << "-2.0001";
+    QTest::newRow("carry into integer") << 9.9996 << "###.000"
+                                        << "10.000";
+    QTest::newRow("carry to a new digit") << 999.9999 << "###.000"
+                                          << "1000.000";
+    QTest::newRow("rounds to zero") << 0.0004 << "###.000"
+                                    << ".000";
+    QTest::newRow("rounds to zero with leading zero") << 0.0004 << "##0.000"
+                                                      << "0.000";
+    QTest::newRow("negative rounding to zero has no sign") << -0.0001 << "##0.000"
+                                                           << "0.000";
+    QTest::newRow("spacing in wavelengths") << 3.001 / (300 / 14.15) << "##0.000"
+                                            << "0.142";
+    QTest::newRow("large") << 123456.78949 << "###.0000"
+                           << "123456.7895";
+    QTest::newRow("tiny") << 1e-9 << "##.00000"
+                          << ".00000";
 }
 
 void NumberFormsTest::patternText()

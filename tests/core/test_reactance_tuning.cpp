@@ -63,9 +63,9 @@ void ReactanceTuningTest::slightlyPositiveShortensThenLengthens()
         if (s.vv == first)
             pass.append(s.l);
     QVERIFY(pass.size() >= 2);
-    QVERIFY(qAbs(pass[0] - 2.601 / first) < 1e-12);       // shortened to below resonance
+    QVERIFY(qAbs(pass[0] - 2.601 / first) < 1e-12); // shortened to below resonance
     QVERIFY(pass[0] < 2.6);
-    QVERIFY(qAbs(pass[1] - pass[0] * first) < 1e-12);     // then lengthened in the same pass
+    QVERIFY(qAbs(pass[1] - pass[0] * first) < 1e-12); // then lengthened in the same pass
     QVERIFY(pass.last() > 2.6);
 }
 

@@ -48,9 +48,9 @@ QByteArray small_report(const QByteArray& resistance, const QByteArray& reactanc
                    "  No:   No:     REAL      IMAGINARY     REAL      IMAGINARY     REAL      IMAGINARY    REAL\n"
                    "    1     6  1.0000E+00  0.0000E+00  8.2883E-03  3.6645E-05 "
         + resistance.rightJustified(11) + " " + reactance.rightJustified(11) + "  8.2883E-03\n"
-        + "                             ---------- RADIATION PATTERNS -----------\n"
-        + "   90.00      0.00   -182.38 " + gain0.rightJustified(8) + " " + gain0.rightJustified(8) + "\n"
-        + "   90.00    180.00   -157.21 " + gain180.rightJustified(8) + " " + gain180.rightJustified(8) + "\n";
+        + "                             ---------- RADIATION PATTERNS -----------\n" + "   90.00      0.00   -182.38 "
+        + gain0.rightJustified(8) + " " + gain0.rightJustified(8) + "\n" + "   90.00    180.00   -157.21 "
+        + gain180.rightJustified(8) + " " + gain180.rightJustified(8) + "\n";
     return r;
 }
 

@@ -10,8 +10,10 @@ namespace {
 QByteArray report_with_gains(const char* phi0, const char* phi180, const char* eol = "\n")
 {
     QByteArray r;
-    r += QByteArray("  No:   No:     REAL      IMAGINARY     REAL      IMAGINARY     REAL      IMAGINARY    REAL") + eol;
-    r += QByteArray("    1     6  1.0000E+00  0.0000E+00  8.2883E-03  3.6645E-05  5.0000E+01  2.5000E+01  8.2883E-03") + eol;
+    r +=
+        QByteArray("  No:   No:     REAL      IMAGINARY     REAL      IMAGINARY     REAL      IMAGINARY    REAL") + eol;
+    r += QByteArray("    1     6  1.0000E+00  0.0000E+00  8.2883E-03  3.6645E-05  5.0000E+01  2.5000E+01  8.2883E-03")
+        + eol;
     r += QByteArray(eol);
     r += QByteArray("   90.00      0.00   -182.38 ") + phi0 + "   " + phi0 + eol;
     r += QByteArray("   90.00    180.00   -157.21 ") + phi180 + "   " + phi180 + eol;
@@ -143,12 +145,16 @@ void ReportReaderTest::valueThatIsNoNumberIsNoResult_data()
     QByteArray half_nan_feed = report_with_gains("  2.50", "  7.12");
     half_nan_feed.replace("2.5000E+01", "       NAN");
     QTest::newRow("NAN reactance") << half_nan_feed << "the feed impedance (the report gives 50, NaN)";
-    QTest::newRow("-nan at phi 0") << report_with_gains("  -nan", "  7.12") << "the gain at phi 0 (the report gives NaN)";
-    QTest::newRow("NAN at phi 180") << report_with_gains("  2.50", "   NAN") << "the gain at phi 180 (the report gives NaN)";
-    QTest::newRow("inf at phi 0") << report_with_gains("   inf", "  7.12") << "the gain at phi 0 (the report gives infinity)";
-    QTest::newRow("-INF at phi 180") << report_with_gains("  2.50", "  -INF") << "the gain at phi 180 (the report gives -infinity)";
-    QTest::newRow("beyond double range")
-        << report_with_gains("  2.50", "1E+999") << "the gain at phi 180 (the report gives infinity)";
+    QTest::newRow("-nan at phi 0") << report_with_gains("  -nan", "  7.12")
+                                   << "the gain at phi 0 (the report gives NaN)";
+    QTest::newRow("NAN at phi 180") << report_with_gains("  2.50", "   NAN")
+                                    << "the gain at phi 180 (the report gives NaN)";
+    QTest::newRow("inf at phi 0") << report_with_gains("   inf", "  7.12")
+                                  << "the gain at phi 0 (the report gives infinity)";
+    QTest::newRow("-INF at phi 180") << report_with_gains("  2.50", "  -INF")
+                                     << "the gain at phi 180 (the report gives -infinity)";
+    QTest::newRow("beyond double range") << report_with_gains("  2.50", "1E+999")
+                                         << "the gain at phi 180 (the report gives infinity)";
 }
 
 void ReportReaderTest::valueThatIsNoNumberIsNoResult()

@@ -101,9 +101,8 @@ void ScratchLockTest::lockOfADeadCopyIsTakenOver()
     QVERIFY(gone.waitForFinished());
     // What a copy that died while holding the lock left behind: its id,
     // name, host, machine and boot, one to a line.
-    const QByteArray info = QByteArray::number(dead_pid) + "\nhalvane\n"
-        + QSysInfo::machineHostName().toUtf8() + "\n" + QSysInfo::machineUniqueId() + "\n"
-        + QSysInfo::bootUniqueId() + "\n";
+    const QByteArray info = QByteArray::number(dead_pid) + "\nhalvane\n" + QSysInfo::machineHostName().toUtf8() + "\n"
+        + QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n";
     t.write(kScratchLockFile, info);
 
     QCOMPARE(failure_of(t.session), QString());

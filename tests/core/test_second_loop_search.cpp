@@ -20,8 +20,8 @@ struct NamedCommand {
 };
 
 const NamedCommand kCommands[] = {
-    {"opt_fb", opt_fb},           {"opt_fb_dir", opt_fb_dir},     {"opt_gain", opt_gain},
-    {"fb_ref_all", fb_ref_all},   {"gain_ref_all", gain_ref_all}, {"fb_dir_all", fb_dir_all},
+    {"opt_fb", opt_fb},         {"opt_fb_dir", opt_fb_dir},     {"opt_gain", opt_gain},
+    {"fb_ref_all", fb_ref_all}, {"gain_ref_all", gain_ref_all}, {"fb_dir_all", fb_dir_all},
 };
 
 Command command_named(const QString& name)

@@ -24,7 +24,7 @@ void SheetUnitsTest::feetAndInches_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("zero") << 0.0 << "0′ 0″";
     QTest::newRow("11.95 carries to a foot") << 11.95 << "1′ 0″";
-    QTest::newRow("11.9 stays under a foot") << 11.9 << "0′ 11 7/8″";  // 95.2 eighths
+    QTest::newRow("11.9 stays under a foot") << 11.9 << "0′ 11 7/8″"; // 95.2 eighths
     QTest::newRow("a foot") << 12.0 << "1′ 0″";
     QTest::newRow("quarter") << 30.25 << "2′ 6 1/4″";
     QTest::newRow("half") << 6.5 << "0′ 6 1/2″";
@@ -32,8 +32,8 @@ void SheetUnitsTest::feetAndInches_data()
     QTest::newRow("three quarters") << 6.75 << "0′ 6 3/4″";
     QTest::newRow("fraction alone") << 0.125 << "0′ 0 1/8″";
     QTest::newRow("feet and a fraction") << 156.75 << "13′ 0 3/4″";
-    QTest::newRow("a sixteenth rounds up") << 0.0625 << "0′ 0 1/8″";   // 0.5 eighth
-    QTest::newRow("under a sixteenth rounds down") << 0.06 << "0′ 0″"; // 0.48 eighth
+    QTest::newRow("a sixteenth rounds up") << 0.0625 << "0′ 0 1/8″";      // 0.5 eighth
+    QTest::newRow("under a sixteenth rounds down") << 0.06 << "0′ 0″";    // 0.48 eighth
     QTest::newRow("carry through inches and feet") << 35.9375 << "3′ 0″"; // 287.5 eighths
     QTest::newRow("7/8 just below the carry") << 47.9 << "3′ 11 7/8″";    // 383.2 eighths
     QTest::newRow("negative") << -13.5 << "-1′ 1 1/2″";

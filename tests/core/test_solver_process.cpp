@@ -10,11 +10,10 @@ namespace {
 
 // A stand-in solver that starts a child of its own, notes the child's id and
 // never ends: stopping only the solver would leave the child running.
-constexpr char kSpawningSolver[] =
-    "#!/bin/sh\n"
-    "sleep 600 &\n"
-    "echo $! > child.pid\n"
-    "wait\n";
+constexpr char kSpawningSolver[] = "#!/bin/sh\n"
+                                   "sleep 600 &\n"
+                                   "echo $! > child.pid\n"
+                                   "wait\n";
 
 SolverJob job_in(const QTemporaryDir& dir, const QString& program, int timeout_ms)
 {

@@ -108,16 +108,18 @@ int main(int argc, char** argv)
 
     FILE* out = std::fopen(out_name, "w");
     std::fprintf(out, "\n                      ----- ANTENNA INPUT PARAMETERS -----\n");
-    std::fprintf(out, "  TAG   SEG       VOLTAGE (VOLTS)         CURRENT (AMPS)         "
-                      "IMPEDANCE (OHMS)        ADMITTANCE (MHOS)     POWER\n");
-    std::fprintf(out, "  No:   No:     REAL      IMAGINARY     REAL      IMAGINARY     REAL      "
-                      "IMAGINARY    REAL       IMAGINARY   (WATTS)\n");
+    std::fprintf(out,
+                 "  TAG   SEG       VOLTAGE (VOLTS)         CURRENT (AMPS)         "
+                 "IMPEDANCE (OHMS)        ADMITTANCE (MHOS)     POWER\n");
+    std::fprintf(out,
+                 "  No:   No:     REAL      IMAGINARY     REAL      IMAGINARY     REAL      "
+                 "IMAGINARY    REAL       IMAGINARY   (WATTS)\n");
     if (mode == "nan-impedance")
-        std::fprintf(out, "%5d %5d %11.4E %11.4E %11s %11s %14s %15s %11s %11s %11s\n", 1, 6, 1.0, 0.0,
-                     "-NAN", "-NAN", "NAN", "-NAN", "-NAN", "-NAN", "-NAN");
+        std::fprintf(out, "%5d %5d %11.4E %11.4E %11s %11s %14s %15s %11s %11s %11s\n", 1, 6, 1.0, 0.0, "-NAN", "-NAN",
+                     "NAN", "-NAN", "-NAN", "-NAN", "-NAN");
     else
-        std::fprintf(out, "%5d %5d %11.4E %11.4E %11.4E %11.4E %14.8E %15.8E %11.4E %11.4E %11.4E\n",
-                     1, 6, 1.0, 0.0, 8e-3, 3e-5, 120.0, x, 8e-3, 3e-5, 4e-3);
+        std::fprintf(out, "%5d %5d %11.4E %11.4E %11.4E %11.4E %14.8E %15.8E %11.4E %11.4E %11.4E\n", 1, 6, 1.0, 0.0,
+                     8e-3, 3e-5, 120.0, x, 8e-3, 3e-5, 4e-3);
     if (mode == "fail" || mode == "cut") {
         if (mode == "fail")
             std::fprintf(out, "\n  SEGMENT DATA ERROR\n");
@@ -138,8 +140,7 @@ int main(int argc, char** argv)
         return std::string(text);
     };
     const std::string rgain_text = gain(rgain, mode == "nan-gains" ? "nan" : nullptr);
-    const std::string fgain_text =
-        gain(fgain, mode == "nan-gains" ? "-nan" : mode == "inf-gain" ? "inf" : nullptr);
+    const std::string fgain_text = gain(fgain, mode == "nan-gains" ? "-nan" : mode == "inf-gain" ? "inf" : nullptr);
     std::fprintf(out, "\n                         ----- RADIATION PATTERNS -----\n");
     std::fprintf(out, "   90.00      0.00 %9.2f %s %s\n", -180.0, rgain_text.c_str(), rgain_text.c_str());
     if (mode == "cut-after-phi0") {

@@ -34,10 +34,7 @@ struct AnalysisFixture : WindowFixture {
 
     QLineEdit* edit(const char* name) const { return analysis->findChild<QLineEdit*>(name); }
     QLabel* label(const char* name) const { return analysis->findChild<QLabel*>(name); }
-    void press(const char* name) const
-    {
-        QTest::mouseClick(analysis->findChild<QPushButton*>(name), Qt::LeftButton);
-    }
+    void press(const char* name) const { QTest::mouseClick(analysis->findChild<QPushButton*>(name), Qt::LeftButton); }
 
     QLineSeries* series(const char* chart, const char* name) const
     {
@@ -58,10 +55,7 @@ struct AnalysisFixture : WindowFixture {
         return finished.wait(10000);
     }
 
-    QStringList scratch_files() const
-    {
-        return QDir(dir.path()).entryList({"i.txt", "o.txt"}, QDir::Files);
-    }
+    QStringList scratch_files() const { return QDir(dir.path()).entryList({"i.txt", "o.txt"}, QDir::Files); }
 
     // A solver that leaves a mark when it runs.
     QString marking_solver()
@@ -148,9 +142,12 @@ void AnalysisWindowTest::updatePlotsTheSweepAndThePattern()
     const struct {
         const char* chart;
         const char* series;
-    } sweeps[] = {{"chartSwr", "seriesSwr"},           {"chartSwr", "seriesSwrMatched"},
-                  {"chartImpedance", "seriesResistance"}, {"chartImpedance", "seriesReactance"},
-                  {"chartGain", "seriesForwardGain"},  {"chartGain", "seriesFrontToBack"}};
+    } sweeps[] = {{"chartSwr", "seriesSwr"},
+                  {"chartSwr", "seriesSwrMatched"},
+                  {"chartImpedance", "seriesResistance"},
+                  {"chartImpedance", "seriesReactance"},
+                  {"chartGain", "seriesForwardGain"},
+                  {"chartGain", "seriesFrontToBack"}};
     for (const auto& s : sweeps) {
         QLineSeries* series = a.series(s.chart, s.series);
         QVERIFY2(series, s.series);
@@ -255,18 +252,39 @@ void AnalysisWindowTest::badInputIsShownAtItsFieldAndNothingRuns_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("sentence");
-    QTest::newRow("zero frequency") << "Text9" << "0" << "errorModel"
+    QTest::newRow("zero frequency") << "Text9"
+                                    << "0"
+                                    << "errorModel"
                                     << "The design frequency (main window) must be above 0 MHz.";
-    QTest::newRow("start 0") << "editStart" << "0" << "errorStart" << "The start frequency must be above 0 MHz.";
-    QTest::newRow("start not a number") << "editStart" << "14,1" << "errorStart"
+    QTest::newRow("start 0") << "editStart"
+                             << "0"
+                             << "errorStart"
+                             << "The start frequency must be above 0 MHz.";
+    QTest::newRow("start not a number") << "editStart"
+                                        << "14,1"
+                                        << "errorStart"
                                         << "The start frequency is not a number: \"14,1\".";
-    QTest::newRow("stop below start") << "editStop" << "13" << "errorStop"
+    QTest::newRow("stop below start") << "editStop"
+                                      << "13"
+                                      << "errorStop"
                                       << "The stop frequency must be above the start frequency (13.79625 MHz).";
-    QTest::newRow("one point") << "editPoints" << "1" << "errorPoints" << "A sweep needs at least 2 points.";
-    QTest::newRow("too many points") << "editPoints" << "5000" << "errorPoints"
-                                     << "A sweep may hold at most 500 points, so that the solver ends within its 10 s limit.";
-    QTest::newRow("Z0 0") << "comboZ0" << "0" << "errorZ0" << "The reference impedance Z0 must be above 0 Ω.";
-    QTest::newRow("Zq infinite") << "editZq" << "1e999" << "errorZq" << "The section's impedance Zq must be a finite number.";
+    QTest::newRow("one point") << "editPoints"
+                               << "1"
+                               << "errorPoints"
+                               << "A sweep needs at least 2 points.";
+    QTest::newRow("too many points")
+        << "editPoints"
+        << "5000"
+        << "errorPoints"
+        << "A sweep may hold at most 500 points, so that the solver ends within its 10 s limit.";
+    QTest::newRow("Z0 0") << "comboZ0"
+                          << "0"
+                          << "errorZ0"
+                          << "The reference impedance Z0 must be above 0 Ω.";
+    QTest::newRow("Zq infinite") << "editZq"
+                                 << "1e999"
+                                 << "errorZq"
+                                 << "The section's impedance Zq must be a finite number.";
 }
 
 void AnalysisWindowTest::badInputIsShownAtItsFieldAndNothingRuns()
@@ -324,8 +342,9 @@ void AnalysisWindowTest::exportsReadBack()
     a.analysis->findChild<QAction*>("actionExportSweepCsv")->trigger();
     QCOMPARE(a.requests.last().proposed_name, QString("sweep-14.15MHz.csv"));
     QList<QByteArray> lines = read_file(a.next_export).split('\n');
-    QCOMPARE(lines.first(), QByteArray("frequency_Hz,resistance_ohm,reactance_ohm,swr_z0,swr_quarter_wave,"
-                                       "forward_gain_dBi,back_gain_dBi,front_to_back_dB"));
+    QCOMPARE(lines.first(),
+             QByteArray("frequency_Hz,resistance_ohm,reactance_ohm,swr_z0,swr_quarter_wave,"
+                        "forward_gain_dBi,back_gain_dBi,front_to_back_dB"));
     QCOMPARE(lines.size(), 1 + 41 + 1);
     QCOMPARE(lines.last(), QByteArray());
     for (int i = 1; i <= 41; ++i) {

@@ -247,18 +247,23 @@ void BuildSheetWindowTest::choicesChangeTheSheet_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("expected");
     // 21.336 + 0.25 = 21.586
-    QTest::newRow("allowance") << "AllowanceBox" << 0.25 << "Driven loop" << "Wire to cut"
+    QTest::newRow("allowance") << "AllowanceBox" << 0.25 << "Driven loop"
+                               << "Wire to cut"
                                << "21.586 m (2158.6 cm)";
     // 2.667 x 1.414214 + 0.05 = 3.8217
-    QTest::newRow("overhang") << "OverhangBox" << 0.05 << "Driven loop" << "Spreader arm"
+    QTest::newRow("overhang") << "OverhangBox" << 0.05 << "Driven loop"
+                              << "Spreader arm"
                               << "3.822 m (382.2 cm)";
     // 8 x 2.667 x 0.97 = 20.69592
-    QTest::newRow("wire velocity factor") << "WireVfBox" << 0.97 << "Driven loop" << "Perimeter"
+    QTest::newRow("wire velocity factor") << "WireVfBox" << 0.97 << "Driven loop"
+                                          << "Perimeter"
                                           << "20.696 m (2069.6 cm)";
     // 0.80 x (300 / 14.15) / 4 = 4.240283
-    QTest::newRow("cable velocity factor") << "CableVfBox" << 0.8 << "Feed" << "Quarter-wave section, Zq 75 Ω, cable VF 0.80"
+    QTest::newRow("cable velocity factor") << "CableVfBox" << 0.8 << "Feed"
+                                           << "Quarter-wave section, Zq 75 Ω, cable VF 0.80"
                                            << "4.240 m (424.0 cm)";
-    QTest::newRow("Zq") << "ZqBox" << 50.0 << "Feed" << "Quarter-wave section, Zq 50 Ω"
+    QTest::newRow("Zq") << "ZqBox" << 50.0 << "Feed"
+                        << "Quarter-wave section, Zq 50 Ω"
                         << "3.498 m (349.8 cm)";
 }
 
@@ -441,13 +446,15 @@ void BuildSheetWindowTest::everyChoiceAndButtonHasATooltip()
     const BuildSheetWindow* sheet = open_sheet(w.window);
     QStringList bare;
     for (const QWidget* widget : sheet->findChildren<QWidget*>()) {
-        const bool control = qobject_cast<const QDoubleSpinBox*>(widget)
-            || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QPushButton*>(widget);
+        const bool control = qobject_cast<const QDoubleSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget)
+            || qobject_cast<const QPushButton*>(widget);
         if (control && widget->toolTip().isEmpty())
             bare << widget->objectName();
     }
     QVERIFY2(bare.isEmpty(), qPrintable(bare.join(' ')));
-    QVERIFY(child<QDoubleSpinBox>(sheet, "WireVfBox")->toolTip().contains(QStringLiteral("NEC-2 does not model insulation")));
+    QVERIFY(child<QDoubleSpinBox>(sheet, "WireVfBox")
+                ->toolTip()
+                .contains(QStringLiteral("NEC-2 does not model insulation")));
     QVERIFY(child<QDoubleSpinBox>(sheet, "ZqBox")->toolTip().contains(QStringLiteral("ohms")));
     QVERIFY(child<QDoubleSpinBox>(sheet, "AllowanceBox")->toolTip().contains(QStringLiteral("metres")));
 }

@@ -14,10 +14,7 @@ namespace {
 // Counts the paint events a widget gets while a command runs.
 class PaintCounter : public QObject {
 public:
-    PaintCounter(QWidget* widget, const CommandRunner& runner) : runner_(runner)
-    {
-        widget->installEventFilter(this);
-    }
+    PaintCounter(QWidget* widget, const CommandRunner& runner) : runner_(runner) { widget->installEventFilter(this); }
     int while_busy = 0;
 
 protected:
@@ -51,7 +48,6 @@ private slots:
     void progressAndRepaintWhileRunning();
     void failureOfAnyExceptionIsShownAfterwards_data();
     void failureOfAnyExceptionIsShownAfterwards();
-
 };
 
 void CommandRunnerTest::init()
@@ -92,10 +88,9 @@ void CommandRunnerTest::inputDuringACommandIsDropped()
             // As the window system delivers it: through the event queue.
             for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
                 QCoreApplication::postEvent(
-                    precalc, new QMouseEvent(type, centre, precalc->mapToGlobal(centre),
-                                             Qt::LeftButton, type == QEvent::MouseButtonPress
-                                                 ? Qt::LeftButton : Qt::NoButton,
-                                             Qt::NoModifier));
+                    precalc,
+                    new QMouseEvent(type, centre, precalc->mapToGlobal(centre), Qt::LeftButton,
+                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
             break;
         case ClickMenuBar: {
             QMenuBar* bar = w.window.menuBar();
@@ -111,10 +106,10 @@ void CommandRunnerTest::inputDuringACommandIsDropped()
     QVERIFY(made_while_busy);
     QVERIFY2(w.failures.isEmpty(), qPrintable(w.failures.join('\n')));
     QCOMPARE(w.text("Text7"), QStringLiteral("3"));   // no keys arrived
-    QCOMPARE(precalc_clicked.count(), 0);               // the button never saw a click
+    QCOMPARE(precalc_clicked.count(), 0);             // the button never saw a click
     QCOMPARE(w.text("Text5"), QStringLiteral("2.7")); // so Pre-calc never ran
-    QVERIFY(!w.text("Text3").isEmpty());               // Run once did
-    QVERIFY(!QApplication::activePopupWidget());       // no menu opened
+    QVERIFY(!w.text("Text3").isEmpty());              // Run once did
+    QVERIFY(!QApplication::activePopupWidget());      // no menu opened
 }
 
 void CommandRunnerTest::inputIsTakenAgainAfterwards()
@@ -155,8 +150,7 @@ void CommandRunnerTest::progressAndRepaintWhileRunning()
     w.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     QStringList messages;
-    connect(w.window.statusBar(), &QStatusBar::messageChanged, this,
-            [&](const QString& text) { messages << text; });
+    connect(w.window.statusBar(), &QStatusBar::messageChanged, this, [&](const QString& text) { messages << text; });
     PaintCounter paints(w.window.statusBar(), w.window.runner());
 
     // The result boxes are already written when the evaluation is counted.
@@ -164,8 +158,7 @@ void CommandRunnerTest::progressAndRepaintWhileRunning()
     w.window.session().on_evaluated = [&] { resistance_seen << w.text("Text3"); };
 
     w.click("Command4");
-    QCOMPARE(messages,
-             QStringList({"Run once: 0 solver runs", "Run once: 1 solver run", QString()}));
+    QCOMPARE(messages, QStringList({"Run once: 0 solver runs", "Run once: 1 solver run", QString()}));
     QCOMPARE(resistance_seen.size(), 1);
     QVERIFY(!resistance_seen[0].isEmpty());
     QVERIFY2(paints.while_busy > 0, "the window was not repainted while the solver ran");
@@ -173,8 +166,7 @@ void CommandRunnerTest::progressAndRepaintWhileRunning()
     // The count is per command, not since the program started.
     messages.clear();
     w.click("Command4");
-    QCOMPARE(messages,
-             QStringList({"Run once: 0 solver runs", "Run once: 1 solver run", QString()}));
+    QCOMPARE(messages, QStringList({"Run once: 0 solver runs", "Run once: 1 solver run", QString()}));
     QCOMPARE(w.window.session().evaluations, 2);
     QCOMPARE(resistance_seen.size(), 2); // the earlier hook stays in place
 }

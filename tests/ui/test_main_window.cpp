@@ -33,12 +33,18 @@ void MainWindowTest::radiusLimit_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("above the limit") << "0.5" << "0.2";
-    QTest::newRow("above, without a leading zero") << ".25" << "0.2";
-    QTest::newRow("a whole number") << "3" << "0.2";
-    QTest::newRow("the limit itself") << "0.2" << "0.2";
-    QTest::newRow("below the limit") << ".0015" << ".0015";
-    QTest::newRow("no lower limit") << "-1" << "-1";
+    QTest::newRow("above the limit") << "0.5"
+                                     << "0.2";
+    QTest::newRow("above, without a leading zero") << ".25"
+                                                   << "0.2";
+    QTest::newRow("a whole number") << "3"
+                                    << "0.2";
+    QTest::newRow("the limit itself") << "0.2"
+                                      << "0.2";
+    QTest::newRow("below the limit") << ".0015"
+                                     << ".0015";
+    QTest::newRow("no lower limit") << "-1"
+                                    << "-1";
 }
 
 void MainWindowTest::radiusLimit()
@@ -66,14 +72,22 @@ void MainWindowTest::spacingDisplay_data()
     QTest::addColumn<bool>("typed");
     QTest::addColumn<QString>("spacing");
     QTest::addColumn<QString>("spacing_wl");
-    QTest::newRow("emptied") << true << "" << "0.283";
-    QTest::newRow("a letter after the number") << true << "6m" << "0.283";
-    QTest::newRow("letters") << true << "abc" << "0.283";
-    QTest::newRow("a number") << true << "12" << "0.566";
-    QTest::newRow("3m set whole") << false << "3m" << "0.283";
-    QTest::newRow("3,5 set whole") << false << "3,5" << "0.283";
-    QTest::newRow("blanks around a number") << false << " 12 " << "0.566";
-    QTest::newRow("number set whole") << false << "3" << "0.142";
+    QTest::newRow("emptied") << true << ""
+                             << "0.283";
+    QTest::newRow("a letter after the number") << true << "6m"
+                                               << "0.283";
+    QTest::newRow("letters") << true << "abc"
+                             << "0.283";
+    QTest::newRow("a number") << true << "12"
+                              << "0.566";
+    QTest::newRow("3m set whole") << false << "3m"
+                                  << "0.283";
+    QTest::newRow("3,5 set whole") << false << "3,5"
+                                   << "0.283";
+    QTest::newRow("blanks around a number") << false << " 12 "
+                                            << "0.566";
+    QTest::newRow("number set whole") << false << "3"
+                                      << "0.142";
 }
 
 void MainWindowTest::spacingDisplay()
@@ -101,12 +115,17 @@ void MainWindowTest::newFrequencyUpdatesSpacingAtOnce_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("spacing_wl");
     QTest::addColumn<double>("f");
-    QTest::newRow("7.1 MHz") << "7.1" << "0.071" << 7.1;
-    QTest::newRow("28.3 MHz") << "28.3" << "0.283" << 28.3;
+    QTest::newRow("7.1 MHz") << "7.1"
+                             << "0.071" << 7.1;
+    QTest::newRow("28.3 MHz") << "28.3"
+                              << "0.283" << 28.3;
     // Not a number: f is unset and the box keeps what the last number gave.
-    QTest::newRow("7.1 then a letter") << "7.1x" << "0.071" << 0.0;
-    QTest::newRow("zero") << "0" << "0.142" << 0.0;
-    QTest::newRow("emptied") << "" << "0.142" << 0.0;
+    QTest::newRow("7.1 then a letter") << "7.1x"
+                                       << "0.071" << 0.0;
+    QTest::newRow("zero") << "0"
+                          << "0.142" << 0.0;
+    QTest::newRow("emptied") << ""
+                             << "0.142" << 0.0;
 }
 
 void MainWindowTest::newFrequencyUpdatesSpacingAtOnce()
@@ -132,9 +151,21 @@ void MainWindowTest::preCalc_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("spacing");
     QTest::addColumn<QString>("spacing_wl");
-    QTest::newRow("7.1 MHz") << "7.1" << "5.315" << "5.613" << "5.980" << "0.142";
-    QTest::newRow("14.15 MHz") << "14.15" << "2.667" << "2.816" << "3.001" << "0.142";
-    QTest::newRow("28.5 MHz") << "28.5" << "1.324" << "1.398" << "1.490" << "0.142";
+    QTest::newRow("7.1 MHz") << "7.1"
+                             << "5.315"
+                             << "5.613"
+                             << "5.980"
+                             << "0.142";
+    QTest::newRow("14.15 MHz") << "14.15"
+                               << "2.667"
+                               << "2.816"
+                               << "3.001"
+                               << "0.142";
+    QTest::newRow("28.5 MHz") << "28.5"
+                              << "1.324"
+                              << "1.398"
+                              << "1.490"
+                              << "0.142";
 }
 
 void MainWindowTest::preCalc()
@@ -181,11 +212,22 @@ void MainWindowTest::failureIsShownAndChangesNoBox_data()
     QTest::addColumn<QString>("frequency");
     QTest::addColumn<QString>("solver");
     QTest::addColumn<QString>("message");
-    QTest::newRow("Pre-calc at 0 MHz") << "Command1" << "0" << "" << "Division by zero";
-    QTest::newRow("Pre-calc, no number") << "Command1" << "MHz" << "" << "Division by zero";
-    QTest::newRow("Run once at 0 MHz") << "Command4" << "0" << "" << "Division by zero";
-    QTest::newRow("Run once, solver missing")
-        << "Command4" << "14.15" << "/nonexistent/nec2c" << "could not be started";
+    QTest::newRow("Pre-calc at 0 MHz") << "Command1"
+                                       << "0"
+                                       << ""
+                                       << "Division by zero";
+    QTest::newRow("Pre-calc, no number") << "Command1"
+                                         << "MHz"
+                                         << ""
+                                         << "Division by zero";
+    QTest::newRow("Run once at 0 MHz") << "Command4"
+                                       << "0"
+                                       << ""
+                                       << "Division by zero";
+    QTest::newRow("Run once, solver missing") << "Command4"
+                                              << "14.15"
+                                              << "/nonexistent/nec2c"
+                                              << "could not be started";
 }
 
 void MainWindowTest::failureIsShownAndChangesNoBox()
@@ -217,8 +259,8 @@ void MainWindowTest::everyCommandControlExists()
     // A misspelt control in the command table would leave its command unreachable.
     WindowFixture w;
     for (const ControlCommand& binding : window_commands(w.window.seams())) {
-        const bool found = w.window.findChild<QAbstractButton*>(binding.control)
-            || w.window.findChild<QAction*>(binding.control);
+        const bool found =
+            w.window.findChild<QAbstractButton*>(binding.control) || w.window.findChild<QAction*>(binding.control);
         QVERIFY2(found, binding.control);
     }
 }

@@ -39,59 +39,69 @@ void NonFiniteValuesTest::init()
 
 void NonFiniteValuesTest::stopsWithTheCause_data()
 {
-    QTest::addColumn<QString>("box");       // typed into, key by key
+    QTest::addColumn<QString>("box"); // typed into, key by key
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QByteArray>("fake");   // the stand-in solver's FAKE_MODE; empty: nec2c
+    QTest::addColumn<QByteArray>("fake"); // the stand-in solver's FAKE_MODE; empty: nec2c
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("message"); // parts of the one message; none: no failure
     QTest::addColumn<Results>("results");
 
     const QStringList not_finite = {"is not a finite number", "reads as inf"};
-    QTest::newRow("1e999 MHz, Run once")
-        << "Text9" << "1e999" << QByteArray() << "Command4"
-        << not_finite + QStringList{"\"Frequency Mhz\""} << Results::Kept;
-    QTest::newRow("1e999 MHz, Pre-calc")
-        << "Text9" << "1e999" << QByteArray() << "Command1"
-        << QStringList{"\"Frequency Mhz\"", "reads as inf"} << Results::Kept;
-    QTest::newRow("1e999 driven half side")
-        << "Text5" << "1e999" << QByteArray() << "Command4"
-        << not_finite + QStringList{"\"DE Side (Half Length)\""} << Results::Kept;
-    QTest::newRow("1e999 second half side")
-        << "Text6" << "1e999" << QByteArray() << "Command4"
-        << not_finite + QStringList{"\"REF Side (Half Length)\""} << Results::Kept;
-    QTest::newRow("1e999 spacing")
-        << "Text7" << "1e999" << QByteArray() << "Command4"
-        << not_finite + QStringList{"\"Spacing\""} << Results::Kept;
-    QTest::newRow("-1e999 radius")
-        << "Text12" << "-1e999" << QByteArray() << "Command4"
-        << QStringList{"\"Wire Radius m\"", "is not a finite number", "reads as -inf"} << Results::Kept;
+    QTest::newRow("1e999 MHz, Run once") << "Text9"
+                                         << "1e999" << QByteArray() << "Command4"
+                                         << not_finite + QStringList{"\"Frequency Mhz\""} << Results::Kept;
+    QTest::newRow("1e999 MHz, Pre-calc") << "Text9"
+                                         << "1e999" << QByteArray() << "Command1"
+                                         << QStringList{"\"Frequency Mhz\"", "reads as inf"} << Results::Kept;
+    QTest::newRow("1e999 driven half side") << "Text5"
+                                            << "1e999" << QByteArray() << "Command4"
+                                            << not_finite + QStringList{"\"DE Side (Half Length)\""} << Results::Kept;
+    QTest::newRow("1e999 second half side") << "Text6"
+                                            << "1e999" << QByteArray() << "Command4"
+                                            << not_finite + QStringList{"\"REF Side (Half Length)\""} << Results::Kept;
+    QTest::newRow("1e999 spacing") << "Text7"
+                                   << "1e999" << QByteArray() << "Command4" << not_finite + QStringList{"\"Spacing\""}
+                                   << Results::Kept;
+    QTest::newRow("-1e999 radius") << "Text12"
+                                   << "-1e999" << QByteArray() << "Command4"
+                                   << QStringList{"\"Wire Radius m\"", "is not a finite number", "reads as -inf"}
+                                   << Results::Kept;
     QTest::newRow("1e999 driven half side, FB Ref All")
-        << "Text5" << "1e999" << QByteArray() << "Command6"
-        << not_finite + QStringList{"\"DE Side (Half Length)\""} << Results::Kept;
+        << "Text5"
+        << "1e999" << QByteArray() << "Command6" << not_finite + QStringList{"\"DE Side (Half Length)\""}
+        << Results::Kept;
     // The radius box caps its own text at 0.2, so the run goes ahead. Typed
     // key by key, the first key already turns it into 0.2; pasted, 1e999 arrives whole.
     QTest::newRow("1e999 radius typed becomes 0.2 and runs")
-        << "Text12" << "1e999" << QByteArray() << "Command4" << QStringList() << Results::New;
+        << "Text12"
+        << "1e999" << QByteArray() << "Command4" << QStringList() << Results::New;
     QTest::newRow("1e999 radius pasted becomes 0.2 and runs")
-        << "Text12" << "paste:1e999" << QByteArray() << "Command4" << QStringList() << Results::New;
+        << "Text12"
+        << "paste:1e999" << QByteArray() << "Command4" << QStringList() << Results::New;
 
     // nec2c prints -NAN for the impedance and -nan for the gains.
     const QStringList zero_loop = {"computed no number for the feed impedance", "(the report gives NaN, NaN)",
                                    "a loop of zero size", "driven loop's half side is 0"};
-    QTest::newRow("driven half side 0, nec2c")
-        << "Text5" << "0" << QByteArray() << "Command4" << zero_loop << Results::Cleared;
+    QTest::newRow("driven half side 0, nec2c") << "Text5"
+                                               << "0" << QByteArray() << "Command4" << zero_loop << Results::Cleared;
     QTest::newRow("letters for the driven half side, FB Ref All, nec2c")
-        << "Text5" << "abc" << QByteArray() << "Command6" << zero_loop << Results::Cleared;
+        << "Text5"
+        << "abc" << QByteArray() << "Command6" << zero_loop << Results::Cleared;
 
     QTest::newRow("stand-in: NAN impedance")
-        << "" << "" << QByteArray("nan-impedance") << "Command4"
+        << ""
+        << "" << QByteArray("nan-impedance") << "Command4"
         << QStringList{"computed no number for the feed impedance", "(the report gives NaN, NaN)"} << Results::Cleared;
-    QTest::newRow("stand-in: nan gains")
-        << "" << "" << QByteArray("nan-gains") << "Command4"
-        << QStringList{"computed no number for the gain at phi 0", "(the report gives NaN)"} << Results::Cleared;
-    QTest::newRow("stand-in: inf gain")
-        << "" << "" << QByteArray("inf-gain") << "Command2"
-        << QStringList{"computed no number for the gain at phi 180", "(the report gives infinity)"} << Results::Cleared;
+    QTest::newRow("stand-in: nan gains") << ""
+                                         << "" << QByteArray("nan-gains") << "Command4"
+                                         << QStringList{"computed no number for the gain at phi 0",
+                                                        "(the report gives NaN)"}
+                                         << Results::Cleared;
+    QTest::newRow("stand-in: inf gain") << ""
+                                        << "" << QByteArray("inf-gain") << "Command2"
+                                        << QStringList{"computed no number for the gain at phi 180",
+                                                       "(the report gives infinity)"}
+                                        << Results::Cleared;
 }
 
 void NonFiniteValuesTest::stopsWithTheCause()

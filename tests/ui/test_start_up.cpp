@@ -90,16 +90,17 @@ void StartUpTest::aboutWindow()
 
     const QLabel* label = about->label();
     QCOMPARE(label->geometry(), twips_rect(120, 120, 3975, 1695, dpi));
-    QCOMPARE(label->text(), QStringLiteral("\nHalvane\nVersion 1.1 Beta\nNEC2++ Halvane Tool\n"
-                                           "               \nSource Code By\n"
-                                           "Halvane developers\nHalvane Project\n"));
+    QCOMPARE(label->text(),
+             QStringLiteral("\nHalvane\nVersion 1.1 Beta\nNEC2++ Halvane Tool\n"
+                            "               \nSource Code By\n"
+                            "Halvane developers\nHalvane Project\n"));
     QCOMPARE(label->alignment(), Qt::AlignCenter);
     QVERIFY(label->font().bold());
     QCOMPARE(label->font().pointSizeF(), 8.25);
     QCOMPARE(label->font().styleHint(), QFont::SansSerif);
     // Every line shows; the empty first and last lines, centred alike, may run over.
-    const QRect needed = label->fontMetrics().boundingRect(
-        label->contentsRect(), Qt::AlignCenter, label->text().trimmed());
+    const QRect needed =
+        label->fontMetrics().boundingRect(label->contentsRect(), Qt::AlignCenter, label->text().trimmed());
     QVERIFY(label->contentsRect().contains(needed));
 }
 

@@ -91,8 +91,14 @@ void WindowCommandsTest::saveThenOpenThroughTheMenu()
     const QString file = w.dir.filePath("sub/model.nec");
     QVERIFY(QDir(w.dir.path()).mkpath("sub"));
     QList<FileDialogRequest> requests;
-    w.window.seams().choose_save_file = [&](const FileDialogRequest& r) { requests << r; return file; };
-    w.window.seams().choose_open_file = [&](const FileDialogRequest& r) { requests << r; return file; };
+    w.window.seams().choose_save_file = [&](const FileDialogRequest& r) {
+        requests << r;
+        return file;
+    };
+    w.window.seams().choose_open_file = [&](const FileDialogRequest& r) {
+        requests << r;
+        return file;
+    };
 
     w.click("Command1");
     w.click("Command4"); // Run once, so the model holds an evaluated geometry
@@ -156,8 +162,7 @@ void WindowCommandsTest::savedStraightAfterStartUpRuns()
     QVERIFY(nec.waitForFinished(10000));
     QCOMPARE(nec.exitCode(), 0);
     TestSession reader;
-    QCOMPARE(readvalues(reader.session, read_file(w.dir.filePath("fresh.out"))).status,
-             ReportReading::Complete);
+    QCOMPARE(readvalues(reader.session, read_file(w.dir.filePath("fresh.out"))).status, ReportReading::Complete);
     // The Pre-calc model at 14.15 MHz: 7.17 dB forward, -21.09 dB back.
     QVERIFY2(qAbs(reader.session.m.fgain - 7.17) < 0.05, qPrintable(QString::number(reader.session.m.fgain)));
     QVERIFY2(qAbs(reader.session.m.rgain + 21.09) < 0.2, qPrintable(QString::number(reader.session.m.rgain)));

@@ -53,26 +53,46 @@ void WindowExplainsTest::everyBoxAndButtonHasItsMeaningAndUnit_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("words");
-    QTest::newRow("frequency") << "Text9" << "frequency, MHz";
-    QTest::newRow("radius") << "Text12" << "metres";
-    QTest::newRow("driven half side") << "Text5" << "Half the side of the driven loop, metres";
-    QTest::newRow("second half side") << "Text6" << "Half the side of the second loop, metres";
-    QTest::newRow("spacing") << "Text7" << "Spacing of the two loops along the boom, metres";
-    QTest::newRow("forward gain") << "Text1" << "dBi";
-    QTest::newRow("reverse gain") << "Text2" << "dBi";
-    QTest::newRow("resistance") << "Text3" << "resistance of the driven loop, ohms";
-    QTest::newRow("reactance") << "Text4" << "reactance of the driven loop, ohms";
-    QTest::newRow("front to back") << "Text8" << "dB";
-    QTest::newRow("spacing in wavelengths") << "Text11" << "wavelengths";
-    QTest::newRow("Pre-calc") << "Command1" << "from the frequency";
-    QTest::newRow("Run once") << "Command4" << "One solver run";
-    QTest::newRow("Optimize X") << "Command7" << "reactance is 0 ohms";
-    QTest::newRow("Opt F/B") << "Command2" << "reflector for the best front-to-back ratio (dB)";
-    QTest::newRow("Opt F/B (dir)") << "Command3" << "director for the best front-to-back ratio (dB)";
-    QTest::newRow("Opt Gain") << "Command5" << "reflector for the best forward gain (dBi)";
-    QTest::newRow("FB Ref All") << "Command6" << "Optimize X, then Opt F/B, then";
-    QTest::newRow("Gain Ref All") << "Command8" << "Optimize X, then Opt Gain, then";
-    QTest::newRow("FB Dir All") << "Command9" << "Optimize X, then Opt F/B (dir), then";
+    QTest::newRow("frequency") << "Text9"
+                               << "frequency, MHz";
+    QTest::newRow("radius") << "Text12"
+                            << "metres";
+    QTest::newRow("driven half side") << "Text5"
+                                      << "Half the side of the driven loop, metres";
+    QTest::newRow("second half side") << "Text6"
+                                      << "Half the side of the second loop, metres";
+    QTest::newRow("spacing") << "Text7"
+                             << "Spacing of the two loops along the boom, metres";
+    QTest::newRow("forward gain") << "Text1"
+                                  << "dBi";
+    QTest::newRow("reverse gain") << "Text2"
+                                  << "dBi";
+    QTest::newRow("resistance") << "Text3"
+                                << "resistance of the driven loop, ohms";
+    QTest::newRow("reactance") << "Text4"
+                               << "reactance of the driven loop, ohms";
+    QTest::newRow("front to back") << "Text8"
+                                   << "dB";
+    QTest::newRow("spacing in wavelengths") << "Text11"
+                                            << "wavelengths";
+    QTest::newRow("Pre-calc") << "Command1"
+                              << "from the frequency";
+    QTest::newRow("Run once") << "Command4"
+                              << "One solver run";
+    QTest::newRow("Optimize X") << "Command7"
+                                << "reactance is 0 ohms";
+    QTest::newRow("Opt F/B") << "Command2"
+                             << "reflector for the best front-to-back ratio (dB)";
+    QTest::newRow("Opt F/B (dir)") << "Command3"
+                                   << "director for the best front-to-back ratio (dB)";
+    QTest::newRow("Opt Gain") << "Command5"
+                              << "reflector for the best forward gain (dBi)";
+    QTest::newRow("FB Ref All") << "Command6"
+                                << "Optimize X, then Opt F/B, then";
+    QTest::newRow("Gain Ref All") << "Command8"
+                                  << "Optimize X, then Opt Gain, then";
+    QTest::newRow("FB Dir All") << "Command9"
+                                << "Optimize X, then Opt F/B (dir), then";
 }
 
 void WindowExplainsTest::everyBoxAndButtonHasItsMeaningAndUnit()
@@ -109,17 +129,39 @@ void WindowExplainsTest::readAsHint_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("hint"); // empty: the text is read whole, no hint
-    QTest::newRow("comma as decimal point") << "Text9" << "14,15" << "read as 14";
-    QTest::newRow("a number") << "Text9" << "14.15" << "";
-    QTest::newRow("blanks at the ends") << "Text9" << " 14.15 " << "";
-    QTest::newRow("exponent") << "Text9" << "1.415E1" << "";
-    QTest::newRow("unit after the number") << "Text7" << "3m" << "read as 3";
-    QTest::newRow("comma in the spacing") << "Text7" << "3,5" << "read as 3";
-    QTest::newRow("letters") << "Text5" << "abc" << "read as 0";
-    QTest::newRow("emptied") << "Text6" << "" << "read as 0";
-    QTest::newRow("blank inside") << "Text5" << "2. 7" << "read as 2.7";
-    QTest::newRow("radius with its unit") << "Text12" << ".001 m" << "read as 0.001";
-    QTest::newRow("radius") << "Text12" << ".0015" << "";
+    QTest::newRow("comma as decimal point") << "Text9"
+                                            << "14,15"
+                                            << "read as 14";
+    QTest::newRow("a number") << "Text9"
+                              << "14.15"
+                              << "";
+    QTest::newRow("blanks at the ends") << "Text9"
+                                        << " 14.15 "
+                                        << "";
+    QTest::newRow("exponent") << "Text9"
+                              << "1.415E1"
+                              << "";
+    QTest::newRow("unit after the number") << "Text7"
+                                           << "3m"
+                                           << "read as 3";
+    QTest::newRow("comma in the spacing") << "Text7"
+                                          << "3,5"
+                                          << "read as 3";
+    QTest::newRow("letters") << "Text5"
+                             << "abc"
+                             << "read as 0";
+    QTest::newRow("emptied") << "Text6"
+                             << ""
+                             << "read as 0";
+    QTest::newRow("blank inside") << "Text5"
+                                  << "2. 7"
+                                  << "read as 2.7";
+    QTest::newRow("radius with its unit") << "Text12"
+                                          << ".001 m"
+                                          << "read as 0.001";
+    QTest::newRow("radius") << "Text12"
+                            << ".0015"
+                            << "";
 }
 
 void WindowExplainsTest::readAsHint()
@@ -181,9 +223,12 @@ void WindowExplainsTest::progressNamesTheCommand_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Pre-calc, no solver run") << "Command1" << "Pre-calc";
-    QTest::newRow("Run once, one run") << "Command4" << "Run once";
-    QTest::newRow("FB Ref All, many runs") << "Command6" << "FB Ref All";
+    QTest::newRow("Pre-calc, no solver run") << "Command1"
+                                             << "Pre-calc";
+    QTest::newRow("Run once, one run") << "Command4"
+                                       << "Run once";
+    QTest::newRow("FB Ref All, many runs") << "Command6"
+                                           << "FB Ref All";
 }
 
 void WindowExplainsTest::progressNamesTheCommand()
@@ -193,8 +238,7 @@ void WindowExplainsTest::progressNamesTheCommand()
     WindowFixture w;
     w.window.session().solver.program = fake_solver(); // quick for the long searches
     QStringList messages;
-    connect(w.window.statusBar(), &QStatusBar::messageChanged, this,
-            [&](const QString& text) { messages << text; });
+    connect(w.window.statusBar(), &QStatusBar::messageChanged, this, [&](const QString& text) { messages << text; });
     w.click(control.toLatin1().constData());
     QVERIFY2(w.failures.isEmpty(), qPrintable(w.failures.join('\n')));
 
@@ -202,8 +246,8 @@ void WindowExplainsTest::progressNamesTheCommand()
     QVERIFY(messages.size() >= 2);
     QCOMPARE(messages.first(), caption + ": 0 solver runs");
     QCOMPARE(messages.last(), QString()); // cleared at the end
-    const QString counted = runs == 1 ? caption + ": 1 solver run"
-                                      : caption + QStringLiteral(": %1 solver runs").arg(runs);
+    const QString counted =
+        runs == 1 ? caption + ": 1 solver run" : caption + QStringLiteral(": %1 solver runs").arg(runs);
     QCOMPARE(messages.at(messages.size() - 2), counted);
     for (int i = 0; i + 1 < messages.size(); ++i)
         QVERIFY2(messages[i].startsWith(caption + ": "), qPrintable(messages[i]));
@@ -215,8 +259,10 @@ void WindowExplainsTest::progressLineEmptyWhileAFileDialogIsOpen_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Open File") << "actionOpenFile" << "Open File";
-    QTest::newRow("Save File") << "actionSaveFile" << "Save File";
+    QTest::newRow("Open File") << "actionOpenFile"
+                               << "Open File";
+    QTest::newRow("Save File") << "actionSaveFile"
+                               << "Save File";
 }
 
 void WindowExplainsTest::progressLineEmptyWhileAFileDialogIsOpen()
@@ -228,8 +274,7 @@ void WindowExplainsTest::progressLineEmptyWhileAFileDialogIsOpen()
     w.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     QStringList messages;
-    connect(w.window.statusBar(), &QStatusBar::messageChanged, this,
-            [&](const QString& text) { messages << text; });
+    connect(w.window.statusBar(), &QStatusBar::messageChanged, this, [&](const QString& text) { messages << text; });
     bool dialog_seen = false;
     QString shown_meanwhile = QStringLiteral("(not looked at)");
     QTimer poll;

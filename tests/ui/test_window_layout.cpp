@@ -52,8 +52,7 @@ void WindowLayoutTest::controlAtItsPlace_data()
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("twips"); // x, y, width, height
-    const auto row = [](const char* name, const char* frame, const char* text, int x, int y,
-                        int w, int h) {
+    const auto row = [](const char* name, const char* frame, const char* text, int x, int y, int w, int h) {
         QTest::newRow(name) << name << frame << text << QRect(x, y, w, h);
     };
     row("Frame1", "Client", "Input Parameters", 120, 120, 4455, 3495);
@@ -141,9 +140,9 @@ void WindowLayoutTest::menus()
             items << item->objectName() + '=' + item->text();
     }
     QCOMPARE(titles, QStringList({"File", "Analysis", "Help"}));
-    QCOMPARE(items, QStringList({"actionOpenFile=Open File", "actionSaveFile=Save File",
-                                 "actionBuildSheet=Build Sheet…",
-                                 "actionSweepPattern=Sweep and Pattern…", "actionAbout=About"}));
+    QCOMPARE(items,
+             QStringList({"actionOpenFile=Open File", "actionSaveFile=Save File", "actionBuildSheet=Build Sheet…",
+                          "actionSweepPattern=Sweep and Pattern…", "actionAbout=About"}));
 }
 
 void WindowLayoutTest::noCaptionIsCutOff()
@@ -155,16 +154,15 @@ void WindowLayoutTest::noCaptionIsCutOff()
     QCOMPARE(labels.size(), 12); // eleven captions and the segment warning
     for (const QLabel* label : labels) {
         const QSize needed = label->fontMetrics().size(0, label->text());
-        QVERIFY2(needed.width() <= label->contentsRect().width()
-                     && needed.height() <= label->contentsRect().height(),
+        QVERIFY2(needed.width() <= label->contentsRect().width() && needed.height() <= label->contentsRect().height(),
                  qPrintable(label->text()));
     }
     const auto buttons = window.centralWidget()->findChildren<WrappingButton*>();
     QCOMPARE(buttons.size(), 9);
     for (const WrappingButton* button : buttons) {
         const QRect area = button->caption_rect();
-        const QRect needed = QFontMetrics(button->caption_font())
-                                 .boundingRect(area, WrappingButton::kCaptionFlags, button->text());
+        const QRect needed =
+            QFontMetrics(button->caption_font()).boundingRect(area, WrappingButton::kCaptionFlags, button->text());
         QVERIFY2(area.contains(needed), qPrintable(button->text()));
         QVERIFY2(button->rect().contains(area), qPrintable(button->text()));
     }
@@ -180,13 +178,11 @@ void WindowLayoutTest::widenedLabelsKeepClearOfOtherControls()
         const int border = frame->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
         QVERIFY2(label->x() >= border && label->geometry().right() < frame->width() - border,
                  qPrintable(label->text()));
-        for (const QWidget* other : frame->findChildren<QWidget*>(QString(),
-                                                                  Qt::FindDirectChildrenOnly)) {
+        for (const QWidget* other : frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (other == label)
                 continue;
             const QRect common = label->geometry() & other->geometry();
-            QVERIFY2(common.isEmpty() || (qobject_cast<const QLineEdit*>(other)
-                                          && common.height() <= overlap),
+            QVERIFY2(common.isEmpty() || (qobject_cast<const QLineEdit*>(other) && common.height() <= overlap),
                      qPrintable(label->text() + " overlaps " + other->objectName()));
         }
     }
@@ -202,8 +198,8 @@ void WindowLayoutTest::narrowButtonShrinksItsCaptionOnlyWhenWrappingIsNotEnough(
     cramped.resize(30, 20);
     QVERIFY(cramped.caption_font().pointSizeF() < cramped.font().pointSizeF());
     const QRect area = cramped.caption_rect();
-    const QRect needed = QFontMetrics(cramped.caption_font())
-                             .boundingRect(area, WrappingButton::kCaptionFlags, cramped.text());
+    const QRect needed =
+        QFontMetrics(cramped.caption_font()).boundingRect(area, WrappingButton::kCaptionFlags, cramped.text());
     QVERIFY(cramped.caption_font().pointSizeF() <= 5.0 || area.contains(needed));
 }
 

@@ -25,10 +25,7 @@ struct WindowFixture {
     }
 
     QLineEdit* box(const char* name) const { return window.findChild<QLineEdit*>(name); }
-    QAbstractButton* button(const char* name) const
-    {
-        return window.findChild<QAbstractButton*>(name);
-    }
+    QAbstractButton* button(const char* name) const { return window.findChild<QAbstractButton*>(name); }
     QString text(const char* name) const { return box(name)->text(); }
 
     // Replaces the box's text by typing, key by key, as a user would.
@@ -51,10 +48,8 @@ struct WindowFixture {
         const QString path = dir.filePath(QStringLiteral("slow-solver"));
         QFile script(path);
         script.open(QIODevice::WriteOnly);
-        script.write(QStringLiteral("#!/bin/sh\nsleep %1\nexec '%2' \"$@\"\n")
-                         .arg(seconds)
-                         .arg(real_solver())
-                         .toUtf8());
+        script.write(
+            QStringLiteral("#!/bin/sh\nsleep %1\nexec '%2' \"$@\"\n").arg(seconds).arg(real_solver()).toUtf8());
         script.close();
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
         window.session().solver.program = path;

@@ -22,8 +22,7 @@ static bool save(QWidget& window, const QString& path)
     window.show();
     QApplication::processEvents();
     const bool ok = window.grab().save(path);
-    std::printf("%s %s (%dx%d)\n", ok ? "saved" : "could not save", qPrintable(path),
-                window.width(), window.height());
+    std::printf("%s %s (%dx%d)\n", ok ? "saved" : "could not save", qPrintable(path), window.width(), window.height());
     return ok;
 }
 
@@ -38,9 +37,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     MainWindow window;
-    window.runner().show_failure = [](const QString& message) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-    };
+    window.runner().show_failure = [](const QString& message) { std::fprintf(stderr, "%s\n", qPrintable(message)); };
     prepare_main_window(window);
     bool ok = save(window, out.filePath(QStringLiteral("main-window.png")));
     window.show_about();
