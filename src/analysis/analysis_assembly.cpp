@@ -108,7 +108,7 @@ QString take_sweep(const QList<FrequencyBlock>& report, AnalysisResult& result)
         point.back_gain = rear->gain;
         point.front_to_back = front->gain - rear->gain;
         point.swr = swr(point.z, options.z0);
-        point.swr_matched = swr(quarter_wave_input(point.z, options.zq, f, result.model.f), options.z0);
+        point.swr_matched = swr(quarter_wave_input(point.z, options.zq, f, result.model.frequency), options.z0);
         sweep.append(point);
     }
 
@@ -127,7 +127,7 @@ QString take_sweep(const QList<FrequencyBlock>& report, AnalysisResult& result)
 
 QString take_pattern(const QList<FrequencyBlock>& report, AnalysisResult& result)
 {
-    const double f = result.model.f;
+    const double f = result.model.frequency;
     if (report.size() != 1 || !report[0].has_feed)
         return QStringLiteral("The pattern report lacks the feed impedance at %1.").arg(mhz(f));
     const FrequencyBlock& block = report[0];

@@ -2,32 +2,23 @@
 
 #include "nec/deck_builder.h"
 
-namespace {
-
-QuadGeometry geometry_of(const AnalysisModel& model)
-{
-    return quad_geometry(model.f, model.radius, model.l, model.lp, model.s);
-}
-
-} // namespace
-
-QStringList sweep_deck(const AnalysisModel& model, const AnalysisOptions& options)
+QStringList sweep_deck(const QuadDesign& model, const AnalysisOptions& options)
 {
     DeckOptions deck;
     deck.frequencies = linear_steps(options.start, options.stop, options.points);
     deck.cuts = {boom_directions()};
-    return build_deck(geometry_of(model), deck);
+    return build_deck(model, deck);
 }
 
-QStringList pattern_deck(const AnalysisModel& model)
+QStringList pattern_deck(const QuadDesign& model)
 {
     DeckOptions deck;
-    deck.frequencies.start = model.f;
+    deck.frequencies.start = model.frequency;
     deck.cuts = {azimuth_cut(), vertical_plane_cut()};
-    return build_deck(geometry_of(model), deck);
+    return build_deck(model, deck);
 }
 
-double forward_phi(const AnalysisModel& model)
+double forward_phi(const QuadDesign& model)
 {
-    return model.lp >= model.l ? 180 : 0;
+    return model.second_is_reflector() ? 180 : 0;
 }

@@ -2,11 +2,9 @@
 
 #include "analysis/analysis_assembly.h"
 #include "analysis/analysis_decks.h"
+#include "base/text_file.h"
 #include "nec/report_parser.h"
-#include "nec/solver_locator.h"
 #include "nec/solver_process.h"
-#include "nec/solver_words.h"
-#include "nec/text_file.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -44,8 +42,8 @@ QList<qint64> AnalysisEngine::solver_process_ids() const
     return ids;
 }
 
-QList<InputProblem> AnalysisEngine::start(const AnalysisModel& model, const AnalysisOptions& options,
-                                          const AnalysisSolver& solver)
+QList<InputProblem> AnalysisEngine::start(const QuadDesign& model, const AnalysisOptions& options,
+                                          const SolverSettings& solver)
 {
     if (running_)
         return {{AnalysisField::Model, QStringLiteral("The analysis is still running.")}};
@@ -62,15 +60,11 @@ QList<InputProblem> AnalysisEngine::start(const AnalysisModel& model, const Anal
     runs_.clear();
     running_ = true;
     finish_queued_ = false;
-    timeout_ms_ = solver.timeout_ms;
-
-    const QString program = solver.program.isEmpty() ? find_solver_on_path() : solver.program;
-    if (program.isEmpty()) {
-        fail_soon(QStringLiteral("No NEC-2 solver was found: neither nec2++ nor nec2c is on the search path "
-                                 "(PATH). Install one of them, for instance the nec2c package."));
+    solver_ = SolverService(solver);
+    if (!solver_.find()) {
+        fail_soon(SolverService::not_found_sentence());
         return {};
     }
-    solver_name_ = QFileInfo(program).fileName();
 
     dir_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("halvane-analysis-XXXXXX")));
     if (!dir_->isValid()) {
@@ -116,13 +110,7 @@ QList<InputProblem> AnalysisEngine::start(const AnalysisModel& model, const Anal
             finish_soon();
             continue;
         }
-        SolverJob job;
-        job.program = program;
-        job.folder = dir_->path();
-        job.deck = run->deck;
-        job.report = run->report;
-        job.timeout_ms = timeout_ms_;
-        run->solver->start(job);
+        run->solver->start(solver_.job(dir_->path(), run->deck, run->report));
     }
     return {};
 }
@@ -148,18 +136,7 @@ void AnalysisEngine::run_ended(Run& run)
     emit progress(ended, int(runs_.size()));
 
     const SolverOutcome& outcome = run.solver->outcome();
-    QString failure;
-    if (!outcome.started)
-        failure = QStringLiteral("The solver %1 could not be started: %2.").arg(solver_name_, outcome.start_error);
-    else if (outcome.timed_out)
-        failure = QStringLiteral("The solver %1 was still running after %2 s on the %3 deck and was stopped. "
-                                 "The model may be degenerate, for instance with wires of zero length.")
-                      .arg(solver_name_)
-                      .arg(timeout_ms_ / 1000.0)
-                      .arg(run.name);
-    else if (outcome.cancelled)
-        failure =
-            QStringLiteral("The solver %1 was stopped before it finished the %2 deck.").arg(solver_name_, run.name);
+    const QString failure = solver_.stopped_sentence(outcome, QStringLiteral("the %1 deck").arg(run.name));
     if (!failure.isEmpty() && outcome_.state == AnalysisOutcome::State::Done) {
         // One failed run fails the analysis: the other one is not waited for.
         outcome_.state = AnalysisOutcome::State::Failed;
@@ -199,15 +176,9 @@ QString AnalysisEngine::read_reports()
         if (problem.isEmpty())
             continue;
         const SolverOutcome& outcome = run->solver->outcome();
-        if (outcome.crashed)
-            problem += QStringLiteral(" The solver %1 crashed.").arg(solver_name_);
-        else if (outcome.exit_code != 0)
-            problem +=
-                QStringLiteral(" The solver %1 ended with exit code %2.").arg(solver_name_).arg(outcome.exit_code);
-        const QString words = solver_words(outcome, report);
-        if (!words.isEmpty())
-            problem += QStringLiteral(" It said: ") + words;
-        return problem;
+        if (outcome.crashed || outcome.exit_code != 0)
+            problem += QStringLiteral(" ") + solver_.ended_words(outcome) + QStringLiteral(".");
+        return problem + SolverService::said(outcome, report);
     }
     return {};
 }
@@ -226,7 +197,7 @@ void AnalysisEngine::finish()
     }
     if (outcome_.state != AnalysisOutcome::State::Done) {
         AnalysisResult& result = outcome_.result;
-        const AnalysisModel model = result.model;
+        const QuadDesign model = result.model;
         const AnalysisOptions options = result.options;
         result = AnalysisResult();
         result.model = model;
@@ -238,7 +209,7 @@ void AnalysisEngine::finish()
     emit finished();
 }
 
-AnalysisOutcome run_analysis(const AnalysisModel& model, const AnalysisOptions& options, const AnalysisSolver& solver)
+AnalysisOutcome run_analysis(const QuadDesign& model, const AnalysisOptions& options, const SolverSettings& solver)
 {
     AnalysisEngine engine;
     QEventLoop loop;

@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_input.h"
 #include "analysis/analysis_types.h"
+#include "nec/solver_service.h"
 
 #include <QObject>
 #include <QString>
@@ -9,12 +10,6 @@
 
 class QTemporaryDir;
 class SolverProcess;
-
-// Which solver runs and how long it may take.
-struct AnalysisSolver {
-    QString program;        // absolute path; empty: nec2++ then nec2c on PATH
-    int timeout_ms = 10000; // a run still going after this is ended
-};
 
 struct AnalysisOutcome {
     enum class State { Done, Failed, Cancelled };
@@ -37,8 +32,8 @@ public:
     // Checks the input; with problems nothing runs and they are returned.
     // Otherwise the runs start (or their failure to start is reported by
     // finished()) and the list is empty.
-    QList<InputProblem> start(const AnalysisModel& model, const AnalysisOptions& options,
-                              const AnalysisSolver& solver = AnalysisSolver());
+    QList<InputProblem> start(const QuadDesign& model, const AnalysisOptions& options,
+                              const SolverSettings& solver = SolverSettings());
 
     // Ends the runs and their process groups; finished() follows.
     void cancel();
@@ -65,8 +60,7 @@ private:
     bool running_ = false;
     bool finish_queued_ = false;
     AnalysisOutcome outcome_;
-    QString solver_name_;
-    int timeout_ms_ = 0;
+    SolverService solver_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::vector<std::unique_ptr<Run>> runs_; // after dir_: ended before it is removed
 };
@@ -74,5 +68,5 @@ private:
 // Runs an analysis and waits for its end in an event loop of its own, for a
 // program without a window (the command line). Input problems come back as
 // a failure naming them.
-AnalysisOutcome run_analysis(const AnalysisModel& model, const AnalysisOptions& options,
-                             const AnalysisSolver& solver = AnalysisSolver());
+AnalysisOutcome run_analysis(const QuadDesign& model, const AnalysisOptions& options,
+                             const SolverSettings& solver = SolverSettings());

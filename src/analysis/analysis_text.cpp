@@ -1,6 +1,6 @@
 #include "analysis/analysis_text.h"
 
-#include "model/number_forms.h"
+#include "base/number_forms.h"
 
 #include <cmath>
 
@@ -68,16 +68,16 @@ QStringList figure_lines(const AnalysisResult& result)
     if (result.design.valid) {
         const DesignPoint& d = result.design;
         lines << QStringLiteral("At %1: Z = %2, SWR %3 at %4, gain %5 dBi, F/B %6 dB")
-                     .arg(mhz(result.model.f), impedance_text(d.z), swr_text(d.swr), z0, fixed(d.forward_gain, 2),
-                          fixed(d.front_to_back, 2));
+                     .arg(mhz(result.model.frequency), impedance_text(d.z), swr_text(d.swr), z0,
+                          fixed(d.forward_gain, 2), fixed(d.front_to_back, 2));
     }
     if (!result.sweep.isEmpty()) {
         lines << QStringLiteral("2:1 SWR bandwidth at %1: %2")
                      .arg(z0, band_text(result.swr_band, QStringLiteral("lowest SWR"), QString()));
         lines << QStringLiteral("F/B ≥ 20 dB: %1")
                      .arg(band_text(result.fb_band, QStringLiteral("highest F/B"), QStringLiteral(" dB")));
-        QString matched =
-            QStringLiteral("Through a %1 quarter-wave section cut for %2: ").arg(ohms(o.zq), mhz(result.model.f));
+        QString matched = QStringLiteral("Through a %1 quarter-wave section cut for %2: ")
+                              .arg(ohms(o.zq), mhz(result.model.frequency));
         if (result.design.valid)
             matched += QStringLiteral("SWR %1 at the design frequency, ").arg(swr_text(result.design.swr_matched));
         matched += QStringLiteral("2:1 bandwidth %1")

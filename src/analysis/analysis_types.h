@@ -2,19 +2,11 @@
 
 #include "analysis/bandwidth.h"
 #include "analysis/pattern_figures.h"
+#include "design/quad_design.h"
 #include "nec/report_parser.h"
 
 #include <QList>
 #include <complex>
-
-// The antenna analysed: design frequency in MHz, lengths in metres.
-struct AnalysisModel {
-    double f = 0;      // design frequency
-    double radius = 0; // wire radius
-    double l = 0;      // half side of the driven loop
-    double lp = 0;     // half side of the second loop
-    double s = 0;      // spacing
-};
 
 // What to compute.
 struct AnalysisOptions {
@@ -62,7 +54,7 @@ struct DesignPoint {
 };
 
 struct AnalysisResult {
-    AnalysisModel model;
+    QuadDesign model;
     AnalysisOptions options;
     // Forward is away from a reflector (phi 180) or towards a director (phi 0).
     double forward_phi = 180;

@@ -1,21 +1,16 @@
 #pragma once
 
 #include "analysis/wire_gauge.h"
+#include "design/quad_design.h"
 
 #include <QString>
 #include <QStringList>
 #include <complex>
 #include <optional>
 
-class Boxes;
-
 // The model the sheet is drawn up for, as the boxes hold it.
 struct SheetModel {
-    double f = 0;           // MHz
-    double wire_radius = 0; // m
-    double l = 0;           // half side of the driven loop, m
-    double lp = 0;          // half side of the second loop, m
-    double s = 0;           // spacing of the loops, hub to hub, m
+    QuadDesign design;
     // From the latest solver run, when the result boxes hold one.
     std::optional<std::complex<double>> feed_impedance; // ohms
 };
@@ -77,7 +72,3 @@ struct BuildSheetResult {
 QString feed_position_text();
 
 BuildSheetResult compute_build_sheet(const SheetModel& model, const SheetOptions& options);
-
-// The model as a command would read it from the boxes (the leading number of
-// each input box); the impedance only when both result boxes hold a number.
-SheetModel sheet_model_from_boxes(const Boxes& boxes);

@@ -1,6 +1,6 @@
 #include "analysis/build_sheet_text.h"
 
-#include "model/number_forms.h"
+#include "base/number_forms.h"
 
 #include <cmath>
 
@@ -98,7 +98,7 @@ QString sheet_swr_text(double swr)
 
 QString sheet_title(const SheetModel& model)
 {
-    return QStringLiteral("Build sheet: two-element quad for %1 MHz").arg(general_text(model.f));
+    return QStringLiteral("Build sheet: two-element quad for %1 MHz").arg(general_text(model.design.frequency));
 }
 
 QList<SheetSection> sheet_sections(const SheetModel& model, const SheetOptions& options, const BuildSheet& sheet,
@@ -106,9 +106,10 @@ QList<SheetSection> sheet_sections(const SheetModel& model, const SheetOptions& 
 {
     const auto length = [units](double metres) { return length_text(metres, units); };
     QList<SheetSection> sections;
-    sections << SheetSection{QStringLiteral("Model"),
-                             {{QStringLiteral("Frequency"), general_text(model.f) + QStringLiteral(" MHz")},
-                              {QStringLiteral("Wavelength"), length(sheet.wavelength)}}};
+    sections << SheetSection{
+        QStringLiteral("Model"),
+        {{QStringLiteral("Frequency"), general_text(model.design.frequency) + QStringLiteral(" MHz")},
+         {QStringLiteral("Wavelength"), length(sheet.wavelength)}}};
     sections << SheetSection{loop_title(sheet.driven.role), loop_rows(sheet.driven, options, units)};
     sections << SheetSection{loop_title(sheet.second.role), loop_rows(sheet.second, options, units)};
     sections << SheetSection{QStringLiteral("Boom"),

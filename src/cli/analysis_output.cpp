@@ -2,7 +2,7 @@
 
 #include "analysis/analysis_csv.h"
 #include "analysis/analysis_text.h"
-#include "model/number_forms.h"
+#include "base/number_forms.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,13 +20,13 @@ QJsonValue json_number(double value)
     return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
 }
 
-QJsonObject model_object(const AnalysisModel& m)
+QJsonObject model_object(const QuadDesign& m)
 {
-    return {{"frequency", json_number(m.f)},
+    return {{"frequency", json_number(m.frequency)},
             {"radius", json_number(m.radius)},
-            {"driven", json_number(m.l)},
-            {"second", json_number(m.lp)},
-            {"spacing", json_number(m.s)}};
+            {"driven", json_number(m.driven)},
+            {"second", json_number(m.second)},
+            {"spacing", json_number(m.spacing)}};
 }
 
 QJsonObject band_object(const Band& band)
@@ -59,10 +59,11 @@ QJsonObject cut_object(const PatternCutResult& cut)
     return object;
 }
 
-QString model_line(const AnalysisModel& m)
+QString model_line(const QuadDesign& m)
 {
     return QStringLiteral("Model: %1 MHz, wire radius %2 m, half sides %3 m (driven) and %4 m (second), spacing %5 m")
-        .arg(general_text(m.f), general_text(m.radius), general_text(m.l), general_text(m.lp), general_text(m.s));
+        .arg(general_text(m.frequency), general_text(m.radius), general_text(m.driven), general_text(m.second),
+             general_text(m.spacing));
 }
 
 // Columns padded to their widest cell, two spaces apart.

@@ -1,10 +1,11 @@
 #include "cli/analysis_run.h"
+#include "model/design_boxes.h"
 
 #include "analysis/analysis_engine.h"
 #include "analysis/analysis_input.h"
+#include "base/command_error.h"
+#include "base/number_forms.h"
 #include "cli/model_setup.h"
-#include "model/command_error.h"
-#include "model/number_forms.h"
 #include "model/session_start.h"
 
 #include <QDir>
@@ -27,8 +28,8 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
         return outcome;
     }
 
-    const AnalysisModel model = model_from_session(host.session);
-    AnalysisOptions options = default_options(model.f);
+    const QuadDesign model = design_from_boxes(host.session.boxes);
+    AnalysisOptions options = default_options(model.frequency);
     options.sweep = request.command == u"sweep";
     options.pattern = request.command == u"pattern";
     // The window's fields start with the general text of the defaults.

@@ -1,6 +1,6 @@
 #include "cli/batch_commands.h"
 
-#include "optimize/command_table.h"
+#include "commands/command_table.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "cli/command_run.h"
 #include "cli/stop_signals.h"
 #include "cli/terminal_progress.h"
+#include "commands/command_table.h"
 #include "nec/solver_process.h"
-#include "optimize/command_table.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "cli/batch_options.h"
 
+#include "base/number_forms.h"
 #include "cli/batch_commands.h"
-#include "model/number_forms.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "cli/command_run.h"
 
+#include "base/command_error.h"
 #include "cli/batch_commands.h"
 #include "cli/model_file_failure.h"
 #include "cli/model_setup.h"
+#include "commands/command_table.h"
+#include "evaluation/scratch_lock.h"
 #include "files/save_file.h"
-#include "model/command_error.h"
 #include "model/session_start.h"
-#include "nec/scratch_lock.h"
-#include "optimize/command_table.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "cli/model_setup.h"
 
+#include "base/command_error.h"
 #include "cli/model_file_failure.h"
+#include "commands/basic_commands.h"
 #include "files/open_file.h"
-#include "model/basic_commands.h"
 #include "model/box_handlers.h"
-#include "model/command_error.h"
 #include "model/session.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "cli/result_fields.h"
 
+#include "base/number_forms.h"
 #include "cli/csv.h"
-#include "model/number_forms.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

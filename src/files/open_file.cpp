@@ -3,7 +3,7 @@
 #include "files/load_file_lines.h"
 #include "files/model_file_choice.h"
 #include "files/parse_values.h"
-#include "model/basic_commands.h"
+#include "model/result_boxes.h"
 #include "model/session.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "files/parse_values.h"
 
+#include "base/number_forms.h"
 #include "files/card_field.h"
-#include "model/number_forms.h"
 #include "model/session.h"
 
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "files/save_file.h"
 
+#include "base/number_forms.h"
+#include "base/text_file.h"
+#include "evaluation/deck_values.h"
 #include "files/model_file_choice.h"
 #include "files/model_file_lines.h"
 #include "files/replace_file.h"
-#include "model/number_forms.h"
 #include "model/session.h"
-#include "nec/deck_values.h"
-#include "nec/text_file.h"
 
 #include <QFileInfo>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/quad_design.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,3 +32,6 @@ struct ModelState {
     int GW_last = 0;
     int FR_line = 0;
 };
+
+// The model's antenna as the deck builder and the analysis take it.
+QuadDesign design_of(const ModelState& m);

@@ -2,19 +2,13 @@
 
 #include "model/boxes.h"
 #include "model/model_state.h"
+#include "nec/solver_service.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
 
 class QLockFile;
-
-// How the solver is found and how long it may run.
-struct SolverSettings {
-    QString program;        // absolute path; empty: look nec2++ then nec2c up on PATH
-    QString found;          // the solver found on PATH, kept while it is there
-    int timeout_ms = 10000; // a solver still running after this is ended
-};
 
 // Everything a command works on: the model state, the boxes it shares with
 // the window, and the folder where the scratch deck and report live.

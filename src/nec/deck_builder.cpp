@@ -1,19 +1,7 @@
 #include "nec/deck_builder.h"
 
-#include "model/number_forms.h"
+#include "base/number_forms.h"
 #include "nec/quad_cards.h"
-
-QuadGeometry quad_geometry(double f, double wire, double l, double lp, double s)
-{
-    QuadGeometry g;
-    g.f = f;
-    g.wire = wire;
-    g.l = l;
-    g.lp = lp;
-    g.s = s;
-    g.h = 0.5 * (300 / f);
-    return g;
-}
 
 FrequencySteps linear_steps(double start, double stop, int count)
 {
@@ -69,20 +57,21 @@ DeckOptions single_frequency(double f)
     return options;
 }
 
-QStringList build_deck(const QuadGeometry& g, const DeckOptions& options)
+QStringList build_deck(const QuadDesign& design, const DeckOptions& options)
 {
+    const double h = design.height();
     QuadCardValues v;
-    v.l = deck_text(g.l);
-    v.lp = deck_text(g.lp);
-    v.s = deck_text(g.s);
+    v.l = deck_text(design.driven);
+    v.lp = deck_text(design.second);
+    v.s = deck_text(design.spacing);
     v.f = deck_text(options.frequencies.start);
-    v.wire = deck_text(g.wire);
-    v.minus_l = deck_text(-g.l);
-    v.minus_lp = deck_text(-g.lp);
-    v.l_up = deck_text(g.l + g.h);
-    v.l_down = deck_text(-g.l + g.h);
-    v.lp_up = deck_text(g.lp + g.h);
-    v.lp_down = deck_text(-g.lp + g.h);
+    v.wire = deck_text(design.radius);
+    v.minus_l = deck_text(-design.driven);
+    v.minus_lp = deck_text(-design.second);
+    v.l_up = deck_text(design.driven + h);
+    v.l_down = deck_text(-design.driven + h);
+    v.lp_up = deck_text(design.second + h);
+    v.lp_down = deck_text(-design.second + h);
     v.f_count = options.frequencies.count;
     v.f_step = deck_text(options.frequencies.step);
     v.pattern_cards.clear();

@@ -1,20 +1,9 @@
 #pragma once
 
+#include "design/quad_design.h"
+
 #include <QList>
 #include <QStringList>
-
-// The two-loop antenna in numbers: frequency in MHz, lengths in metres.
-struct QuadGeometry {
-    double f = 0;    // design frequency; the loops' height follows from it
-    double l = 0;    // half side of the driven loop
-    double lp = 0;   // half side of the second loop
-    double s = 0;    // spacing along the boom
-    double wire = 0; // wire radius
-    double h = 0;    // height of both loop centres
-};
-
-// The geometry with its height set the way every deck sets it: half a wavelength.
-QuadGeometry quad_geometry(double f, double wire, double l, double lp, double s);
 
 // The frequency card's linear stepping: count frequencies from start, step
 // apart (MHz). One frequency writes no step.
@@ -59,5 +48,6 @@ struct DeckOptions {
 // evaluation asks the solver for.
 DeckOptions single_frequency(double f);
 
-// The deck's lines, numbers in deck text.
-QStringList build_deck(const QuadGeometry& g, const DeckOptions& options);
+// The deck's lines, numbers in deck text. The frequency card is the options'
+// own; the loops are centred at the design's height whatever the frequencies.
+QStringList build_deck(const QuadDesign& design, const DeckOptions& options);

@@ -1,6 +1,6 @@
 #include "nec/report_parser.h"
 
-#include "model/number_forms.h"
+#include "base/number_forms.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,10 @@
 #include "ui/analysis_window.h"
+#include "model/design_boxes.h"
 
 #include "analysis/analysis_csv.h"
 #include "analysis/analysis_text.h"
+#include "base/number_forms.h"
 #include "files/replace_file.h"
-#include "model/number_forms.h"
 #include "model/session.h"
 #include "ui/pattern_chart.h"
 #include "ui/sweep_chart.h"
@@ -255,19 +256,20 @@ void AnalysisWindow::closeEvent(QCloseEvent* event)
 
 void AnalysisWindow::show_model()
 {
-    const AnalysisModel m = model_from_session(session_);
+    const QuadDesign m = design_from_boxes(session_.boxes);
     model_->setText(QStringLiteral("Model from the main window: %1, wire radius %2 m, half sides %3 m (driven) and "
                                    "%4 m (%5), spacing %6 m.")
-                        .arg(mhz_text(m.f), general_text(m.radius), general_text(m.l), general_text(m.lp),
-                             m.lp >= m.l ? QStringLiteral("reflector") : QStringLiteral("director"),
-                             general_text(m.s)));
+                        .arg(mhz_text(m.frequency), general_text(m.radius), general_text(m.driven),
+                             general_text(m.second),
+                             m.second >= m.driven ? QStringLiteral("reflector") : QStringLiteral("director"),
+                             general_text(m.spacing)));
 }
 
 void AnalysisWindow::follow_design_frequency()
 {
     if (range_typed_)
         return;
-    const double f = model_from_session(session_).f;
+    const double f = design_from_boxes(session_.boxes).frequency;
     if (!(f > 0) || !std::isfinite(f))
         return;
     const AnalysisOptions defaults = default_options(f);
@@ -295,15 +297,12 @@ void AnalysisWindow::update_analysis()
         return;
     show_model();
     follow_design_frequency();
-    const AnalysisModel model = model_from_session(session_);
+    const QuadDesign model = design_from_boxes(session_.boxes);
     AnalysisOptions options;
     QList<InputProblem> problems = read_analysis_input(
         AnalysisTexts{start_->text(), stop_->text(), points_->text(), z0_->currentText(), zq_->text()}, model, options);
     if (problems.isEmpty()) {
-        AnalysisSolver solver;
-        solver.program = session_.solver.program;
-        solver.timeout_ms = session_.solver.timeout_ms;
-        problems = engine_.start(model, options, solver);
+        problems = engine_.start(model, options, session_.solver);
     }
     show_problems(problems);
     if (!problems.isEmpty()) {
@@ -384,7 +383,7 @@ void AnalysisWindow::show_result()
     }
     limit << QPointF(o.start, kSwrLimit) << QPointF(o.stop, kSwrLimit);
     const QString z0 = general_text(o.z0) + QStringLiteral(" Ω");
-    const QString marker = QStringLiteral("Design %1").arg(mhz_text(r.model.f));
+    const QString marker = QStringLiteral("Design %1").arg(mhz_text(r.model.frequency));
 
     swr_chart_->clear();
     swr_chart_->chart()->setTitle(QStringLiteral("SWR at Z0 = %1").arg(z0));
@@ -399,17 +398,17 @@ void AnalysisWindow::show_result()
     // match is hopeless anyway and the interesting part would be squeezed.
     const double top = std::clamp(std::ceil(highest), 3.0, 10.0);
     swr_chart_->set_left_range(1, top, int(top));
-    swr_chart_->finish(o.start, o.stop, r.model.f, marker);
+    swr_chart_->finish(o.start, o.stop, r.model.frequency, marker);
 
     impedance_chart_->clear();
     impedance_chart_->add_series(QStringLiteral("seriesResistance"), QStringLiteral("R"), resistance);
     impedance_chart_->add_series(QStringLiteral("seriesReactance"), QStringLiteral("X"), reactance);
-    impedance_chart_->finish(o.start, o.stop, r.model.f, marker);
+    impedance_chart_->finish(o.start, o.stop, r.model.frequency, marker);
 
     gain_chart_->clear();
     gain_chart_->add_series(QStringLiteral("seriesForwardGain"), QStringLiteral("Gain"), gain);
     gain_chart_->add_series(QStringLiteral("seriesFrontToBack"), QStringLiteral("F/B"), fb, true);
-    gain_chart_->finish(o.start, o.stop, r.model.f, marker);
+    gain_chart_->finish(o.start, o.stop, r.model.frequency, marker);
 
     azimuth_chart_->show_cut(r.azimuth);
     elevation_chart_->show_cut(r.vertical);
@@ -421,7 +420,7 @@ void AnalysisWindow::export_file(const QString& what, const QString& suffix, con
     if (result_.sweep.isEmpty() || engine_.running())
         return;
     FileDialogRequest request;
-    request.proposed_name = QStringLiteral("%1-%2MHz%3").arg(what, general_text(result_.model.f), suffix);
+    request.proposed_name = QStringLiteral("%1-%2MHz%3").arg(what, general_text(result_.model.frequency), suffix);
     request.filter = suffix == QLatin1String(".csv") ? QStringLiteral("CSV file|*.csv|All Files|*.*")
                                                      : QStringLiteral("PNG picture|*.png|All Files|*.*");
     request.initial_folder = export_folder_.isEmpty() ? session_.path_in_workdir(QString()) : export_folder_;

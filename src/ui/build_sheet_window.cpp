@@ -1,4 +1,5 @@
 #include "ui/build_sheet_window.h"
+#include "model/design_boxes.h"
 
 #include "model/session.h"
 #include "ui/sheet_document.h"
@@ -191,7 +192,7 @@ void BuildSheetWindow::showEvent(QShowEvent* event)
 
 void BuildSheetWindow::refresh()
 {
-    model_ = sheet_model_from_boxes(session_.boxes);
+    model_ = SheetModel{design_from_boxes(session_.boxes), feed_from_boxes(session_.boxes)};
     const SheetOptions chosen = options();
     result_ = compute_build_sheet(model_, chosen);
     sections_ = result_.sheet ? sheet_sections(model_, chosen, *result_.sheet, units()) : QList<SheetSection>();

@@ -1,6 +1,6 @@
 #include "ui/control_tips.h"
 
-#include "model/number_forms.h"
+#include "base/number_forms.h"
 
 #include <QAbstractButton>
 #include <QColor>

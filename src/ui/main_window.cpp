@@ -2,13 +2,13 @@
 
 #include "model/session_start.h"
 #include "nec/segment_length.h"
+#include "nec/solver_service.h"
 #include "ui/about_window.h"
 #include "ui/analysis_menu.h"
 #include "ui/build_sheet_window.h"
 #include "ui/control_tips.h"
 #include "ui/file_chooser.h"
 #include "ui/main_form.h"
-#include "ui/solver_in_use.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -69,7 +69,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::update_segment_warning()
 {
-    const QString warning = segment_warning(session_.m);
+    const QString warning = segment_warning(design_of(session_.m));
     auto* label = findChild<QLabel*>(QStringLiteral("SegmentWarning"));
     label->setText(warning);
     label->setVisible(!warning.isEmpty());
@@ -126,7 +126,7 @@ bool MainWindow::run(const QString& caption, const Command& command)
 void MainWindow::show_solver()
 {
     // Elided in the middle when long, so the status bar never widens the window.
-    const QString line = solver_line(solver_in_use(session_.solver));
+    const QString line = solver_status_line(session_.solver);
     const int room = client_->width() / 2;
     solver_label_->setText(solver_label_->fontMetrics().elidedText(line, Qt::ElideMiddle, room));
     solver_label_->setToolTip(line);
@@ -152,7 +152,7 @@ void MainWindow::show_build_sheet()
 void MainWindow::show_about()
 {
     if (!about_)
-        about_ = new AboutWindow(this, solver_line(solver_in_use(session_.solver)));
+        about_ = new AboutWindow(this, solver_status_line(session_.solver));
     about_->show();
     about_->raise();
     about_->activateWindow();

@@ -1,8 +1,8 @@
 #include "ui/window_commands.h"
 
+#include "commands/command_table.h"
 #include "files/open_file.h"
 #include "files/save_file.h"
-#include "optimize/command_table.h"
 
 std::vector<ControlCommand> window_commands(const WindowSeams& seams)
 {

@@ -3,8 +3,8 @@
 // that fails is reported in its row without stopping the others.
 #include "cli_testing.h"
 
-#include "model/basic_commands.h"
-#include "model/command_error.h"
+#include "base/command_error.h"
+#include "commands/basic_commands.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

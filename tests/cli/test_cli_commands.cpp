@@ -3,15 +3,16 @@
 // last digit, and the same scratch files left in the working folder; the
 // analyses give the core's result in every form.
 #include "cli_testing.h"
+#include "model/design_boxes.h"
 
 #include "analysis/analysis_csv.h"
 #include "analysis/analysis_engine.h"
 #include "analysis/analysis_input.h"
 #include "analysis/analysis_text.h"
-#include "model/basic_commands.h"
-#include "model/number_forms.h"
-#include "nec/scratch_lock.h"
-#include "optimize/command_table.h"
+#include "base/number_forms.h"
+#include "commands/basic_commands.h"
+#include "commands/command_table.h"
+#include "evaluation/scratch_lock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,8 +27,8 @@ AnalysisResult core_analysis(const QString& command, const QStringList& settings
 {
     TestSession core;
     pre_calc_quad(core.session);
-    const AnalysisModel model = model_from_session(core.session);
-    AnalysisOptions options = default_options(model.f);
+    const QuadDesign model = design_from_boxes(core.session.boxes);
+    AnalysisOptions options = default_options(model.frequency);
     options.sweep = command == "sweep";
     options.pattern = command == "pattern";
     AnalysisTexts texts{general_text(options.start), general_text(options.stop), QString::number(options.points),

@@ -3,13 +3,13 @@
 // working folder and progress on a terminal.
 #include "cli_testing.h"
 
+#include "base/command_error.h"
+#include "commands/basic_commands.h"
+#include "commands/reactance_tuning.h"
+#include "evaluation/scratch_lock.h"
 #include "files/open_file.h"
 #include "files/save_file.h"
-#include "model/basic_commands.h"
 #include "model/box_handlers.h"
-#include "model/command_error.h"
-#include "nec/scratch_lock.h"
-#include "optimize/reactance_tuning.h"
 
 #include <QtTest>
 

@@ -2,6 +2,7 @@
 // out by hand beside each model; unusable inputs; the model read from the boxes.
 #include "analysis/build_sheet.h"
 #include "analysis/build_sheet_text.h"
+#include "model/design_boxes.h"
 #include "model/memory_boxes.h"
 
 #include <QtTest>
@@ -27,11 +28,11 @@ bool close(double got, double expected, double tolerance = 5e-5)
 SheetModel model(double f, double radius, double l, double lp, double s, std::optional<Z> z = std::nullopt)
 {
     SheetModel m;
-    m.f = f;
-    m.wire_radius = radius;
-    m.l = l;
-    m.lp = lp;
-    m.s = s;
+    m.design.frequency = f;
+    m.design.radius = radius;
+    m.design.driven = l;
+    m.design.second = lp;
+    m.design.spacing = s;
     m.feed_impedance = z;
     return m;
 }
@@ -127,13 +128,13 @@ void BuildSheetTest::loopsBoomAndWire()
     }
     VERIFY_CLOSE(sheet.boom, boom);
     VERIFY_CLOSE(sheet.quarter_wave_section, quarter_wave);
-    VERIFY_CLOSE(sheet.wire_diameter_mm, 2000 * m.wire_radius);
+    VERIFY_CLOSE(sheet.wire_diameter_mm, 2000 * m.design.radius);
     QCOMPARE(sheet.gauge.gauge, gauge);
     QCOMPARE(int(sheet.gauge.fit), int(WireGauge::Fit::InTable));
     // The feed sits in the middle of the driven loop's top side.
     VERIFY_CLOSE(sheet.feed_offset, driven.at(0) / 2);
-    VERIFY_CLOSE(sheet.wavelength, 300 / m.f);
-    VERIFY_CLOSE(sheet.spacing_wl, boom / (300 / m.f));
+    VERIFY_CLOSE(sheet.wavelength, 300 / m.design.frequency);
+    VERIFY_CLOSE(sheet.spacing_wl, boom / (300 / m.design.frequency));
 }
 
 void BuildSheetTest::feedMatching_data()
@@ -200,21 +201,22 @@ void BuildSheetTest::unusableInputs_data()
         return m;
     };
     const SheetOptions defaults;
-    QTest::newRow("driven half side 0") << with([](SheetModel& m) { m.l = 0; }) << defaults
+    QTest::newRow("driven half side 0") << with([](SheetModel& m) { m.design.driven = 0; }) << defaults
                                         << "The driven loop's half side must be above 0 m.";
-    QTest::newRow("second half side negative")
-        << with([](SheetModel& m) { m.lp = -1; }) << defaults << "The second loop's half side must be above 0 m.";
-    QTest::newRow("radius 0") << with([](SheetModel& m) { m.wire_radius = 0; }) << defaults
+    QTest::newRow("second half side negative") << with([](SheetModel& m) { m.design.second = -1; }) << defaults
+                                               << "The second loop's half side must be above 0 m.";
+    QTest::newRow("radius 0") << with([](SheetModel& m) { m.design.radius = 0; }) << defaults
                               << "The wire radius must be above 0 m.";
-    QTest::newRow("radius negative") << with([](SheetModel& m) { m.wire_radius = -0.001; }) << defaults
+    QTest::newRow("radius negative") << with([](SheetModel& m) { m.design.radius = -0.001; }) << defaults
                                      << "The wire radius must be above 0 m.";
-    QTest::newRow("frequency 0") << with([](SheetModel& m) { m.f = 0; }) << defaults
+    QTest::newRow("frequency 0") << with([](SheetModel& m) { m.design.frequency = 0; }) << defaults
                                  << "The frequency must be above 0 MHz.";
-    QTest::newRow("spacing 0") << with([](SheetModel& m) { m.s = 0; }) << defaults << "The spacing must be above 0 m.";
-    QTest::newRow("infinite frequency") << with([&](SheetModel& m) { m.f = inf; }) << defaults
+    QTest::newRow("spacing 0") << with([](SheetModel& m) { m.design.spacing = 0; }) << defaults
+                               << "The spacing must be above 0 m.";
+    QTest::newRow("infinite frequency") << with([&](SheetModel& m) { m.design.frequency = inf; }) << defaults
                                         << "The frequency is not a finite number.";
-    QTest::newRow("half side not a number")
-        << with([&](SheetModel& m) { m.l = nan; }) << defaults << "The driven loop's half side is not a finite number.";
+    QTest::newRow("half side not a number") << with([&](SheetModel& m) { m.design.driven = nan; }) << defaults
+                                            << "The driven loop's half side is not a finite number.";
     QTest::newRow("impedance not a number") << with([&](SheetModel& m) { m.feed_impedance = Z(nan, 0); }) << defaults
                                             << "The last feed impedance is not a finite number.";
     QTest::newRow("cable VF 0") << good << options(0.1, 0, 75, 0, 1)
@@ -280,12 +282,12 @@ void BuildSheetTest::modelFromBoxes()
     const Box order[] = {Box::Text9, Box::Text12, Box::Text5, Box::Text6, Box::Text7, Box::Text3, Box::Text4};
     for (int i = 0; i < 7; ++i)
         boxes.set_text(order[i], texts[i]);
-    const SheetModel m = sheet_model_from_boxes(boxes);
-    QCOMPARE(m.f, read[0]);
-    QCOMPARE(m.wire_radius, read[1]);
-    QCOMPARE(m.l, read[2]);
-    QCOMPARE(m.lp, read[3]);
-    QCOMPARE(m.s, read[4]);
+    const SheetModel m{design_from_boxes(boxes), feed_from_boxes(boxes)};
+    QCOMPARE(m.design.frequency, read[0]);
+    QCOMPARE(m.design.radius, read[1]);
+    QCOMPARE(m.design.driven, read[2]);
+    QCOMPARE(m.design.second, read[3]);
+    QCOMPARE(m.design.spacing, read[4]);
     QCOMPARE(bool(m.feed_impedance), has_impedance);
     if (has_impedance)
         QCOMPARE(*m.feed_impedance, Z(texts[5].toDouble(), texts[6].toDouble()));

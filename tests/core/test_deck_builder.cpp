@@ -1,6 +1,6 @@
+#include "base/text_file.h"
 #include "nec/deck_builder.h"
 #include "nec/quad_cards.h"
-#include "nec/text_file.h"
 #include "test_support.h"
 
 #include <QtTest>
@@ -8,9 +8,9 @@
 namespace {
 
 // The Pre-calc model at 14.15 MHz that the fixture decks were written for.
-QuadGeometry fixture_model()
+QuadDesign fixture_model()
 {
-    return quad_geometry(14.15, 0.001, 2.667, 2.816, 3.001);
+    return QuadDesign{14.15, 0.001, 2.667, 2.816, 3.001};
 }
 
 } // namespace
@@ -62,8 +62,8 @@ void DeckBuilderTest::heightIsHalfAWavelengthOfTheDesignFrequency()
 {
     // 15 MHz: wavelength 20 m, so the loops are centred 10 m up, whatever the
     // frequencies the deck then steps through.
-    const QuadGeometry g = quad_geometry(15, 0.001, 2.5, 2.75, 3);
-    QCOMPARE(g.h, 10.0);
+    const QuadDesign g{15, 0.001, 2.5, 2.75, 3};
+    QCOMPARE(g.height(), 10.0);
     DeckOptions options;
     options.frequencies = FrequencySteps{14, 0.5, 3};
     options.cuts = {boom_directions()};

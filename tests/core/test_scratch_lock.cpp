@@ -1,8 +1,8 @@
-#include "model/basic_commands.h"
-#include "model/command_error.h"
+#include "base/command_error.h"
+#include "commands/basic_commands.h"
+#include "evaluation/scratch_lock.h"
+#include "evaluation/solver_run.h"
 #include "model/session_start.h"
-#include "nec/scratch_lock.h"
-#include "nec/solver_run.h"
 #include "test_support.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "analysis/analysis_text.h"
-#include "model/number_forms.h"
+#include "base/number_forms.h"
 #include "ui/analysis_menu.h"
 #include "ui/analysis_window.h"
 #include "window_fixture.h"
@@ -212,7 +212,7 @@ void AnalysisWindowTest::figuresAgreeWithRunOnce()
     QVERIFY(a.update_and_wait());
     QCOMPARE(a.edit("editStart")->text(), general_text(14.2 * 0.975));
     const AnalysisResult& r = a.analysis->result();
-    QCOMPARE(r.model.f, 14.2);
+    QCOMPARE(r.model.frequency, 14.2);
     // The same digits as the report's feed row gave Run once.
     QCOMPARE(general_text(r.design.z.real()), resistance);
     QCOMPARE(general_text(r.design.z.imag()), reactance);

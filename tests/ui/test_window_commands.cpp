@@ -1,8 +1,8 @@
 // The optimising buttons and the File menu, run from the window's own controls.
-#include "model/number_forms.h"
-#include "nec/report_reader.h"
-#include "optimize/optimising_commands.h"
-#include "optimize/reactance_tuning.h"
+#include "base/number_forms.h"
+#include "commands/optimising_commands.h"
+#include "commands/reactance_tuning.h"
+#include "evaluation/report_reader.h"
 #include "ui/start_up.h"
 #include "window_fixture.h"
 

@@ -1,7 +1,7 @@
 // The window's commands take the scratch-file lock of their folder while they
 // run and let it go when they end; a folder that another copy of the program
 // is working in stops the command with a message.
-#include "nec/scratch_lock.h"
+#include "evaluation/scratch_lock.h"
 #include "window_fixture.h"
 
 #include <QDir>

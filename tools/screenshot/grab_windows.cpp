@@ -3,7 +3,7 @@
 // read as 14, the About window, the build sheet in metres and in feet and
 // inches (with its PDF), and the Sweep and Pattern window after an Update.
 // The solver on PATH does the work. Run by tools/screenshot.sh.
-#include "model/basic_commands.h"
+#include "commands/basic_commands.h"
 #include "ui/analysis_menu.h"
 #include "ui/analysis_window.h"
 #include "ui/build_sheet_window.h"

@@ -1,7 +1,7 @@
-#include "nec/deck_values.h"
+#include "evaluation/deck_values.h"
 
-#include "model/command_error.h"
-#include "model/number_forms.h"
+#include "base/command_error.h"
+#include "base/number_forms.h"
 #include "model/session.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "nec/text_file.h"
+#include "base/text_file.h"
 
 QByteArray crlf_lines(const QStringList& lines)
 {

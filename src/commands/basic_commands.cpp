@@ -1,9 +1,9 @@
-#include "model/basic_commands.h"
+#include "commands/basic_commands.h"
 
-#include "model/command_error.h"
-#include "model/number_forms.h"
+#include "base/command_error.h"
+#include "base/number_forms.h"
+#include "evaluation/solver_run.h"
 #include "model/session.h"
-#include "nec/solver_run.h"
 
 #include <cmath>
 
@@ -38,10 +38,4 @@ void run_once(Session& session)
     m.lp = number_from_text(session.box(Box::Text6));
     m.s = number_from_text(session.box(Box::Text7));
     evaluate(session);
-}
-
-void clear_results(Session& session)
-{
-    for (Box box : {Box::Text1, Box::Text2, Box::Text3, Box::Text4, Box::Text8})
-        session.set_box(box, QString());
 }

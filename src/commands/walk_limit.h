@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/command_error.h"
+#include "base/command_error.h"
 #include "model/session.h"
 
 // Stops a walk that has gone on for longer than any real model needs: the

@@ -1,9 +1,9 @@
-#include "optimize/second_loop_search.h"
+#include "commands/second_loop_search.h"
 
-#include "model/number_forms.h"
+#include "base/number_forms.h"
+#include "commands/walk_limit.h"
+#include "evaluation/solver_run.h"
 #include "model/session.h"
-#include "nec/solver_run.h"
-#include "optimize/walk_limit.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "optimize/optimising_commands.h"
+#include "commands/optimising_commands.h"
 
-#include "model/number_forms.h"
+#include "base/number_forms.h"
+#include "commands/reactance_tuning.h"
+#include "commands/second_loop_search.h"
+#include "evaluation/solver_run.h"
 #include "model/session.h"
-#include "nec/solver_run.h"
-#include "optimize/reactance_tuning.h"
-#include "optimize/second_loop_search.h"
 
 namespace {
 

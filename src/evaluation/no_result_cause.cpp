@@ -1,4 +1,4 @@
-#include "nec/no_result_cause.h"
+#include "evaluation/no_result_cause.h"
 
 #include "model/model_state.h"
 

@@ -1,6 +1,6 @@
-#include "nec/scratch_lock.h"
+#include "evaluation/scratch_lock.h"
 
-#include "model/command_error.h"
+#include "base/command_error.h"
 #include "model/session.h"
 
 #include <QLockFile>

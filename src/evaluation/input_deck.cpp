@@ -1,24 +1,17 @@
-#include "nec/input_deck.h"
+#include "evaluation/input_deck.h"
 
-#include "model/command_error.h"
-#include "model/number_forms.h"
+#include "base/command_error.h"
+#include "base/number_forms.h"
+#include "base/text_file.h"
+#include "evaluation/deck_values.h"
 #include "model/session.h"
 #include "nec/deck_builder.h"
-#include "nec/deck_values.h"
-#include "nec/text_file.h"
 
 #include <QFile>
 
 QStringList deck_lines(const ModelState& m)
 {
-    QuadGeometry g;
-    g.f = m.f;
-    g.l = m.l;
-    g.lp = m.lp;
-    g.s = m.s;
-    g.wire = m.wire;
-    g.h = m.h;
-    return build_deck(g, single_frequency(m.f));
+    return build_deck(design_of(m), single_frequency(m.f));
 }
 
 void write_input_file(Session& session)

@@ -1,7 +1,7 @@
-#include "nec/report_reader.h"
+#include "evaluation/report_reader.h"
 
-#include "model/basic_commands.h"
-#include "model/number_forms.h"
+#include "base/number_forms.h"
+#include "model/result_boxes.h"
 #include "model/session.h"
 #include "nec/report_parser.h"
 

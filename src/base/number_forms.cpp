@@ -1,4 +1,4 @@
-#include "model/number_forms.h"
+#include "base/number_forms.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "optimize/command_table.h"
+#include "commands/command_table.h"
 
-#include "model/basic_commands.h"
-#include "optimize/optimising_commands.h"
-#include "optimize/reactance_tuning.h"
+#include "commands/basic_commands.h"
+#include "commands/optimising_commands.h"
+#include "commands/reactance_tuning.h"
 
 const std::vector<ModelCommand>& model_commands()
 {

@@ -8,6 +8,3 @@ void pre_calc_quad(Session& session);
 
 // One evaluation with the dimensions in the boxes.
 void run_once(Session& session);
-
-// Empties the five result boxes ("Spacing WL" stays).
-void clear_results(Session& session);
