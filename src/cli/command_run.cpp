@@ -25,7 +25,7 @@ CommandResult result_of(const Session& session, const ModelCommand& command)
     CommandResult result;
     result.command = QString::fromLatin1(command.name);
     result.caption = QString::fromLatin1(command.caption);
-    for (const ResultField& field : result_fields())
+    for (const BoxInfo& field : result_fields())
         result.texts << session.box(field.box);
     result.solver_runs = session.evaluations;
     return result;
