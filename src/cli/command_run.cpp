@@ -9,9 +9,6 @@
 #include "files/save_file.h"
 #include "model/session_start.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace {
 
 // Lets the folder's lock go however the command ends.
@@ -40,11 +37,6 @@ CommandOutcome run_command_request(const CommandRequest& request,
     const ModelCommand* command = find_batch_command(request.command);
     if (!command) {
         outcome.failure = QStringLiteral("There is no command %1.").arg(request.command);
-        return outcome;
-    }
-    if (!QFileInfo(request.workdir).isDir()) {
-        outcome.failure =
-            QStringLiteral("The working folder %1 does not exist.").arg(QDir::toNativeSeparators(request.workdir));
         return outcome;
     }
 
