@@ -4,19 +4,10 @@
 
 #include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 
-void add_sweep_and_pattern(QMainWindow& window, Session& session)
+void add_sweep_and_pattern(QMainWindow& window, QMenu& menu, Session& session)
 {
-    QMenuBar* bar = window.menuBar();
-    auto* menu = bar->findChild<QMenu*>(QStringLiteral("menuAnalysis"));
-    if (!menu) {
-        menu = new QMenu(QStringLiteral("Analysis"), bar);
-        menu->setObjectName(QStringLiteral("menuAnalysis"));
-        auto* help = bar->findChild<QMenu*>(QStringLiteral("menuHelp"));
-        bar->insertMenu(help ? help->menuAction() : nullptr, menu);
-    }
-    QAction* action = menu->addAction(QStringLiteral("Sweep and Pattern…"));
+    QAction* action = menu.addAction(QStringLiteral("Sweep and Pattern…"));
     action->setObjectName(QStringLiteral("actionSweepPattern"));
     action->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+A")));
     QObject::connect(action, &QAction::triggered, &window,

@@ -199,7 +199,6 @@ QWidget* AnalysisWindow::build_export_button()
     export_ = new QPushButton(QStringLiteral("Export"), this);
     export_->setObjectName(QStringLiteral("buttonExport"));
     auto* menu = new QMenu(export_);
-    const QString csv = QStringLiteral("CSV file|*.csv|All Files|*.*");
     auto add = [&](const char* name, const QString& text, const std::function<void()>& run) {
         QAction* action = menu->addAction(text);
         action->setObjectName(QString::fromLatin1(name));

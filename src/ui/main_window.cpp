@@ -97,7 +97,7 @@ void MainWindow::build_menu()
     QAction* about = help->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("actionAbout"));
     connect(about, &QAction::triggered, this, &MainWindow::show_about);
-    add_sweep_and_pattern(*this, session_);
+    add_sweep_and_pattern(*this, *analysis, session_);
 }
 
 void MainWindow::bind_commands()
