@@ -4,6 +4,7 @@
 #include "cli_testing.h"
 
 #include "base/command_error.h"
+#include "base/version.h"
 #include "commands/basic_commands.h"
 #include "commands/reactance_tuning.h"
 #include "evaluation/scratch_lock.h"
@@ -53,6 +54,8 @@ private slots:
     void badOptionsExitWithUsage_data();
     void badOptionsExitWithUsage();
     void helpShowsTheUsage();
+    void versionIsTheProjectVersion_data();
+    void versionIsTheProjectVersion();
     void missingSolverGivesTheWindowSentence();
     void modelFileFailuresNameTheCause_data();
     void modelFileFailuresNameTheCause();
@@ -134,8 +137,31 @@ void CliOptionsTest::helpShowsTheUsage()
     QCOMPARE(run.exit_code, 0);
     QVERIFY(run.out.startsWith(kUsageLine));
     for (const char* option :
-         {"--frequency", "--open", "--precalc", "--save", "--workdir", "--json", "--csv", "--jobs"})
+         {"--frequency", "--open", "--precalc", "--save", "--workdir", "--json", "--csv", "--jobs", "--version"})
         QVERIFY2(run.out.contains(option), option);
+    // Every command, as the README names them.
+    for (const char* command : {"run", "optimize-x", "opt-fb", "opt-fb-dir", "opt-gain", "fb-ref-all", "gain-ref-all",
+                                "fb-dir-all", "sweep", "pattern", "bands"})
+        QVERIFY2(run.out.contains(command), command);
+    QVERIFY(run.out.contains("Exit status: 0 done, 1 the command (or a band) failed, 2 bad options."));
+}
+
+void CliOptionsTest::versionIsTheProjectVersion_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("long") << "--version";
+    QTest::newRow("short") << "-v";
+}
+
+void CliOptionsTest::versionIsTheProjectVersion()
+{
+    QFETCH(QString, option);
+    QTemporaryDir work;
+    const BatchRun run = run_batch({option}, work.path());
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.err, QByteArray());
+    QVERIFY(!program_version().isEmpty());
+    QCOMPARE(QString::fromUtf8(run.out), "halvane " + program_version() + "\n");
 }
 
 void CliOptionsTest::missingSolverGivesTheWindowSentence()
