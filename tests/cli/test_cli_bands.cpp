@@ -156,8 +156,7 @@ void CliBandsTest::stoppedRunRemovesItsFolders()
     QFETCH(bool, whole_group);
     // A solver slow enough that the bands are still running when the stop comes.
     QTemporaryDir bin, temporary, current;
-    QVERIFY(write_executable(QDir(bin.path()).filePath("nec2c"),
-                             "#!/bin/sh\nsleep 0.2\nexec '" + real_solver().toUtf8() + "' \"$@\"\n"));
+    QVERIFY(write_slowed_solver(QDir(bin.path()).filePath("nec2c"), 0.2));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PATH", bin.path() + ":" + env.value("PATH"));
     env.insert("TMPDIR", temporary.path());

@@ -37,9 +37,7 @@ SolverSettings slow_nec2c(const QTemporaryDir& dir, double seconds, int timeout_
     SolverSettings solver;
     solver.program = dir.filePath("slow-solver");
     solver.timeout_ms = timeout_ms;
-    write_executable(
-        solver.program,
-        QStringLiteral("#!/bin/sh\nsleep %1\nexec '%2' \"$@\"\n").arg(seconds).arg(real_solver()).toUtf8());
+    write_slowed_solver(solver.program, seconds);
     return solver;
 }
 

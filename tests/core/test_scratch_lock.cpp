@@ -114,8 +114,7 @@ void ScratchLockTest::twoProcessesInOneFolder()
     QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
     QTemporaryDir shared, lone, slow_bin;
     // The first copy's solver is nec2c a little slowed down, found on its PATH.
-    QVERIFY(write_executable(QDir(slow_bin.path()).filePath("nec2c"),
-                             "#!/bin/sh\nsleep 0.03\nexec '" + real_solver().toUtf8() + "' \"$@\"\n"));
+    QVERIFY(write_slowed_solver(QDir(slow_bin.path()).filePath("nec2c"), 0.03));
     QProcessEnvironment slow_env = QProcessEnvironment::systemEnvironment();
     slow_env.insert("PATH", slow_bin.path() + ":" + slow_env.value("PATH"));
 

@@ -57,6 +57,12 @@ bool write_executable(const QString& path, const QByteArray& script)
     return file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
 }
 
+bool write_slowed_solver(const QString& path, double seconds)
+{
+    return write_executable(
+        path, QStringLiteral("#!/bin/sh\nsleep %1\nexec '%2' \"$@\"\n").arg(seconds).arg(real_solver()).toUtf8());
+}
+
 bool process_alive(qint64 pid)
 {
     // The state follows the command name's closing bracket in /proc/PID/stat.

@@ -31,8 +31,7 @@ void WindowScratchLockTest::folderBusyWithAnotherCopy()
 {
     WindowFixture w;
     QTemporaryDir slow_bin;
-    QVERIFY(write_executable(QDir(slow_bin.path()).filePath("nec2c"),
-                             "#!/bin/sh\nsleep 0.05\nexec '" + real_solver().toUtf8() + "' \"$@\"\n"));
+    QVERIFY(write_slowed_solver(QDir(slow_bin.path()).filePath("nec2c"), 0.05));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PATH", slow_bin.path() + ":" + env.value("PATH"));
     QProcess other;
