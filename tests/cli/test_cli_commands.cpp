@@ -13,6 +13,7 @@
 #include "commands/basic_commands.h"
 #include "commands/command_table.h"
 #include "evaluation/scratch_lock.h"
+#include "verify_close.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -219,7 +220,24 @@ void CliCommandsTest::analysisAsJson()
         const QJsonObject p = points[i].toObject();
         QCOMPARE(p.value("frequency").toDouble(), core_sweep.sweep[i].frequency);
         QCOMPARE(p.value("resistance").toDouble(), core_sweep.sweep[i].z.real());
-        QCOMPARE(p.value("swr").toDouble(), core_sweep.sweep[i].swr);
+        QCOMPARE(p.value("swr_z0").toDouble(), core_sweep.sweep[i].swr);
+    }
+    // One schema: each CSV column is the JSON key before its unit, with the same number (to the CSV's 12 digits).
+    const QList<std::pair<QByteArray, QString>> columns = {
+        {"frequency_MHz", "frequency"}, {"resistance_ohm", "resistance"},         {"reactance_ohm", "reactance"},
+        {"swr_z0", "swr_z0"},           {"swr_quarter_wave", "swr_quarter_wave"}, {"forward_gain_dBi", "forward_gain"},
+        {"back_gain_dBi", "back_gain"}, {"front_to_back_dB", "front_to_back"}};
+    const QList<QByteArray> csv = sweep_csv(core_sweep).split('\n');
+    const QList<QByteArray> headings = csv.first().split(',');
+    QCOMPARE(headings.size(), columns.size());
+    for (qsizetype j = 0; j < columns.size(); ++j)
+        QCOMPARE(headings[j], columns[j].first);
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QList<QByteArray> cells = csv[i + 1].split(',');
+        for (qsizetype j = 0; j < columns.size(); ++j) {
+            const double json = points[i].toObject().value(columns[j].second).toDouble();
+            VERIFY_CLOSE(cells[j].toDouble(), json, 1e-11 * std::fabs(json));
+        }
     }
     QCOMPARE(object.value("front_to_back_band").toObject().value("found").toBool(), core_sweep.fb_band.found);
     QCOMPARE(object.value("front_to_back_band").toObject().value("low").toDouble(), core_sweep.fb_band.low);
