@@ -9,9 +9,6 @@
 #include "files/save_file.h"
 #include "model/session_start.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace {
 
 // Lets the folder's lock go however the command ends.
@@ -42,12 +39,6 @@ CommandOutcome run_command_request(const CommandRequest& request,
         outcome.failure = QStringLiteral("There is no command %1.").arg(request.command);
         return outcome;
     }
-    if (!QFileInfo(request.workdir).isDir()) {
-        outcome.failure =
-            QStringLiteral("The working folder %1 does not exist.").arg(QDir::toNativeSeparators(request.workdir));
-        return outcome;
-    }
-
     HeadlessSession host(request.workdir);
     Session& session = host.session;
     ScratchRelease release{session};

@@ -216,6 +216,10 @@ void CliOptionsTest::modelFileFailuresNameTheCause_data()
     QTest::newRow("save into a missing folder")
         << QStringList{"--precalc", "run", "--save", "gone/model.nec"} << QByteArray()
         << "The model file %1/gone/model.nec could not be saved: the folder %1/gone does not exist." << true;
+    QTest::newRow("working folder missing") << QStringList{"--workdir", "gone", "run"} << QByteArray()
+                                            << "The working folder %1/gone does not exist." << false;
+    QTest::newRow("analysis in a missing working folder") << QStringList{"--workdir", "gone", "sweep"} << QByteArray()
+                                                          << "The working folder %1/gone does not exist." << false;
     QTest::newRow("save onto a folder") << QStringList{"--precalc", "run", "--save", "."} << QByteArray()
                                         << "The model file %1 could not be saved: it is a folder." << true;
 }
