@@ -1,9 +1,11 @@
 #include "base/number_forms.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -51,6 +53,27 @@ size_t number_prefix_length(const std::string& s)
     return i;
 }
 
+// Whether the number, which is out of range, is too large rather than too
+// small: the power of ten of its first significant digit, exponent included,
+// is not below zero. Only the number's own characters count, not what follows.
+bool too_large(std::string_view number)
+{
+    const size_t e = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view mantissa = number.substr(0, e);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_of("123456789"); // there is one: zero is never out of range
+    long long power = first < point ? (long long)(point - first) - 1 : -(long long)(first - point);
+    long long exponent = 0;
+    size_t i = e + 1;
+    const bool negative_exponent = i < number.size() && number[i] == '-';
+    if (i < number.size() && (number[i] == '+' || number[i] == '-'))
+        ++i;
+    for (; i < number.size(); ++i)
+        exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000000LL); // far beyond any double
+    power += negative_exponent ? -exponent : exponent;
+    return power >= 0;
+}
+
 double parse_number(const std::string& s, size_t length)
 {
     size_t start = (s[0] == '+') ? 1 : 0; // from_chars takes no plus sign
@@ -60,9 +83,7 @@ double parse_number(const std::string& s, size_t length)
     if (ec == std::errc::result_out_of_range) {
         // Too small underflows to zero; too large keeps its sign as infinity.
         const bool negative = s[0] == '-';
-        const bool tiny =
-            s.find_first_of("eE") != std::string::npos && s.find('-', s.find_first_of("eE")) != std::string::npos;
-        if (tiny)
+        if (!too_large(std::string_view(s).substr(start, length - start)))
             return negative ? -0.0 : 0.0;
         return negative ? -HUGE_VAL : HUGE_VAL;
     }

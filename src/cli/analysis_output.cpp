@@ -1,6 +1,7 @@
 #include "cli/analysis_output.h"
 
 #include "analysis/analysis_csv.h"
+#include "analysis/analysis_fields.h"
 #include "analysis/analysis_text.h"
 #include "base/number_forms.h"
 
@@ -40,12 +41,21 @@ QJsonObject band_object(const Band& band)
             {"best_frequency", json_number(band.best_frequency)}};
 }
 
+// The row keyed by the same fields, in the same units, as the CSV's columns.
+template <typename Row>
+QJsonObject row_object(const std::vector<AnalysisField<Row>>& fields, const Row& row)
+{
+    QJsonObject object;
+    for (const AnalysisField<Row>& field : fields)
+        object.insert(QLatin1String(field.name), json_number(field.value(row)));
+    return object;
+}
+
 QJsonObject cut_object(const PatternCutResult& cut)
 {
     QJsonArray rows;
     for (const PatternRow& row : cut.rows)
-        rows.append(QJsonObject{
-            {"theta", json_number(row.theta)}, {"phi", json_number(row.phi)}, {"gain", json_number(row.gain)}});
+        rows.append(row_object(pattern_fields(), row));
     QJsonObject object{{"rows", rows}};
     const PatternFigures& f = cut.figures;
     if (f.valid)
@@ -115,14 +125,7 @@ QByteArray format_analysis_json(const QString& command, const AnalysisResult& re
     if (command == u"sweep") {
         QJsonArray points;
         for (const SweepPoint& p : result.sweep)
-            points.append(QJsonObject{{"frequency", json_number(p.frequency)},
-                                      {"resistance", json_number(p.z.real())},
-                                      {"reactance", json_number(p.z.imag())},
-                                      {"swr", json_number(p.swr)},
-                                      {"swr_quarter_wave", json_number(p.swr_matched)},
-                                      {"forward_gain", json_number(p.forward_gain)},
-                                      {"back_gain", json_number(p.back_gain)},
-                                      {"front_to_back", json_number(p.front_to_back)}});
+            points.append(row_object(sweep_fields(), p));
         object.insert(QStringLiteral("points"), points);
         object.insert(QStringLiteral("swr_band"), band_object(result.swr_band));
         object.insert(QStringLiteral("quarter_wave_band"), band_object(result.matched_band));
@@ -133,7 +136,7 @@ QByteArray format_analysis_json(const QString& command, const AnalysisResult& re
             object.insert(QStringLiteral("design"),
                           QJsonObject{{"resistance", json_number(d.z.real())},
                                       {"reactance", json_number(d.z.imag())},
-                                      {"swr", json_number(d.swr)},
+                                      {"swr_z0", json_number(d.swr)},
                                       {"swr_quarter_wave", json_number(d.swr_matched)},
                                       {"forward_gain", json_number(d.forward_gain)},
                                       {"back_gain", json_number(d.back_gain)},

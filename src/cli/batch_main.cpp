@@ -1,5 +1,6 @@
 #include "cli/batch_main.h"
 
+#include "base/version.h"
 #include "cli/analysis_output.h"
 #include "cli/analysis_run.h"
 #include "cli/band_runner.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -136,8 +138,14 @@ bool wants_batch(int argc, char** argv)
 
 int run_batch(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The usage names the program as it is called here (Qt's usage line takes
+    // arguments()[0]); the program's own file is still found through /proc.
+    char program[] = "halvane --batch";
+    std::vector<char*> arguments_with_name(argv, argv + argc);
+    arguments_with_name[0] = program;
+    QCoreApplication app(argc, arguments_with_name.data());
     QCoreApplication::setApplicationName(QStringLiteral("halvane"));
+    QCoreApplication::setApplicationVersion(program_version());
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeOne(QString::fromLatin1(kBatchOption));
@@ -146,8 +154,8 @@ int run_batch(int argc, char** argv)
         write_error(QStringLiteral("halvane: ") + usage->message + u'\n' + usage_text());
         return 2;
     }
-    if (std::holds_alternative<std::monostate>(parsed)) {
-        write_out(help_text().toUtf8());
+    if (const auto* printout = std::get_if<Printout>(&parsed)) {
+        write_out(printout->text.toUtf8());
         return 0;
     }
     const BatchRequest& request = std::get<BatchRequest>(parsed);

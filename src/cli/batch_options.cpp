@@ -5,6 +5,7 @@
 #include "model/box_table.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QThread>
 
@@ -47,13 +48,39 @@ struct Parser {
                                "command"};
     QCommandLineOption jobs{QStringList{"j", "jobs"},
                             "bands: frequencies designed at once (default: the number of cores).", "N"};
-    QCommandLineOption help{QStringList{"h", "help"}, "Show this help."};
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
 
     Parser()
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+        parser.setApplicationDescription(description());
         parser.addOptions({frequency, radius, driven, second, spacing, open, precalc, save, workdir, json, csv, start,
-                           stop, points, z0, zq, command, jobs, help});
+                           stop, points, z0, zq, command, jobs});
+        parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("One of: %1.").arg(command_list()));
+        parser.addPositionalArgument(QStringLiteral("MHZ..."), QStringLiteral("bands: the frequencies to design."),
+                                     QStringLiteral("[MHZ...]"));
+    }
+
+    static QString command_list()
+    {
+        return (batch_command_names() << QStringLiteral("bands")).join(QStringLiteral(", "));
+    }
+
+    static QString description()
+    {
+        return QStringLiteral(
+            "\nRuns one COMMAND on one model without a window and prints the boxes; bands runs one design\n"
+            "command for each frequency given:\n"
+            "  halvane --batch [options] COMMAND\n"
+            "  halvane --batch bands MHZ... [--command COMMAND] [--radius M] [-j N] [--json | --csv]\n"
+            "The model is built in this order: --open, then --frequency and --radius, then --precalc (from that\n"
+            "frequency), then --driven, --second and --spacing; each value goes into its box as if typed there.\n"
+            "The solver's scratch files are left in the --workdir folder; --open and --save do not move it. With\n"
+            "bands, each frequency is designed from its Pre-calc model in a private temporary folder.\n"
+            "sweep and pattern analyse the model as the Sweep and Pattern window does, in a private folder;\n"
+            "--csv gives the sweep's or the pattern's rows as that window exports them.\n"
+            "Exit status: 0 done, 1 the command (or a band) failed, 2 bad options.");
     }
 };
 
@@ -103,13 +130,16 @@ std::optional<UsageError> path_option(const QCommandLineParser& parser, const QC
     return std::nullopt;
 }
 
-std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& arguments)
+std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& arguments)
 {
     Parser p;
     if (!p.parser.parse(arguments))
         return UsageError{p.parser.errorText()};
-    if (p.parser.isSet(p.help))
-        return std::monostate{};
+    // As Qt's own --help and --version print them, without ending the program from inside the parser.
+    if (p.parser.isSet(p.help) || p.parser.isSet(QStringLiteral("help-all")))
+        return Printout{p.parser.helpText()};
+    if (p.parser.isSet(p.version))
+        return Printout{QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n'};
 
     BatchRequest request;
     if (p.parser.isSet(p.json) && p.parser.isSet(p.csv))
@@ -210,35 +240,18 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
 
 QString usage_text()
 {
-    return QStringLiteral(
-               "Usage: halvane --batch [--open FILE.nec] [--frequency MHZ] [--radius M] [--precalc] [--driven M] "
-               "[--second M] [--spacing M] [--save FILE.nec] [--workdir DIR] [--start MHZ] [--stop MHZ] "
-               "[--points N] [--z0 OHMS] [--zq OHMS] [--json | --csv] COMMAND\n"
-               "       halvane --batch bands MHZ... [--command COMMAND] [--radius M] [-j N] [--json | --csv]\n"
-               "COMMAND is one of: %1\n")
-        .arg(batch_command_names().join(QStringLiteral(", ")));
+    Parser p;
+    const QString help = p.parser.helpText();
+    return help.left(help.indexOf(u'\n') + 1)
+        + QStringLiteral("COMMAND is one of: %1. --help lists every option.\n").arg(Parser::command_list());
 }
 
 QString help_text()
 {
-    Parser p;
-    // Qt's own usage line does not know the two forms; its option list follows ours.
-    QString options = p.parser.helpText();
-    options = options.mid(options.indexOf(QStringLiteral("\nOptions:")) + 1);
-    return usage_text()
-        + QStringLiteral(
-               "\nRuns one command without a window and prints the boxes. The model is built in this order:\n"
-               "--open, then --frequency and --radius, then --precalc (from that frequency), then --driven,\n"
-               "--second and --spacing; each value goes into its box as if typed there. The solver's scratch\n"
-               "files are left in the --workdir folder; --open and --save do not move it. With bands, each\n"
-               "frequency is designed from its Pre-calc model in a private temporary folder.\n"
-               "sweep and pattern analyse the model as the Sweep and Pattern window does, in a private\n"
-               "folder; --csv gives the sweep's or the pattern's rows as that window exports them.\n"
-               "Exit status: 0 done, 1 the command (or a band) failed, 2 bad options.\n\n")
-        + options;
+    return Parser().parser.helpText();
 }
 
-std::variant<BatchRequest, UsageError, std::monostate> parse_batch_options(const QStringList& arguments)
+std::variant<BatchRequest, UsageError, Printout> parse_batch_options(const QStringList& arguments)
 {
     return parse(arguments);
 }

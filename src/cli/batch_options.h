@@ -56,13 +56,19 @@ struct UsageError {
     QString message;
 };
 
-// The program's usage, one line per form.
+// What --help or --version asks to be printed; the program then ends with status 0.
+struct Printout {
+    QString text;
+};
+
+// The program's usage line and its commands, printed after a usage error.
 QString usage_text();
 
-// Full help: the usage and every option.
+// Full help: the usage, the forms of the command line, every option.
 QString help_text();
 
 // Takes the command line (program name first, "--batch" already removed).
 // Relative paths are taken from the current directory. Neither touches a file
-// nor runs anything; "help" is returned as nothing.
-std::variant<BatchRequest, UsageError, std::monostate> parse_batch_options(const QStringList& arguments);
+// nor runs anything. The usage and version come from the running
+// application's name, arguments()[0] and version.
+std::variant<BatchRequest, UsageError, Printout> parse_batch_options(const QStringList& arguments);

@@ -10,7 +10,10 @@ namespace {
 
 enum class SecondLoop { Reflector, Director };
 
-void set_up_and_search(Session& session, SecondLoop start, Objective objective)
+// One of the three second-loop searches: opt_lp_ref, opt_lp_dir, opt_lp_ref_gain.
+using Search = void (*)(Session&);
+
+void set_up_and_search(Session& session, SecondLoop start, Search search)
 {
     ModelState& m = session.m;
     m.vv = 1.05;
@@ -21,13 +24,13 @@ void set_up_and_search(Session& session, SecondLoop start, Objective objective)
     m.lp = start == SecondLoop::Reflector ? 1.2 * m.l : m.l / 1.2;
     m.s = number_from_text(session.box(Box::Text7));
     evaluate(session);
-    search_second_loop(session, objective);
+    search(session);
 }
 
-void tuned(Session& session, SecondLoop start, Objective objective)
+void tuned(Session& session, SecondLoop start, Search search)
 {
     opt_x(session);
-    set_up_and_search(session, start, objective);
+    set_up_and_search(session, start, search);
     opt_x(session); // reads the searched second loop back from its box
 }
 
@@ -35,30 +38,30 @@ void tuned(Session& session, SecondLoop start, Objective objective)
 
 void opt_fb(Session& session)
 {
-    set_up_and_search(session, SecondLoop::Reflector, Objective::ReflectorFrontToBack);
+    set_up_and_search(session, SecondLoop::Reflector, opt_lp_ref);
 }
 
 void opt_fb_dir(Session& session)
 {
-    set_up_and_search(session, SecondLoop::Director, Objective::DirectorFrontToBack);
+    set_up_and_search(session, SecondLoop::Director, opt_lp_dir);
 }
 
 void opt_gain(Session& session)
 {
-    set_up_and_search(session, SecondLoop::Reflector, Objective::ForwardGain);
+    set_up_and_search(session, SecondLoop::Reflector, opt_lp_ref_gain);
 }
 
 void fb_ref_all(Session& session)
 {
-    tuned(session, SecondLoop::Reflector, Objective::ReflectorFrontToBack);
+    tuned(session, SecondLoop::Reflector, opt_lp_ref);
 }
 
 void gain_ref_all(Session& session)
 {
-    tuned(session, SecondLoop::Reflector, Objective::ForwardGain);
+    tuned(session, SecondLoop::Reflector, opt_lp_ref_gain);
 }
 
 void fb_dir_all(Session& session)
 {
-    tuned(session, SecondLoop::Director, Objective::DirectorFrontToBack);
+    tuned(session, SecondLoop::Director, opt_lp_dir);
 }

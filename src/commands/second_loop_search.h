@@ -17,6 +17,7 @@ double objective_value(const ModelState& m, Objective objective);
 // caller sets vv, dir and lp and evaluates the starting geometry first.
 void search_second_loop(Session& session, Objective objective);
 
-void opt_lp_ref(Session& session);
-void opt_lp_dir(Session& session);
-void opt_lp_ref_gain(Session& session);
+// The search for each objective, as the optimising commands run it.
+void opt_lp_ref(Session& session);      // front-to-back, the second loop a reflector
+void opt_lp_dir(Session& session);      // front-to-back, the second loop a director
+void opt_lp_ref_gain(Session& session); // forward gain, the second loop a reflector

@@ -7,7 +7,7 @@
 // Every side of a loop is cut into this many segments.
 inline constexpr int kSegmentsPerSide = 11;
 
-// The longest segment of the model (the larger loop's side / 11), in metres.
+// The longest segment of the model (the larger loop's side / kSegmentsPerSide), in metres.
 double longest_segment(const QuadDesign& design);
 
 // A warning when a segment is longer than a tenth of the wavelength, where

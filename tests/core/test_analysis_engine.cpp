@@ -37,9 +37,7 @@ SolverSettings slow_nec2c(const QTemporaryDir& dir, double seconds, int timeout_
     SolverSettings solver;
     solver.program = dir.filePath("slow-solver");
     solver.timeout_ms = timeout_ms;
-    write_executable(
-        solver.program,
-        QStringLiteral("#!/bin/sh\nsleep %1\nexec '%2' \"$@\"\n").arg(seconds).arg(real_solver()).toUtf8());
+    write_slowed_solver(solver.program, seconds);
     return solver;
 }
 
@@ -185,11 +183,11 @@ void AnalysisEngineTest::csvOfTheResult()
     const QList<QByteArray> sweep = sweep_csv(outcome.result).split('\n');
     QCOMPARE(sweep.size(), 1 + 5 + 1); // header, rows, and the empty text after the last line end
     QCOMPARE(sweep[0],
-             QByteArray("frequency_Hz,resistance_ohm,reactance_ohm,swr_z0,swr_quarter_wave,"
+             QByteArray("frequency_MHz,resistance_ohm,reactance_ohm,swr_z0,swr_quarter_wave,"
                         "forward_gain_dBi,back_gain_dBi,front_to_back_dB"));
-    // 13.79625, 13.9731..., 14.15 MHz: in hertz, dot decimals.
-    QVERIFY2(sweep[1].startsWith("13796250,"), sweep[1].constData());
-    QVERIFY2(sweep[3].startsWith("14150000,120.65,-0.53342,"), sweep[3].constData());
+    // 13.79625, 13.9731..., 14.15 MHz: in megahertz, dot decimals.
+    QVERIFY2(sweep[1].startsWith("13.79625,"), sweep[1].constData());
+    QVERIFY2(sweep[3].startsWith("14.15,120.65,-0.53342,"), sweep[3].constData());
     QCOMPARE(sweep[3].split(',').size(), 8);
 
     const QList<QByteArray> pattern = pattern_csv(outcome.result).split('\n');

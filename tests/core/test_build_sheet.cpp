@@ -4,6 +4,7 @@
 #include "analysis/build_sheet_text.h"
 #include "model/design_boxes.h"
 #include "model/memory_boxes.h"
+#include "verify_close.h"
 
 #include <QtTest>
 #include <cmath>
@@ -15,15 +16,8 @@ namespace {
 
 using Z = std::complex<double>;
 
-bool close(double got, double expected, double tolerance = 5e-5)
-{
-    return std::fabs(got - expected) <= tolerance;
-}
-
-#define VERIFY_CLOSE(got, expected)                                                                                    \
-    QVERIFY2(                                                                                                          \
-        close(got, expected),                                                                                          \
-        qPrintable(QStringLiteral("%1 is %2, expected %3").arg(#got).arg(got, 0, 'g', 10).arg(expected, 0, 'g', 10)))
+// Lengths to a twentieth of a millimetre; ratios to the same digits.
+constexpr double kTolerance = 5e-5;
 
 SheetModel model(double f, double radius, double l, double lp, double s, std::optional<Z> z = std::nullopt)
 {
@@ -121,20 +115,20 @@ void BuildSheetTest::loopsBoomAndWire()
     const LoopCut* loops[] = {&sheet.driven, &sheet.second};
     const QList<double>* expected[] = {&driven, &second};
     for (int i = 0; i < 2; ++i) {
-        VERIFY_CLOSE(loops[i]->side, expected[i]->at(0));
-        VERIFY_CLOSE(loops[i]->perimeter, expected[i]->at(1));
-        VERIFY_CLOSE(loops[i]->wire_to_cut, expected[i]->at(2));
-        VERIFY_CLOSE(loops[i]->spreader_arm, expected[i]->at(3));
+        VERIFY_CLOSE(loops[i]->side, expected[i]->at(0), kTolerance);
+        VERIFY_CLOSE(loops[i]->perimeter, expected[i]->at(1), kTolerance);
+        VERIFY_CLOSE(loops[i]->wire_to_cut, expected[i]->at(2), kTolerance);
+        VERIFY_CLOSE(loops[i]->spreader_arm, expected[i]->at(3), kTolerance);
     }
-    VERIFY_CLOSE(sheet.boom, boom);
-    VERIFY_CLOSE(sheet.quarter_wave_section, quarter_wave);
-    VERIFY_CLOSE(sheet.wire_diameter_mm, 2000 * m.design.radius);
+    VERIFY_CLOSE(sheet.boom, boom, kTolerance);
+    VERIFY_CLOSE(sheet.quarter_wave_section, quarter_wave, kTolerance);
+    VERIFY_CLOSE(sheet.wire_diameter_mm, 2000 * m.design.radius, kTolerance);
     QCOMPARE(sheet.gauge.gauge, gauge);
     QCOMPARE(int(sheet.gauge.fit), int(WireGauge::Fit::InTable));
     // The feed sits in the middle of the driven loop's top side.
-    VERIFY_CLOSE(sheet.feed_offset, driven.at(0) / 2);
-    VERIFY_CLOSE(sheet.wavelength, 300 / m.design.frequency);
-    VERIFY_CLOSE(sheet.spacing_wl, boom / (300 / m.design.frequency));
+    VERIFY_CLOSE(sheet.feed_offset, driven.at(0) / 2, kTolerance);
+    VERIFY_CLOSE(sheet.wavelength, 300 / m.design.frequency, kTolerance);
+    VERIFY_CLOSE(sheet.spacing_wl, boom / (300 / m.design.frequency), kTolerance);
 }
 
 void BuildSheetTest::feedMatching_data()
@@ -179,12 +173,12 @@ void BuildSheetTest::feedMatching()
     QVERIFY(result.sheet->feed);
     const FeedMatch& feed = *result.sheet->feed;
     QCOMPARE(feed.impedance, Z(r, x));
-    VERIFY_CLOSE(feed.swr_50, swr50);
-    VERIFY_CLOSE(feed.swr_75, swr75);
+    VERIFY_CLOSE(feed.swr_50, swr50, kTolerance);
+    VERIFY_CLOSE(feed.swr_75, swr75, kTolerance);
     QVERIFY(feed.through_section);
-    VERIFY_CLOSE(feed.through_section->real(), through_r);
-    VERIFY_CLOSE(feed.through_section->imag(), through_x);
-    VERIFY_CLOSE(feed.through_section_swr_50, through_swr50);
+    VERIFY_CLOSE(feed.through_section->real(), through_r, kTolerance);
+    VERIFY_CLOSE(feed.through_section->imag(), through_x, kTolerance);
+    VERIFY_CLOSE(feed.through_section_swr_50, through_swr50, kTolerance);
 }
 
 void BuildSheetTest::unusableInputs_data()

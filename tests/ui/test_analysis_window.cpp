@@ -363,7 +363,7 @@ void AnalysisWindowTest::exportsReadBack()
     QCOMPARE(a.requests.last().proposed_name, QString("sweep-14.15MHz.csv"));
     QList<QByteArray> lines = read_file(a.next_export).split('\n');
     QCOMPARE(lines.first(),
-             QByteArray("frequency_Hz,resistance_ohm,reactance_ohm,swr_z0,swr_quarter_wave,"
+             QByteArray("frequency_MHz,resistance_ohm,reactance_ohm,swr_z0,swr_quarter_wave,"
                         "forward_gain_dBi,back_gain_dBi,front_to_back_dB"));
     QCOMPARE(lines.size(), 1 + 41 + 1);
     QCOMPARE(lines.last(), QByteArray());
@@ -371,9 +371,9 @@ void AnalysisWindowTest::exportsReadBack()
         const QList<QByteArray> fields = lines[i].split(',');
         QCOMPARE(fields.size(), 8);
         bool ok = false;
-        const double hz = fields[0].toDouble(&ok);
+        const double mhz = fields[0].toDouble(&ok);
         QVERIFY(ok);
-        QVERIFY(qAbs(hz - a.analysis->result().sweep[i - 1].frequency * 1e6) < 1e-3);
+        QVERIFY(qAbs(mhz - a.analysis->result().sweep[i - 1].frequency) < 1e-9);
         QCOMPARE(fields[1].toDouble(), a.analysis->result().sweep[i - 1].z.real());
     }
 
