@@ -41,8 +41,10 @@ QList<double> band_frequencies(const BandInput& input)
 {
     const FrequencySteps steps = linear_steps(input.low, input.high, input.points);
     QList<double> frequencies;
+    // To the hertz: the card's step is written to 12 digits, and the last
+    // frequency would read 14.3499999999998 rather than 14.35.
     for (int i = 0; i < steps.count; ++i)
-        frequencies << steps.start + i * steps.step;
+        frequencies << std::round((steps.start + i * steps.step) * 1e6) / 1e6;
     return frequencies;
 }
 

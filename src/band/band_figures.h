@@ -33,7 +33,7 @@ struct BandFigures {
 };
 
 // The band's frequencies: low to high in input.points steps, as the frequency
-// card writes them.
+// card writes them, to the hertz.
 QList<double> band_frequencies(const BandInput& input);
 
 // One structure: the design's loops with the band's frequencies on one

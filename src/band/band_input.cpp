@@ -31,9 +31,9 @@ QList<BandProblem> check_band_input(const BandInput& input)
     else if (input.high <= 0)
         problems.append({BandField::High, QStringLiteral("The band's high edge must be above 0 MHz.")});
     if (input.points < 2 || input.points > kMaxBandPoints)
-        problems.append(
-            {BandField::Points,
-             QStringLiteral("The band needs 2 to %1 points (its edges and the points between).").arg(kMaxBandPoints)});
+        problems.append({BandField::Points,
+                         QStringLiteral("The band's points must be a whole number from 2 to %1 (its edges included).")
+                             .arg(kMaxBandPoints)});
     check_positive(problems, BandField::Z0, input.z0, QStringLiteral("The cable's impedance Z0"), QStringLiteral("Ω"));
     if (input.feed == BandFeed::QuarterWave)
         check_positive(problems, BandField::Zq, input.zq, QStringLiteral("The section's impedance Zq"),
