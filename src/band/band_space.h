@@ -35,6 +35,7 @@ QuadDesign band_start(const BandInput& input);
 // a 5 x 5 x 5 grid, three simplexes and the budget (candidates at most).
 SearchOptions band_search_options(const BandInput& input, int budget);
 
-// The default budget of candidates: enough for the grid and three simplexes
-// to converge on the bands tried, within about ten seconds on two cores.
-inline constexpr int kBandBudget = 420;
+// The default budget of candidates: the grid and enough for the simplexes to
+// come within a few hundredths of a dB of where they converge (measured on 20 m
+// for both goals and a director, and on 10 m: bench/bench_band_optimum).
+inline constexpr int kBandBudget = 300;

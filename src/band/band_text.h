@@ -25,7 +25,7 @@ QString worst_values_text(const BandFigures& figures);
 // closest, with by how much it misses.
 QString verdict_text(const BandDesignResult& result);
 
-// "143 of at most 420 candidates tried; best so far: lowest F/B 16.21 dB"
+// "143 of at most 300 candidates tried; best so far: lowest F/B 16.21 dB"
 QString band_progress_text(const BandProgress& progress);
 
 // "SWR 50 Ω λ/4 75 Ω" or "SWR 50 Ω": the heading of the SWR column.

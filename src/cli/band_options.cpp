@@ -33,7 +33,7 @@ QList<QCommandLineOption> band_design_options()
         {"min-fb", "design-band, bands: the F/B floor of --goal gain in dB (default 10).", "dB"},
         {"director", "design-band, bands: the second loop as a director (default: a reflector)."},
         {"budget",
-         "design-band, bands: the most candidate designs a search evaluates (default 420); fewer end "
+         "design-band, bands: the most candidate designs a search evaluates (default 300); fewer end "
          "sooner, with a design that may be further from the best.",
          "N"},
     };

@@ -61,7 +61,7 @@ bool Search::done() const
         return options_.budget <= 0;
     if (budget_spent_)
         return true;
-    return std::all_of(simplexes_.begin(), simplexes_.end(), [](const Simplex& s) { return s.done(); });
+    return std::all_of(locals_.begin(), locals_.end(), [this](const Local& l) { return finished(l); });
 }
 
 std::vector<Point> Search::ask()
@@ -81,10 +81,16 @@ std::vector<Point> Search::ask()
         }
         return asked_;
     }
-    for (std::size_t k = 0; k < simplexes_.size(); ++k) {
-        if (simplexes_[k].done())
+    for (std::size_t k = 0; k < locals_.size(); ++k) {
+        Local& local = locals_[k];
+        if (finished(local))
             continue;
-        const std::vector<Point> points = simplexes_[k].ask();
+        if (local.simplex.done()) {
+            local.simplex =
+                Simplex(local.simplex.best(), local.simplex.best_score(), options_.step / 2, options_.tolerance);
+            --local.restarts_left;
+        }
+        const std::vector<Point> points = local.simplex.ask();
         if (static_cast<int>(asked_.size() + points.size()) > left) {
             budget_spent_ = true; // this simplex, and those after it, stop here
             break;
@@ -112,11 +118,11 @@ void Search::tell(const std::vector<Score>& scores)
     }
     std::size_t first = 0;
     for (const Asking& a : asking_) {
-        simplexes_[a.simplex].tell(std::vector<Score>(scores.begin() + first, scores.begin() + first + a.count));
+        locals_[a.simplex].simplex.tell(std::vector<Score>(scores.begin() + first, scores.begin() + first + a.count));
         first += a.count;
     }
     if (budget_spent_)
-        simplexes_.clear();
+        locals_.clear();
 }
 
 void Search::start_simplexes(const std::vector<Point>& points, const std::vector<Score>& scores)
@@ -135,7 +141,7 @@ void Search::start_simplexes(const std::vector<Point>& points, const std::vector
         const Point u = to_unit(points[i]);
         if (std::all_of(chosen.begin(), chosen.end(), [&](const Point& c) { return apart(u, c, cell); })) {
             chosen.push_back(u);
-            simplexes_.emplace_back(u, scores[i], options_.step, options_.tolerance);
+            locals_.push_back({Simplex(u, scores[i], options_.step, options_.tolerance), options_.restarts});
         }
     }
 }

@@ -13,13 +13,17 @@ struct SearchOptions {
     int local_searches = 3;   // simplexes started from the best, mutually apart, points of the grid
     double step = 0.1;        // a simplex's first step, as a fraction of each variable's range
     double tolerance = 1e-3;  // a simplex ends once it is this small, the same fraction
+    int restarts = 1;         // times a converged simplex starts again, fresh, from its best point
     int budget = 400;         // points evaluated at most, in all
 };
 
 // A global-then-local search for the largest value (under the constraints of
 // better()): one batch with the seeds and a coarse grid over the box, then
 // Nelder-Mead simplexes from the best few grid points, side by side, all of
-// their points of a step in one batch. Deterministic: the same options and
+// their points of a step in one batch. A simplex that has converged starts
+// again from its best point with a fresh simplex of half the first step
+// (options.restarts times), since a simplex can stall on a ridge, as on the
+// top of a max-min. Deterministic: the same options and
 // scores give the same points. Driven a batch at a time: ask() gives the
 // points to evaluate, tell() their scores in the same order; nothing is
 // evaluated here. Never asks for more points than the budget leaves.
@@ -46,7 +50,13 @@ private:
 
     SearchOptions options_;
     bool grid_done_ = false;
-    std::vector<Simplex> simplexes_;
+    struct Local {
+        Simplex simplex;
+        int restarts_left;
+    };
+    bool finished(const Local& local) const { return local.simplex.done() && local.restarts_left == 0; }
+
+    std::vector<Local> locals_;
     struct Asking {
         std::size_t simplex;
         std::size_t count; // its points in the last batch, in turn

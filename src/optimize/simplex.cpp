@@ -62,21 +62,19 @@ void Simplex::sort()
                      [this](std::size_t a, std::size_t b) { return better(scores_[a], scores_[b]); });
 }
 
-std::vector<Point> Simplex::ask()
+Point Simplex::trial(double t) const
 {
-    if (stage_ != Stage::Step)
-        return asked_; // the vertices or the shrunk simplex, set by the last tell
-    // The centroid of every vertex but the worst, and the four trial points
-    // on the line from the worst through it.
+    // On the line from the worst vertex through the centroid of the others.
     const std::size_t n = vertices_.size() - 1;
     Point centroid(vertices_[0].size(), 0.0);
     for (std::size_t k = 0; k < n; ++k)
         for (std::size_t i = 0; i < centroid.size(); ++i)
             centroid[i] += vertices_[order_[k]][i] / n;
-    const Point& worst = vertices_[order_.back()];
-    const Point reflected = along(centroid, worst, -1);
-    asked_ = {reflected, along(centroid, worst, -kExpansion), along(centroid, worst, -kContraction),
-              along(centroid, worst, kContraction)};
+    return along(centroid, vertices_[order_.back()], -t);
+}
+
+std::vector<Point> Simplex::ask()
+{
     return asked_;
 }
 
@@ -84,55 +82,70 @@ void Simplex::replace_worst(const Point& point, const Score& score)
 {
     vertices_[order_.back()] = point;
     scores_[order_.back()] = score;
+    next_step();
+}
+
+void Simplex::next_step()
+{
+    sort();
+    stage_ = Stage::Reflect;
+    asked_ = {trial(1)};
+}
+
+void Simplex::shrink()
+{
+    // Nothing on the line helps: every vertex moves halfway to the best.
+    const Point b = best();
+    asked_.clear();
+    for (std::size_t k = 1; k < order_.size(); ++k)
+        asked_.push_back(along(b, vertices_[order_[k]], kShrink));
+    stage_ = Stage::Shrink;
 }
 
 void Simplex::tell(const std::vector<Score>& scores)
 {
-    if (stage_ == Stage::Vertices || stage_ == Stage::Shrink) {
-        if (stage_ == Stage::Vertices) {
-            for (std::size_t i = 0; i < asked_.size(); ++i) {
-                vertices_.push_back(asked_[i]);
-                scores_.push_back(scores[i]);
-            }
-        } else {
-            for (std::size_t k = 1, i = 0; k < order_.size(); ++k, ++i) {
-                vertices_[order_[k]] = asked_[i];
-                scores_[order_[k]] = scores[i];
-            }
+    switch (stage_) {
+    case Stage::Vertices:
+        for (std::size_t i = 0; i < asked_.size(); ++i) {
+            vertices_.push_back(asked_[i]);
+            scores_.push_back(scores[i]);
         }
-        asked_.clear();
-        stage_ = Stage::Step;
-        sort();
+        return next_step();
+    case Stage::Shrink:
+        for (std::size_t k = 1; k < order_.size(); ++k) {
+            vertices_[order_[k]] = asked_[k - 1];
+            scores_[order_[k]] = scores[k - 1];
+        }
+        return next_step();
+    case Stage::Reflect: {
+        reflected_ = asked_[0];
+        reflected_score_ = scores[0];
+        const Score& r = reflected_score_;
+        if (better(r, best_score())) {
+            stage_ = Stage::Expand;
+            asked_ = {trial(kExpansion)};
+        } else if (better(r, scores_[order_[order_.size() - 2]])) {
+            replace_worst(reflected_, r);
+        } else if (better(r, scores_[order_.back()])) {
+            stage_ = Stage::ContractOutside;
+            asked_ = {trial(kContraction)};
+        } else {
+            stage_ = Stage::ContractInside;
+            asked_ = {trial(-kContraction)};
+        }
         return;
     }
-
-    const Score& r = scores[0];
-    const Score& e = scores[1];
-    const Score& outside = scores[2];
-    const Score& inside = scores[3];
-    const Score best_now = best_score();
-    const Score second_worst = scores_[order_[order_.size() - 2]];
-    const Score worst = scores_[order_.back()];
-    if (better(r, best_now)) {
-        if (better(e, r))
-            replace_worst(asked_[1], e);
-        else
-            replace_worst(asked_[0], r);
-    } else if (better(r, second_worst)) {
-        replace_worst(asked_[0], r);
-    } else if (better(r, worst) && !better(r, outside)) {
-        replace_worst(asked_[2], outside);
-    } else if (!better(r, worst) && better(inside, worst)) {
-        replace_worst(asked_[3], inside);
-    } else {
-        // Nothing on the line helps: pull every vertex halfway to the best.
-        const Point b = best();
-        asked_.clear();
-        for (std::size_t k = 1; k < order_.size(); ++k)
-            asked_.push_back(along(b, vertices_[order_[k]], kShrink));
-        stage_ = Stage::Shrink;
-        return;
+    case Stage::Expand:
+        if (better(scores[0], reflected_score_))
+            return replace_worst(asked_[0], scores[0]);
+        return replace_worst(reflected_, reflected_score_);
+    case Stage::ContractOutside:
+        if (!better(reflected_score_, scores[0]))
+            return replace_worst(asked_[0], scores[0]);
+        return shrink();
+    case Stage::ContractInside:
+        if (better(scores[0], scores_[order_.back()]))
+            return replace_worst(asked_[0], scores[0]);
+        return shrink();
     }
-    asked_.clear();
-    sort();
 }

@@ -6,11 +6,12 @@
 
 // One Nelder-Mead simplex in the unit box [0, 1]^n, driven a batch at a time:
 // ask() gives the points it needs next, tell() takes their scores in the same
-// order. A step asks for the reflected point and, at once, the expanded point
-// and both contractions (they depend only on the simplex), so that a step is
-// one batch whatever it turns out to be; a shrink is a second batch. Only the
-// order of scores (better()) is used, so constraints rank points as they
-// should. Points leaving the box are moved back onto it.
+// order. The classic method, one trial point at a time (the reflection, then
+// the expansion or a contraction as it turns out; all vertices but the best
+// at once for its first vertices and for a shrink): several simplexes side by
+// side fill a batch, and no point is evaluated in vain. Only the order of
+// scores (better()) is used, so constraints rank points as they should.
+// Points leaving the box are moved back onto it.
 class Simplex {
 public:
     // The first vertex is the start with its known score; the others lie
@@ -27,14 +28,19 @@ public:
     const Score& best_score() const { return scores_[order_.front()]; }
 
 private:
-    enum class Stage { Vertices, Step, Shrink };
+    enum class Stage { Vertices, Reflect, Expand, ContractOutside, ContractInside, Shrink };
     void sort();
+    Point trial(double t) const; // t = 1 reflects the worst vertex through the centroid of the others
+    void next_step();
+    void shrink();
     void replace_worst(const Point& point, const Score& score);
 
     std::vector<Point> vertices_;
     std::vector<Score> scores_;
     std::vector<std::size_t> order_; // best first
     std::vector<Point> asked_;
+    Point reflected_; // and its score, while the step goes on
+    Score reflected_score_;
     Stage stage_ = Stage::Vertices;
     double tolerance_;
 };

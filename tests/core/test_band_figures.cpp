@@ -56,8 +56,9 @@ void BandFiguresTest::frequenciesAndDeck()
     const QList<double> f = band_frequencies(input);
     QCOMPARE(f.size(), 7);
     QCOMPARE(f.first(), 14.0);
-    QVERIFY(std::fabs(f[3] - 14.175) < 1e-9);
-    QVERIFY(std::fabs(f.last() - 14.35) < 1e-9);
+    QCOMPARE(f[1], 14.058333);
+    QCOMPARE(f[3], 14.175);
+    QCOMPARE(f.last(), 14.35);
     const QStringList deck = band_deck(kFixtureDesigns[0], input);
     QVERIFY(deck.contains("FR 0,7,0,0, 14 , 0.0583333333333 ,"));
     QCOMPARE(deck.last(), QString("EN"));
