@@ -16,7 +16,7 @@ const ModelCommand* find_batch_command(QStringView name);
 // frequency). They run in a private folder and change no box.
 bool is_analysis_command(QStringView name);
 
-// Every command the command line runs: the model commands, then the analyses.
+// Every command the command line runs: the model commands, the analyses and design-band.
 QStringList batch_command_names();
 
 // The command "bands" runs when none is named.

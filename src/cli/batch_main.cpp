@@ -3,6 +3,9 @@
 #include "base/version.h"
 #include "cli/analysis_output.h"
 #include "cli/analysis_run.h"
+#include "cli/band_design_output.h"
+#include "cli/band_design_run.h"
+#include "cli/band_designs.h"
 #include "cli/band_runner.h"
 #include "cli/band_table.h"
 #include "cli/batch_commands.h"
@@ -102,8 +105,56 @@ int run_analysis_command(const CommandRequest& request, OutputFormat format)
     return 0;
 }
 
+int run_design_band_command(const CommandRequest& request, OutputFormat format)
+{
+    SolversStopOnSignal stop;
+    BandDesignRunOutcome outcome;
+    {
+        TerminalProgress progress;
+        outcome = run_design_band_request(
+            request, [&progress](const QString& line) { progress.show(QStringLiteral("Design for Band: ") + line); });
+    }
+    if (const int status = stop.exit_status())
+        return status;
+    if (!outcome.result) {
+        write_error(outcome.failure + u'\n');
+        return 1;
+    }
+    switch (format) {
+    case OutputFormat::Json: write_out(format_band_design_json(*outcome.result)); break;
+    case OutputFormat::Csv: write_out(format_band_design_csv(*outcome.result)); break;
+    case OutputFormat::Text: write_out(format_band_design_text(*outcome.result)); break;
+    }
+    return 0;
+}
+
+int run_band_designs_request(const BandsRequest& request, OutputFormat format)
+{
+    BandDesignsOutcome outcome;
+    {
+        TerminalProgress progress;
+        const int total = int(request.frequencies.size());
+        progress.show(QStringLiteral("Design for Band: 0 of %1 bands done").arg(total));
+        outcome = run_band_designs(request, [&](int done) {
+            progress.show(QStringLiteral("Design for Band: %1 of %2 bands done").arg(done).arg(total));
+        });
+    }
+    if (outcome.stop_signal != 0)
+        return 128 + outcome.stop_signal;
+    switch (format) {
+    case OutputFormat::Json: write_out(format_band_designs_json(outcome.rows)); break;
+    case OutputFormat::Csv: write_out(format_band_designs_csv(outcome.rows)); break;
+    case OutputFormat::Text: write_out(format_band_designs_text(outcome.rows)); break;
+    }
+    const bool any_failed =
+        std::any_of(outcome.rows.begin(), outcome.rows.end(), [](const BandDesignRow& row) { return !row.result; });
+    return any_failed ? 1 : 0;
+}
+
 int run_bands_request(const BandsRequest& request, OutputFormat format)
 {
+    if (request.command == QLatin1String(kDesignBandCommand))
+        return run_band_designs_request(request, format);
     const QString caption = QString::fromLatin1(find_model_command(request.command)->caption);
     BandsOutcome outcome;
     {
@@ -159,8 +210,11 @@ int run_batch(int argc, char** argv)
         return 0;
     }
     const BatchRequest& request = std::get<BatchRequest>(parsed);
-    if (const auto* command = std::get_if<CommandRequest>(&request.what))
+    if (const auto* command = std::get_if<CommandRequest>(&request.what)) {
+        if (command->command == QLatin1String(kDesignBandCommand))
+            return run_design_band_command(*command, request.format);
         return is_analysis_command(command->command) ? run_analysis_command(*command, request.format)
                                                      : run_command(*command, request.format);
+    }
     return run_bands_request(std::get<BandsRequest>(request.what), request.format);
 }

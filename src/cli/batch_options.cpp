@@ -1,5 +1,6 @@
 #include "cli/batch_options.h"
 
+#include "band/band_presets.h"
 #include "base/number_forms.h"
 #include "cli/batch_commands.h"
 #include "model/box_table.h"
@@ -41,9 +42,12 @@ struct Parser {
     QCommandLineOption start{"start", "sweep: first frequency in MHz (default: 2.5 % below the design frequency).",
                              "MHz"};
     QCommandLineOption stop{"stop", "sweep: last frequency in MHz (default: 2.5 % above the design frequency).", "MHz"};
-    QCommandLineOption points{"points", "sweep: number of frequencies (default 41, at most 500).", "N"};
-    QCommandLineOption z0{"z0", "sweep, pattern: reference impedance for the SWR in ohms (default 50).", "ohms"};
-    QCommandLineOption zq{"zq", "sweep, pattern: impedance of the quarter-wave section in ohms (default 75).", "ohms"};
+    QCommandLineOption points{
+        "points", "sweep: number of frequencies (default 41, at most 500); design-band: of the band (default 7).", "N"};
+    QCommandLineOption z0{"z0", "sweep, pattern, design-band: reference impedance for the SWR in ohms (default 50).",
+                          "ohms"};
+    QCommandLineOption zq{
+        "zq", "sweep, pattern, design-band: impedance of the quarter-wave section in ohms (default 75).", "ohms"};
     QCommandLineOption command{"command", "bands: the command run for every frequency (default fb-ref-all).",
                                "command"};
     QCommandLineOption jobs{QStringList{"j", "jobs"},
@@ -57,6 +61,7 @@ struct Parser {
         parser.setApplicationDescription(description());
         parser.addOptions({frequency, radius, driven, second, spacing, open, precalc, save, workdir, json, csv, start,
                            stop, points, z0, zq, command, jobs});
+        parser.addOptions(band_design_options());
         parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("One of: %1.").arg(command_list()));
         parser.addPositionalArgument(QStringLiteral("MHZ..."), QStringLiteral("bands: the frequencies to design."),
                                      QStringLiteral("[MHZ...]"));
@@ -73,6 +78,8 @@ struct Parser {
             "\nRuns one COMMAND on one model without a window and prints the boxes; bands runs one design\n"
             "command for each frequency given:\n"
             "  halvane --batch [options] COMMAND\n"
+            "  halvane --batch [model options] design-band --low MHZ --high MHZ [--points N] [--feed qw|direct]\n"
+            "      [--z0 OHMS] [--zq OHMS] [--swr RATIO] [--goal fb|gain] [--min-fb DB] [--director] [--budget N]\n"
             "  halvane --batch bands MHZ... [--command COMMAND] [--radius M] [-j N] [--json | --csv]\n"
             "The model is built in this order: --open, then --frequency and --radius, then --precalc (from that\n"
             "frequency), then --driven, --second and --spacing; each value goes into its box as if typed there.\n"
@@ -80,6 +87,9 @@ struct Parser {
             "bands, each frequency is designed from its Pre-calc model in a private temporary folder.\n"
             "sweep and pattern analyse the model as the Sweep and Pattern window does, in a private folder;\n"
             "--csv gives the sweep's or the pattern's rows as that window exports them.\n"
+            "design-band searches the three lengths for the band from --low to --high, as the Design for\n"
+            "Band window does, and shows the model built by the options beside it; with bands --command\n"
+            "design-band, each frequency stands for the amateur band that holds it.\n"
             "Exit status: 0 done, 1 the command (or a band) failed, 2 bad options.");
     }
 };
@@ -112,6 +122,15 @@ std::optional<UsageError> reject_options(const Parser& p, const QList<const QCom
         if (p.parser.isSet(*option))
             return UsageError{QStringLiteral("--%1 %2").arg(option->names().constLast(), why)};
     return std::nullopt;
+}
+
+// A design-for-band option given to a command that takes none.
+std::optional<UsageError> reject_band_options(const QCommandLineParser& parser, const QString& whose)
+{
+    const QStringList given = given_band_options(parser);
+    if (given.isEmpty())
+        return std::nullopt;
+    return UsageError{QStringLiteral("--%1 is an option of %2.").arg(given.first(), whose)};
 }
 
 QString absolute(const QString& path)
@@ -157,7 +176,7 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
     if (positional.first() == u"bands") {
         if (auto e = reject_options(p,
                                     {&p.frequency, &p.driven, &p.second, &p.spacing, &p.open, &p.precalc, &p.save,
-                                     &p.workdir, &p.start, &p.stop, &p.points, &p.z0, &p.zq},
+                                     &p.workdir, &p.start, &p.stop},
                                     QStringLiteral("cannot be used with bands: every band starts from its "
                                                    "Pre-calc model in a private temporary folder.")))
             return *e;
@@ -167,8 +186,18 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
         if (is_analysis_command(bands.command))
             return UsageError{QStringLiteral("bands runs a design command for every band; %1 is an analysis.")
                                   .arg(quoted(bands.command))};
-        if (!find_batch_command(bands.command))
-            return UsageError{QStringLiteral("Unknown command %1.").arg(quoted(bands.command))};
+        if (bands.command == QLatin1String(kDesignBandCommand)) {
+            if (auto e = read_band_options(p.parser, false, bands.band))
+                return UsageError{*e};
+        } else {
+            if (auto e = reject_options(p, {&p.points, &p.z0, &p.zq},
+                                        QStringLiteral("is an option of bands only with --command design-band.")))
+                return *e;
+            if (auto e = reject_band_options(p.parser, QStringLiteral("bands only with --command design-band")))
+                return *e;
+            if (!find_batch_command(bands.command))
+                return UsageError{QStringLiteral("Unknown command %1.").arg(quoted(bands.command))};
+        }
         bands.frequencies = positional.mid(1);
         if (bands.frequencies.isEmpty())
             return UsageError{QStringLiteral("bands needs at least one frequency.")};
@@ -176,6 +205,10 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
             const std::optional<double> value = strict_number(f);
             if (!value || !std::isfinite(*value))
                 return UsageError{QStringLiteral("The frequency %1 is not a number.").arg(quoted(f))};
+            if (bands.command == QLatin1String(kDesignBandCommand) && !preset_holding(*value))
+                return UsageError{QStringLiteral("The frequency %1 MHz lies in none of the amateur bands from 160 m "
+                                                 "to 6 m that design-band knows.")
+                                      .arg(f)};
         }
         bands.radius = number_option(p.parser, p.radius, error);
         if (error)
@@ -197,12 +230,23 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
     CommandRequest command;
     command.command = positional.first();
     const bool analysis = is_analysis_command(command.command);
-    if (!analysis && !find_batch_command(command.command))
+    const bool band_design = command.command == QLatin1String(kDesignBandCommand);
+    if (!analysis && !band_design && !find_batch_command(command.command))
         return UsageError{QStringLiteral("Unknown command %1.").arg(quoted(command.command))};
-    if (command.command != u"sweep")
+    if (band_design) {
+        if (auto e = reject_options(p, {&p.start, &p.stop, &p.save},
+                                    QStringLiteral("cannot be used with design-band: it prints a design and "
+                                                   "changes no box.")))
+            return *e;
+        if (auto e = read_band_options(p.parser, true, command.band))
+            return UsageError{*e};
+    } else if (auto e = reject_band_options(p.parser, QStringLiteral("design-band only"))) {
+        return *e;
+    }
+    if (command.command != u"sweep" && !band_design)
         if (auto e = reject_options(p, {&p.start, &p.stop, &p.points}, QStringLiteral("is an option of sweep only.")))
             return *e;
-    if (!analysis)
+    if (!analysis && !band_design)
         if (auto e = reject_options(p, {&p.z0, &p.zq}, QStringLiteral("is an option of sweep and pattern only.")))
             return *e;
     if (analysis)

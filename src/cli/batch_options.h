@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/band_options.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -32,7 +34,8 @@ struct CommandRequest {
     QString command; // command-line name, e.g. "fb-ref-all"
     ModelOptions model;
     AnalysisOptionTexts analysis;
-    QString open_path; // absolute, empty when not given
+    BandOptionTexts band; // design-band only
+    QString open_path;    // absolute, empty when not given
     bool precalc = false;
     QString save_path; // absolute, empty when not given
     QString workdir;   // absolute
@@ -44,6 +47,7 @@ struct BandsRequest {
     QStringList frequencies; // as given, in that order
     std::optional<QString> radius;
     int jobs = 1;
+    BandOptionTexts band; // with design-band: every band's settings
 };
 
 struct BatchRequest {

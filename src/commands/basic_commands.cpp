@@ -2,6 +2,7 @@
 
 #include "base/command_error.h"
 #include "base/number_forms.h"
+#include "design/precalc.h"
 #include "evaluation/solver_run.h"
 #include "model/box_table.h"
 #include "model/session.h"
@@ -15,16 +16,14 @@ void pre_calc_quad(Session& session)
     if (m.f == 0)
         throw CommandError(
             QStringLiteral("Division by zero: the frequency is 0, so no starting dimensions can be computed."));
-    if (!std::isfinite(m.f) || !std::isfinite(37.74 / m.f))
+    if (!std::isfinite(m.f) || !std::isfinite(kPrecalcDriven / m.f))
         throw CommandError(
             QStringLiteral("%1 reads as %2, which gives no finite starting dimensions. Type an ordinary number there.")
                 .arg(box_in_sentence(Box::Text9), general_text(m.f)));
-    m.l = 37.74 / m.f;
-    m.lp = 1.056 * m.l;
-    m.s = 1.125 * m.l;
-    m.l = pattern_rounded(m.l, u"###.000");
-    m.lp = pattern_rounded(m.lp, u"###.000");
-    m.s = pattern_rounded(m.s, u"###.000");
+    const QuadDesign start = precalc_design(m.f, 0);
+    m.l = start.driven;
+    m.lp = start.second;
+    m.s = start.spacing;
     session.set_box(Box::Text6, pattern_text(m.lp, u"###.000"));
     session.set_box(Box::Text5, pattern_text(m.l, u"###.000"));
     session.set_box(Box::Text7, pattern_text(m.s, u"###.000"));
