@@ -36,12 +36,15 @@ struct Parser {
     QCommandLineOption jobs{QStringList{"j", "jobs"},
                             "bands: frequencies designed at once (default: the number of cores).", "N"};
     QCommandLineOption help{QStringList{"h", "help"}, "Show this help."};
+    InstallationOptionSet installation;
 
     Parser()
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
         parser.addOptions({frequency, radius, driven, second, spacing, open, precalc, save, workdir, json, csv, start,
-                           stop, points, z0, zq, command, jobs, help});
+                           stop, points, z0, zq, command, jobs});
+        parser.addOptions(installation.all());
+        parser.addOption(help);
     }
 };
 
@@ -138,6 +141,8 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
         bands.radius = number_option(p.parser, p.radius, error);
         if (error)
             return *error;
+        if (const std::optional<QString> e = p.installation.read(p.parser, bands.installation))
+            return UsageError{*e};
         bands.jobs = QThread::idealThreadCount();
         if (p.parser.isSet(p.jobs)) {
             bool ok = false;
@@ -164,6 +169,11 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
         if (auto e = reject_options(p, {&p.z0, &p.zq}, QStringLiteral("is an option of sweep and pattern only.")))
             return *e;
     if (analysis)
+        if (auto e = reject_options(p, {&p.installation.as_installed},
+                                    QStringLiteral("is for the design commands: %1 analyses the installation as it is.")
+                                        .arg(command.command)))
+            return *e;
+    if (analysis)
         if (auto e = reject_options(
                 p, {&p.save},
                 QStringLiteral("cannot be used with %1: an analysis changes no dimension.").arg(command.command)))
@@ -183,6 +193,8 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
     command.analysis.zq = number_option(p.parser, p.zq, error);
     if (error)
         return *error;
+    if (const std::optional<QString> e = p.installation.read(p.parser, command.installation))
+        return UsageError{*e};
     command.precalc = p.parser.isSet(p.precalc);
     for (auto [option, path] : {std::pair{&p.open, &command.open_path}, std::pair{&p.save, &command.save_path}})
         if (auto e = path_option(p.parser, *option, *path))
@@ -201,8 +213,11 @@ QString usage_text()
     return QStringLiteral(
                "Usage: halvane --batch [--open FILE.nec] [--frequency MHZ] [--radius M] [--precalc] [--driven M] "
                "[--second M] [--spacing M] [--save FILE.nec] [--workdir DIR] [--start MHZ] [--stop MHZ] "
-               "[--points N] [--z0 OHMS] [--zq OHMS] [--json | --csv] COMMAND\n"
-               "       halvane --batch bands MHZ... [--command COMMAND] [--radius M] [-j N] [--json | --csv]\n"
+               "[--points N] [--z0 OHMS] [--zq OHMS] [INSTALLATION] [--json | --csv] COMMAND\n"
+               "       halvane --batch bands MHZ... [--command COMMAND] [--radius M] [INSTALLATION] [-j N] "
+               "[--json | --csv]\n"
+               "INSTALLATION is [--ground G [--epsilon ER --sigma S/M]] [--ground-model M] [--height M] "
+               "[--material W [--conductivity S/M]] [--as-installed]\n"
                "COMMAND is one of: %1\n")
         .arg(batch_command_names().join(QStringLiteral(", ")));
 }
@@ -222,6 +237,9 @@ QString help_text()
                "frequency is designed from its Pre-calc model in a private temporary folder.\n"
                "sweep and pattern analyse the model as the Sweep and Pattern window does, in a private\n"
                "folder; --csv gives the sweep's or the pattern's rows as that window exports them.\n"
+               "The installation (ground, height, wire) starts as --open's file gives it, else free space with\n"
+               "lossless wire; sweep and pattern analyse it, --save writes it, and with --as-installed the\n"
+               "commands design for it, reading the gains at the take-off angle of the design frequency.\n"
                "Exit status: 0 done, 1 the command (or a band) failed, 2 bad options.\n\n")
         + options;
 }

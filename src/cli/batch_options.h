@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/installation_options.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -32,6 +34,7 @@ struct CommandRequest {
     QString command; // command-line name, e.g. "fb-ref-all"
     ModelOptions model;
     AnalysisOptionTexts analysis;
+    InstallationOptions installation;
     QString open_path; // absolute, empty when not given
     bool precalc = false;
     QString save_path; // absolute, empty when not given
@@ -43,6 +46,7 @@ struct BandsRequest {
     QString command;
     QStringList frequencies; // as given, in that order
     std::optional<QString> radius;
+    InstallationOptions installation; // handed on to every band's run
     int jobs = 1;
 };
 

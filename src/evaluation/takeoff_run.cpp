@@ -41,9 +41,9 @@ void find_takeoff(Session& session)
         session.on_evaluated();
 }
 
-QString takeoff_phrase(const Session& session)
+QString with_takeoff(const QString& caption, const Session& session)
 {
     if (!session.takeoff)
-        return {};
-    return QStringLiteral("at %1° elevation").arg(general_text(*session.takeoff));
+        return caption;
+    return QStringLiteral("%1 at %2° elevation").arg(caption, general_text(*session.takeoff));
 }

@@ -13,6 +13,6 @@ struct Session;
 // take-off angle.
 void find_takeoff(Session& session);
 
-// What the progress line adds to a command's caption while it reads the
-// gains at a take-off angle ("at 14° elevation"); empty otherwise.
-QString takeoff_phrase(const Session& session);
+// The command's caption as the progress line names it: while it reads the
+// gains at a take-off angle, with that angle ("FB Ref All at 14° elevation").
+QString with_takeoff(const QString& caption, const Session& session);

@@ -68,14 +68,14 @@ void AsInstalledTest::runOnceReadsAtTheTakeoffAngle()
     t.session.installation = average_ground_one_wavelength();
     t.session.as_installed = true;
     QStringList phrases;
-    t.session.on_evaluated = [&] { phrases << takeoff_phrase(t.session); };
+    t.session.on_evaluated = [&] { phrases << with_takeoff("Run once", t.session); };
     run(t.session, "run");
 
     // One run for the take-off angle, one evaluation. nec2c 1.3: 12.43 dBi
     // at 14 degrees, 122.76 + j2.2346 ohms (the hand-made deck of
     // test_takeoff_nec2c gives the same).
     QCOMPARE(t.session.evaluations, 2);
-    QCOMPARE(phrases, QStringList({"at 14° elevation", "at 14° elevation"}));
+    QCOMPARE(phrases, QStringList({"Run once at 14° elevation", "Run once at 14° elevation"}));
     QVERIFY(!t.session.takeoff); // forgotten when the command ended
     const QString deck = QString::fromLatin1(t.read("i.txt"));
     QVERIFY(deck.contains("GE 1,\r\n"));
