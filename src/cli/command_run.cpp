@@ -10,9 +10,6 @@
 #include "files/save_file.h"
 #include "model/session_start.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace {
 
 // Lets the folder's lock go however the command ends.
@@ -26,7 +23,7 @@ CommandResult result_of(const Session& session, const ModelCommand& command)
     CommandResult result;
     result.command = QString::fromLatin1(command.name);
     result.caption = QString::fromLatin1(command.caption);
-    for (const ResultField& field : result_fields())
+    for (const BoxInfo& field : result_fields())
         result.texts << session.box(field.box);
     result.solver_runs = session.evaluations;
     return result;
@@ -41,11 +38,6 @@ CommandOutcome run_command_request(const CommandRequest& request,
     const ModelCommand* command = find_batch_command(request.command);
     if (!command) {
         outcome.failure = QStringLiteral("There is no command %1.").arg(request.command);
-        return outcome;
-    }
-    if (!QFileInfo(request.workdir).isDir()) {
-        outcome.failure =
-            QStringLiteral("The working folder %1 does not exist.").arg(QDir::toNativeSeparators(request.workdir));
         return outcome;
     }
 

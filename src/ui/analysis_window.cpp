@@ -6,11 +6,11 @@
 #include "model/session.h"
 #include "ui/analysis_form.h"
 #include "ui/analysis_plots.h"
+#include "ui/failure_box.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QVBoxLayout>
 
 AnalysisWindow::AnalysisWindow(const Session& session, const QuadDesign& design, QWidget* parent)
@@ -38,7 +38,7 @@ AnalysisWindow::AnalysisWindow(const Session& session, const QuadDesign& design,
         return QFileDialog::getSaveFileName(this, QStringLiteral("Export"), dialog_start_path(request),
                                             qt_name_filters(request.filter));
     };
-    show_failure = [this](const QString& message) { QMessageBox::critical(this, windowTitle(), message); };
+    show_failure = [this](const QString& message) { show_failure_box(this, message); };
     set_design(design);
     set_running(false);
 }

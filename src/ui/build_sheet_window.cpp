@@ -1,6 +1,7 @@
 #include "ui/build_sheet_window.h"
 
 #include "model/session.h"
+#include "ui/failure_box.h"
 #include "ui/sheet_document.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -138,7 +138,7 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& mod
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;
     };
-    show_failure = [this](const QString& message) { QMessageBox::critical(this, QStringLiteral("Halvane"), message); };
+    show_failure = [this](const QString& message) { show_failure_box(this, message); };
     refresh();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/about_window.h"
 #include "ui/build_sheet_window.h"
 #include "ui/control_tips.h"
+#include "ui/failure_box.h"
 #include "ui/file_chooser.h"
 #include "ui/main_form.h"
 
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QStatusBar>
 
 MainWindow::MainWindow(QWidget* parent)
@@ -53,7 +53,7 @@ MainWindow::MainWindow(QWidget* parent)
         default: break;
         }
     };
-    runner_.show_failure = [this](const QString& message) { QMessageBox::critical(this, windowTitle(), message); };
+    runner_.show_failure = [this](const QString& message) { show_failure_box(this, message); };
     runner_.show_status = [this](const QString& text) {
         if (text.isEmpty())
             statusBar()->clearMessage();
