@@ -2,23 +2,21 @@
 
 #include "nec/deck_builder.h"
 
-QStringList sweep_deck(const QuadDesign& model, const AnalysisOptions& options)
+QStringList sweep_deck(const QuadDesign& model, const AnalysisOptions& options, double elevation)
 {
     DeckOptions deck;
     deck.frequencies = linear_steps(options.start, options.stop, options.points);
-    deck.cuts = {boom_directions()};
+    deck.cuts = {boom_directions(elevation)};
     return build_deck(model, deck);
 }
 
-QStringList pattern_deck(const QuadDesign& model)
+QStringList pattern_deck(const QuadDesign& model, double elevation)
 {
     DeckOptions deck;
     deck.frequencies.start = model.frequency;
-    deck.cuts = {azimuth_cut(), vertical_plane_cut()};
+    if (model.installation.over_ground())
+        deck.cuts = {azimuth_cut(elevation), upper_vertical_plane_cut()};
+    else
+        deck.cuts = {azimuth_cut(), vertical_plane_cut()};
     return build_deck(model, deck);
-}
-
-double forward_phi(const QuadDesign& model)
-{
-    return model.second_is_reflector() ? 180 : 0;
 }

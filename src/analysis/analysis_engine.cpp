@@ -9,7 +9,7 @@
 AnalysisEngine::AnalysisEngine(QObject* parent) : QObject(parent)
 {
     connect(&batch_, &SolverBatch::run_finished, this,
-            [this](int, int ended, int runs) { emit progress(ended, runs); });
+            [this](int, int ended, int) { emit progress(runs_before_ + ended, runs_); });
     connect(&batch_, &SolverBatch::finished, this, &AnalysisEngine::batch_finished);
 }
 
@@ -41,15 +41,45 @@ QList<InputProblem> AnalysisEngine::start(const QuadDesign& model, const Analysi
     outcome_.result.options = options;
     outcome_.result.forward_phi = forward_phi(model);
     running_ = true;
-
-    QList<BatchDeck> decks;
-    if (options.sweep)
-        decks.append({QStringLiteral("sweep"), sweep_deck(model, options)});
-    if (options.pattern)
-        decks.append({QStringLiteral("pattern"), pattern_deck(model)});
-    batch_.start(decks, solver, 2, QStringLiteral("analysis"));
-    emit progress(0, int(decks.size()));
+    solver_ = solver;
+    runs_before_ = 0;
+    runs_ = (options.sweep ? 1 : 0) + (options.pattern ? 1 : 0);
+    finding_takeoff_ = model.installation.over_ground();
+    if (finding_takeoff_) {
+        ++runs_;
+        batch_.start({{QStringLiteral("take-off"), takeoff_deck(model)}}, solver, 1, QStringLiteral("analysis"));
+        emit progress(0, runs_);
+        return {};
+    }
+    start_decks();
+    emit progress(0, runs_);
     return {};
+}
+
+void AnalysisEngine::start_decks()
+{
+    const AnalysisResult& result = outcome_.result;
+    QList<BatchDeck> decks;
+    if (result.options.sweep)
+        decks.append({QStringLiteral("sweep"), sweep_deck(result.model, result.options, result.elevation)});
+    if (result.options.pattern)
+        decks.append({QStringLiteral("pattern"), pattern_deck(result.model, result.elevation)});
+    batch_.start(decks, solver_, 2, QStringLiteral("analysis"));
+}
+
+QString AnalysisEngine::take_takeoff()
+{
+    const DeckRun& run = batch_.runs().constFirst();
+    const std::optional<double> angle = takeoff_from_report(parse_report(run.report), outcome_.result.forward_phi);
+    if (angle) {
+        outcome_.result.elevation = *angle;
+        return {};
+    }
+    QString problem = QStringLiteral("The take-off report holds no finite gains in the vertical plane through the "
+                                     "boom, so the take-off angle could not be found.");
+    if (run.outcome.crashed || run.outcome.exit_code != 0)
+        problem += QStringLiteral(" ") + batch_.solver().ended_words(run.outcome) + QStringLiteral(".");
+    return problem + SolverService::said(run.outcome, run.report);
 }
 
 void AnalysisEngine::cancel()
@@ -79,6 +109,17 @@ void AnalysisEngine::batch_finished()
         return;
     switch (batch_.state()) {
     case SolverBatch::State::Done:
+        if (finding_takeoff_) {
+            finding_takeoff_ = false;
+            outcome_.error = take_takeoff();
+            if (outcome_.error.isEmpty()) {
+                runs_before_ = 1;
+                start_decks(); // finished() follows that batch's end
+                return;
+            }
+            outcome_.state = AnalysisOutcome::State::Failed;
+            break;
+        }
         outcome_.error = read_reports();
         if (!outcome_.error.isEmpty())
             outcome_.state = AnalysisOutcome::State::Failed;

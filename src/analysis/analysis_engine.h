@@ -16,7 +16,9 @@ struct AnalysisOutcome {
 
 // Runs an analysis without a window: the sweep deck and the pattern deck go
 // to one solver batch (a private temporary folder, both runs at once), and
-// both reports are read when both runs have ended. start() returns at once,
+// both reports are read when both runs have ended. Over a ground a first run
+// finds the take-off angle at the design frequency, where the sweep reads
+// its gains and the pattern cuts the azimuth. start() returns at once,
 // finished() follows once, whatever the end.
 class AnalysisEngine : public QObject {
     Q_OBJECT
@@ -45,10 +47,16 @@ signals:
     void finished();
 
 private:
+    void start_decks();
     void batch_finished();
+    QString take_takeoff();
     QString read_reports();
 
     bool running_ = false;
+    bool finding_takeoff_ = false; // the first run over a ground
+    int runs_before_ = 0;          // of earlier batches, for progress
+    int runs_ = 0;                 // of the whole analysis
+    SolverSettings solver_;
     AnalysisOutcome outcome_;
     SolverBatch batch_;
 };

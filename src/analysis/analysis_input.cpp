@@ -1,6 +1,7 @@
 #include "analysis/analysis_input.h"
 
 #include "base/number_forms.h"
+#include "design/installation_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +45,8 @@ QList<InputProblem> check_analysis_input(const QuadDesign& model, const Analysis
     check_positive(problems, m, model.second, QStringLiteral("The second half side (main window)"),
                    QStringLiteral("m"));
     check_positive(problems, m, model.spacing, QStringLiteral("The spacing (main window)"), QStringLiteral("m"));
+    for (const InstallationProblem& problem : installation_problems(model))
+        problems.append({m, problem.sentence});
 
     if (options.sweep) {
         check_positive(problems, AnalysisField::Start, options.start, QStringLiteral("The start frequency"),

@@ -122,6 +122,13 @@ QByteArray format_analysis_json(const QString& command, const AnalysisResult& re
                        {"model", model_object(result.model)},
                        {"z0", json_number(result.options.z0)},
                        {"zq", json_number(result.options.zq)}};
+    const Installation& installation = result.model.installation;
+    if (!installation.plain())
+        object.insert(QStringLiteral("installation"), installation_summary(installation));
+    // Over a ground the sweep's gains and the design point's are read at the
+    // take-off angle of the design frequency.
+    if (installation.over_ground())
+        object.insert(QStringLiteral("gain_elevation"), json_number(result.elevation));
     if (command == u"sweep") {
         QJsonArray points;
         for (const SweepPoint& p : result.sweep)
@@ -141,6 +148,14 @@ QByteArray format_analysis_json(const QString& command, const AnalysisResult& re
                                       {"forward_gain", json_number(d.forward_gain)},
                                       {"back_gain", json_number(d.back_gain)},
                                       {"front_to_back", json_number(d.front_to_back)}});
+        // Over a ground, the figures of the vertical plane's main lobe.
+        const ElevationFigures& t = result.takeoff;
+        if (installation.over_ground() && t.valid) {
+            object.insert(QStringLiteral("takeoff_angle"), json_number(t.takeoff));
+            object.insert(QStringLiteral("takeoff_gain"), json_number(t.gain));
+            object.insert(QStringLiteral("vertical_beamwidth"), json_number(t.beamwidth));
+            object.insert(QStringLiteral("takeoff_front_to_back"), json_number(t.front_to_back));
+        }
         object.insert(QStringLiteral("azimuth"), cut_object(result.azimuth));
         object.insert(QStringLiteral("vertical"), cut_object(result.vertical));
     }

@@ -20,7 +20,8 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
         return outcome;
     }
 
-    const QuadDesign model = design_from_boxes(host.session.boxes);
+    QuadDesign model = design_from_boxes(host.session.boxes);
+    model.installation = host.session.installation;
     AnalysisOptions options = default_options(model.frequency);
     options.sweep = request.command == u"sweep";
     options.pattern = request.command == u"pattern";

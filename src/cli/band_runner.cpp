@@ -86,6 +86,7 @@ QStringList band_arguments(const BandsRequest& request, const QString& frequency
                      QStringLiteral("--precalc")};
     if (request.radius)
         args << QStringLiteral("--radius=") + *request.radius;
+    args << request.installation.arguments;
     args << request.command;
     return args;
 }

@@ -54,6 +54,7 @@ struct Parser {
                             "bands: frequencies designed at once (default: the number of cores).", "N"};
     QCommandLineOption help = parser.addHelpOption();
     QCommandLineOption version = parser.addVersionOption();
+    InstallationOptionSet installation;
 
     Parser()
     {
@@ -62,6 +63,7 @@ struct Parser {
         parser.addOptions({frequency, radius, driven, second, spacing, open, precalc, save, workdir, json, csv, start,
                            stop, points, z0, zq, command, jobs});
         parser.addOptions(band_design_options());
+        parser.addOptions(installation.all());
         parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("One of: %1.").arg(command_list()));
         parser.addPositionalArgument(QStringLiteral("MHZ..."), QStringLiteral("bands: the frequencies to design."),
                                      QStringLiteral("[MHZ...]"));
@@ -81,6 +83,8 @@ struct Parser {
             "  halvane --batch [model options] design-band --low MHZ --high MHZ [--points N] [--feed qw|direct]\n"
             "      [--z0 OHMS] [--zq OHMS] [--swr RATIO] [--goal fb|gain] [--min-fb DB] [--director] [--budget N]\n"
             "  halvane --batch bands MHZ... [--command COMMAND] [--radius M] [-j N] [--json | --csv]\n"
+            "Any of them takes the installation: [--ground G [--epsilon ER --sigma S/M]] [--ground-model M]\n"
+            "[--height M] [--material W [--conductivity S/M]] [--as-installed].\n"
             "The model is built in this order: --open, then --frequency and --radius, then --precalc (from that\n"
             "frequency), then --driven, --second and --spacing; each value goes into its box as if typed there.\n"
             "The solver's scratch files are left in the --workdir folder; --open and --save do not move it. With\n"
@@ -90,6 +94,9 @@ struct Parser {
             "design-band searches the three lengths for the band from --low to --high, as the Design for\n"
             "Band window does, and shows the model built by the options beside it; with bands --command\n"
             "design-band, each frequency stands for the amateur band that holds it.\n"
+            "The installation (ground, height, wire) starts as --open's file gives it, else free space with\n"
+            "lossless wire; sweep and pattern analyse it, --save writes it, and with --as-installed the\n"
+            "commands design for it, reading the gains at the take-off angle of the design frequency.\n"
             "Exit status: 0 done, 1 the command (or a band) failed, 2 bad options.");
     }
 };
@@ -213,6 +220,8 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
         bands.radius = number_option(p.parser, p.radius, error);
         if (error)
             return *error;
+        if (const std::optional<QString> e = p.installation.read(p.parser, bands.installation))
+            return UsageError{*e};
         bands.jobs = QThread::idealThreadCount();
         if (p.parser.isSet(p.jobs)) {
             bool ok = false;
@@ -250,6 +259,11 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
         if (auto e = reject_options(p, {&p.z0, &p.zq}, QStringLiteral("is an option of sweep and pattern only.")))
             return *e;
     if (analysis)
+        if (auto e = reject_options(p, {&p.installation.as_installed},
+                                    QStringLiteral("is for the design commands: %1 analyses the installation as it is.")
+                                        .arg(command.command)))
+            return *e;
+    if (analysis)
         if (auto e = reject_options(
                 p, {&p.save},
                 QStringLiteral("cannot be used with %1: an analysis changes no dimension.").arg(command.command)))
@@ -269,6 +283,8 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
     command.analysis.zq = number_option(p.parser, p.zq, error);
     if (error)
         return *error;
+    if (const std::optional<QString> e = p.installation.read(p.parser, command.installation))
+        return UsageError{*e};
     command.precalc = p.parser.isSet(p.precalc);
     for (auto [option, path] : {std::pair{&p.open, &command.open_path}, std::pair{&p.save, &command.save_path}})
         if (auto e = path_option(p.parser, *option, *path))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/band_options.h"
+#include "cli/installation_options.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,7 +36,8 @@ struct CommandRequest {
     ModelOptions model;
     AnalysisOptionTexts analysis;
     BandOptionTexts band; // design-band only
-    QString open_path;    // absolute, empty when not given
+    InstallationOptions installation;
+    QString open_path; // absolute, empty when not given
     bool precalc = false;
     QString save_path; // absolute, empty when not given
     QString workdir;   // absolute
@@ -46,6 +48,7 @@ struct BandsRequest {
     QString command;
     QStringList frequencies; // as given, in that order
     std::optional<QString> radius;
+    InstallationOptions installation; // handed on to every band's run
     int jobs = 1;
     BandOptionTexts band; // with design-band: every band's settings
 };

@@ -6,6 +6,7 @@
 #include "cli/model_setup.h"
 #include "commands/command_table.h"
 #include "evaluation/scratch_lock.h"
+#include "evaluation/takeoff_run.h"
 #include "files/save_file.h"
 #include "model/session_start.h"
 
@@ -47,14 +48,20 @@ CommandOutcome run_command_request(const CommandRequest& request,
     try {
         set_up_model(session, request);
 
-        if (progress) {
-            session.on_evaluated = [&] { progress(caption, session.evaluations); };
+        // The take-off angle is found at the command's start and forgotten at its end.
+        std::optional<double> takeoff;
+        session.on_evaluated = [&] {
+            takeoff = session.takeoff;
+            if (progress)
+                progress(with_takeoff(caption, session), session.evaluations);
+        };
+        if (progress)
             progress(caption, 0);
-        }
         command->run(session);
         session.on_evaluated = nullptr;
         release_scratch_folder(session);
         outcome.result = result_of(session, *command);
+        outcome.result->gain_elevation = takeoff;
 
         if (!request.save_path.isEmpty()) {
             const bool saved = save_file(session, given_path(request.save_path)).has_value();

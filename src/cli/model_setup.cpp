@@ -36,6 +36,9 @@ void set_up_model(Session& session, const CommandRequest& request)
         if (!opened)
             throw CommandError(open_failure(request.open_path));
     }
+    // Over the file's installation (free space when it has none).
+    request.installation.apply_to(session.installation);
+    session.as_installed = request.installation.as_installed;
     set_given(session, Box::Text9, request.model.frequency);
     set_given(session, Box::Text12, request.model.radius);
     if (request.precalc)

@@ -30,6 +30,9 @@ QByteArray format_text(const CommandResult& result)
                    .arg(QString::fromLatin1(result_fields()[i].caption), -width)
                    .arg(result.texts.value(qsizetype(i)));
     out += QStringLiteral("  %1  %2\n").arg(runs_label, -width).arg(result.solver_runs);
+    if (result.gain_elevation)
+        out += QStringLiteral("  Gains read at %1° elevation, the take-off angle\n")
+                   .arg(general_text(*result.gain_elevation));
     return out.toUtf8();
 }
 
@@ -40,6 +43,8 @@ QByteArray format_json(const CommandResult& result)
     for (size_t i = 0; i < result_fields().size(); ++i)
         object.insert(QString::fromLatin1(result_fields()[i].key), json_value_of_box(result.texts.value(qsizetype(i))));
     object.insert(QString::fromLatin1(kSolverRunsKey), result.solver_runs);
+    if (result.gain_elevation)
+        object.insert(QString::fromLatin1(kGainElevationKey), *result.gain_elevation);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
@@ -53,5 +58,9 @@ QByteArray format_csv(const CommandResult& result)
     }
     header << QString::fromLatin1(kSolverRunsKey);
     values << QString::number(result.solver_runs);
+    if (result.gain_elevation) {
+        header << QString::fromLatin1(kGainElevationKey);
+        values << general_text(*result.gain_elevation);
+    }
     return (csv_record(header) + u'\n' + csv_record(values) + u'\n').toUtf8();
 }

@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // The boxes the command line prints, in the box table's order: its key in
@@ -21,6 +22,9 @@ struct CommandResult {
     QString caption;   // the button's caption
     QStringList texts; // box texts, in box_table() order, exactly as the boxes hold them
     int solver_runs = 0;
+    // Degrees above the horizon where the gains were read, for a command run
+    // as installed over a ground (its take-off angle); else along the boom.
+    std::optional<double> gain_elevation;
 };
 
 // A box text in JSON: a number when the text is one, null when it is empty,
@@ -33,3 +37,5 @@ QByteArray format_csv(const CommandResult& result);
 
 // The key of the solver-run count in JSON and CSV.
 inline constexpr char kSolverRunsKey[] = "solver_runs";
+// The key of the gains' elevation, present only when they were not read along the boom.
+inline constexpr char kGainElevationKey[] = "gain_elevation";

@@ -2,6 +2,7 @@
 
 #include "base/command_error.h"
 #include "base/number_forms.h"
+#include "design/installation_check.h"
 #include "model/box_table.h"
 #include "model/session.h"
 
@@ -10,8 +11,27 @@
 void set_height_and_radius(Session& session)
 {
     ModelState& m = session.m;
-    m.h = 0.5 * (300 / m.f);
+    const bool installed = session.as_installed && session.installation.over_ground();
+    m.h = installed ? session.installation.height : 0.5 * (300 / m.f);
     m.wire = number_from_text(session.box(Box::Text12));
+}
+
+QuadDesign installed_design(const Session& session)
+{
+    QuadDesign design = design_of(session.m);
+    design.installation = session.installation;
+    return design;
+}
+
+void require_buildable(const QuadDesign& design)
+{
+    QStringList sentences;
+    for (const InstallationProblem& problem : installation_problems(design))
+        sentences << problem.sentence;
+    if (!sentences.isEmpty())
+        throw CommandError(QStringLiteral("The antenna as installed cannot be modelled, so no NEC deck was "
+                                          "written. %1")
+                               .arg(sentences.join(u' ')));
 }
 
 namespace {

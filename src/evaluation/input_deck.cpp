@@ -14,6 +14,13 @@ QStringList deck_lines(const ModelState& m)
     return build_deck(design_of(m), single_frequency(m.f));
 }
 
+QStringList deck_lines(const Session& session)
+{
+    if (!session.as_installed)
+        return deck_lines(session.m);
+    return build_deck(installed_design(session), single_frequency(session.m.f, session.reading_elevation()));
+}
+
 void write_input_file(Session& session)
 {
     ModelState& m = session.m;
@@ -22,10 +29,17 @@ void write_input_file(Session& session)
             QStringLiteral("Division by zero: the frequency is 0, so the wavelength cannot be computed."));
     set_height_and_radius(session);
     require_finite_deck_values(m);
+    if (session.as_installed)
+        require_buildable(installed_design(session));
 
+    write_scratch_deck(session, deck_lines(session));
+}
+
+void write_scratch_deck(const Session& session, const QStringList& lines)
+{
     const QString path = session.path_in_workdir(QString::fromLatin1(kDeckFile));
     QFile file(path);
-    const QByteArray bytes = crlf_lines(deck_lines(m));
+    const QByteArray bytes = crlf_lines(lines);
     // Overwritten in place and then cut to length: truncating on open costs
     // more than the rest of the write on some file systems, every evaluation.
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()

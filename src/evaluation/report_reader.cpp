@@ -4,16 +4,12 @@
 #include "model/result_boxes.h"
 #include "model/session.h"
 #include "nec/report_parser.h"
+#include "nec/takeoff.h"
 
 #include <QFile>
 #include <cmath>
 
 namespace {
-
-bool is_boom_row(const PatternRow& row, double phi)
-{
-    return row.theta == 90 && row.phi == phi;
-}
 
 // How a value the solver gave no number for is named to the user.
 QString unusable_text(double value)
@@ -46,7 +42,8 @@ ReportReading readvalues(Session& session, const QByteArray& report)
     const ReportReading incomplete;
 
     // The first feed row of the report, then the first phi 0 row after it at
-    // theta 90, then the first phi 180 row after that.
+    // the session's elevation (theta 90 along the boom), then the first phi
+    // 180 row after that.
     qsizetype first = 0;
     while (first < blocks.size() && !blocks[first].has_feed)
         ++first;
@@ -65,9 +62,9 @@ ReportReading readvalues(Session& session, const QByteArray& report)
     for (qsizetype i = first; i < blocks.size() && !phi180; ++i)
         for (const QList<PatternRow>& table : blocks[i].tables)
             for (const PatternRow& row : table) {
-                if (!phi0 && is_boom_row(row, 0))
+                if (!phi0 && is_row_at(row, session.reading_elevation(), 0))
                     phi0 = &row;
-                else if (phi0 && !phi180 && is_boom_row(row, 180))
+                else if (phi0 && !phi180 && is_row_at(row, session.reading_elevation(), 180))
                     phi180 = &row;
             }
     if (!phi0)

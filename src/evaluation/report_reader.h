@@ -18,8 +18,9 @@ struct ReportReading {
     QString not_finite; // which value, and the solver's text for it
 };
 
-// Reads the feed impedance and the two gains along the boom out of a solver
-// report. The impedance goes into the model and the boxes as soon as it is
+// Reads the feed impedance and the two gains along the boom (at the
+// session's elevation: the take-off angle when evaluating as installed) out
+// of a solver report. The impedance goes into the model and the boxes as soon as it is
 // found; ff becomes 1 only when both gains were read too. A value that is
 // not a finite number stops the reading and empties the five result boxes,
 // so that none shows a number the solver did not compute.

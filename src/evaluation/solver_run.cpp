@@ -10,9 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-void get_output_data(Session& session)
+ScratchRun run_scratch_solver(Session& session)
 {
-    ModelState& m = session.m;
     const QString report_path = session.path_in_workdir(QString::fromLatin1(kReportFile));
 
     // An old report left in place would be read as this deck's result.
@@ -22,30 +21,36 @@ void get_output_data(Session& session)
                                           "so the new result could not be told from it.")
                                .arg(report_path, old_report.errorString()));
 
-    SolverService solver(session.solver);
-    if (!solver.find())
+    ScratchRun run{SolverService(session.solver), {}, {}};
+    if (!run.solver.find())
         throw CommandError(SolverService::not_found_sentence());
 
-    m.ff = 0;
-    const SolverOutcome outcome = solver.run(QFileInfo(report_path).absolutePath());
-    const QString stopped = solver.stopped_sentence(outcome);
+    session.m.ff = 0;
+    run.outcome = run.solver.run(QFileInfo(report_path).absolutePath());
+    const QString stopped = run.solver.stopped_sentence(run.outcome);
     if (!stopped.isEmpty())
         throw CommandError(stopped);
 
-    QByteArray report;
     QFile file(report_path);
     if (file.open(QIODevice::ReadOnly))
-        report = file.readAll();
-    const ReportReading reading = readvalues(session, report);
+        run.report = file.readAll();
+    return run;
+}
+
+void get_output_data(Session& session)
+{
+    ModelState& m = session.m;
+    const ScratchRun run = run_scratch_solver(session);
+    const ReportReading reading = readvalues(session, run.report);
     if (m.ff == 1)
         return;
     if (reading.status == ReportReading::NotFinite)
         throw CommandError(QStringLiteral("The solver %1 computed no number for %2, so this model "
                                           "has no result. The likely cause: %3.")
-                               .arg(solver.name(), reading.not_finite, no_result_cause(m)));
+                               .arg(run.solver.name(), reading.not_finite, no_result_cause(m)));
 
-    throw CommandError(solver.ended_words(outcome) + QStringLiteral(" without writing a complete report.")
-                       + SolverService::said(outcome, report));
+    throw CommandError(run.solver.ended_words(run.outcome) + QStringLiteral(" without writing a complete report.")
+                       + SolverService::said(run.outcome, run.report));
 }
 
 void evaluate(Session& session)

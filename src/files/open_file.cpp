@@ -1,5 +1,6 @@
 #include "files/open_file.h"
 
+#include "files/installation_file.h"
 #include "files/load_file_lines.h"
 #include "files/model_file_choice.h"
 #include "files/parse_values.h"
@@ -15,10 +16,13 @@ std::optional<QString> open_file(Session& session, const ChooseFile& choose)
     if (!path)
         return std::nullopt;
 
-    if (!load_file_lines(session.path_in_workdir(QFileInfo(*path).fileName()), session.m))
+    const QString file = session.path_in_workdir(QFileInfo(*path).fileName());
+    if (!load_file_lines(file, session.m))
         return std::nullopt;
-    if (!parse_values(session))
+    const std::optional<Installation> installation = installation_in_file(file);
+    if (!installation || !parse_values(session))
         return std::nullopt;
+    session.installation = *installation;
     clear_results(session);
     return model_file_caption(*path);
 }

@@ -7,6 +7,7 @@
 #include "files/model_file_lines.h"
 #include "files/replace_file.h"
 #include "model/session.h"
+#include "nec/installation_cards.h"
 
 #include <QFileInfo>
 
@@ -20,6 +21,8 @@ ModelState model_to_save(const Session& session)
     ModelState m = session.m;
     if (m.h == 0 && m.f != 0)
         m.h = 0.5 * (300 / m.f);
+    if (session.installation.over_ground())
+        m.h = session.installation.height; // the file carries the height as the loops' centres
     if (m.wire == 0)
         m.wire = number_from_text(session.box(Box::Text12));
     return m;
@@ -32,6 +35,11 @@ std::optional<QString> save_file(Session& session, const ChooseFile& choose)
     // Checked before the dialog: a model that cannot be written needs no file chosen.
     const ModelState ready = model_to_save(session);
     require_finite_deck_values(ready);
+    if (!session.installation.plain()) {
+        QuadDesign design = design_of(ready);
+        design.installation = session.installation;
+        require_buildable(design);
+    }
 
     const QString proposed =
         session.m.necfilename.isEmpty() ? QString::fromLatin1(kNewModelFile) : session.m.necfilename;
@@ -41,7 +49,9 @@ std::optional<QString> save_file(Session& session, const ChooseFile& choose)
 
     session.m.h = ready.h;
     session.m.wire = ready.wire;
-    const QByteArray bytes = crlf_lines(model_file_lines(session.m));
+    QStringList lines = model_file_lines(session.m);
+    place_installation(lines, session.installation);
+    const QByteArray bytes = crlf_lines(lines);
     if (!replace_file(session.path_in_workdir(QFileInfo(*path).fileName()), bytes))
         return std::nullopt;
     return model_file_caption(*path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/installation.h"
 #include "model/boxes.h"
 #include "model/model_state.h"
 #include "nec/solver_service.h"
@@ -7,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLockFile;
 
@@ -21,6 +23,18 @@ struct Session {
     QString workdir; // the working directory; empty means the process's
     SolverSettings solver;
     int max_walk_steps = 300; // a search walk longer than this stops the command
+
+    // Where the antenna stands and its wire; the window keeps it in its settings.
+    Installation installation;
+    // Whether the commands evaluate the installed antenna (its ground, height
+    // and wire) and read the gains at the elevation below; otherwise they
+    // evaluate it in free space with lossless wire, along the boom.
+    bool as_installed = false;
+    // While a command runs as installed over a ground: the take-off angle
+    // (degrees above the horizon) found at its start, where its evaluations
+    // read the gains. Otherwise nothing, and they read them along the boom.
+    std::optional<double> takeoff;
+    double reading_elevation() const { return takeoff.value_or(0.0); }
 
     // The working directory's scratch-file lock while a command holds it.
     std::unique_ptr<QLockFile> scratch_lock;

@@ -1,6 +1,7 @@
 #include "nec/deck_builder.h"
 
 #include "base/number_forms.h"
+#include "nec/installation_cards.h"
 #include "nec/quad_cards.h"
 
 FrequencySteps linear_steps(double start, double stop, int count)
@@ -13,17 +14,19 @@ FrequencySteps linear_steps(double start, double stop, int count)
     return steps;
 }
 
-PatternCut boom_directions()
+PatternCut boom_directions(double elevation)
 {
     PatternCut cut;
+    cut.theta_start = 90 - elevation;
     cut.phi_step = 180;
     cut.phi_count = 2;
     return cut;
 }
 
-PatternCut azimuth_cut()
+PatternCut azimuth_cut(double elevation)
 {
     PatternCut cut;
+    cut.theta_start = 90 - elevation;
     cut.phi_step = 1;
     cut.phi_count = 361;
     return cut;
@@ -38,9 +41,19 @@ PatternCut vertical_plane_cut()
     return cut;
 }
 
+PatternCut upper_vertical_plane_cut()
+{
+    PatternCut cut;
+    cut.theta_start = -90;
+    cut.theta_step = 1;
+    cut.theta_count = 181;
+    return cut;
+}
+
 QString pattern_card(const PatternCut& cut)
 {
-    // Mode 0 (free space), output code 1000: vertical and horizontal gains
+    // Mode 0 (the normal mode: the far field, over a ground with its
+    // reflection), output code 1000: vertical and horizontal gains
     // and their total, power gain, no normalisation, no averaging.
     return QStringLiteral("RP 0,%1,%2,1000,%3,%4,%5,%6,0,1000,")
         .arg(cut.theta_count)
@@ -49,11 +62,11 @@ QString pattern_card(const PatternCut& cut)
              general_text(cut.phi_step));
 }
 
-DeckOptions single_frequency(double f)
+DeckOptions single_frequency(double f, double elevation)
 {
     DeckOptions options;
     options.frequencies.start = f;
-    options.cuts = {boom_directions()};
+    options.cuts = {boom_directions(elevation)};
     return options;
 }
 
@@ -77,5 +90,7 @@ QStringList build_deck(const QuadDesign& design, const DeckOptions& options)
     v.pattern_cards.clear();
     for (const PatternCut& cut : options.cuts)
         v.pattern_cards << pattern_card(cut);
-    return quad_cards(v);
+    QStringList cards = quad_cards(v);
+    place_installation(cards, design.installation);
+    return cards;
 }
