@@ -1,11 +1,13 @@
 #include "cli/analysis_run.h"
-#include "model/design_boxes.h"
 
+#include "analysis/analysis_decks.h"
 #include "analysis/analysis_engine.h"
 #include "analysis/analysis_input.h"
 #include "base/command_error.h"
 #include "base/number_forms.h"
 #include "cli/model_setup.h"
+#include "files/export_file.h"
+#include "model/design_boxes.h"
 #include "model/session_start.h"
 
 #include <QDir>
@@ -42,6 +44,15 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     if (!problems.isEmpty()) {
         outcome.failure = problems_text(problems);
         return outcome;
+    }
+    if (!request.export_path.isEmpty()) {
+        try {
+            write_exchange_file(request.export_path,
+                                options.sweep ? sweep_deck(model, options) : model_export_cards(model));
+        } catch (const CommandError& error) {
+            outcome.failure = error.message();
+            return outcome;
+        }
     }
 
     const AnalysisOutcome ran = run_analysis(model, options);

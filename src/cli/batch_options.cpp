@@ -21,6 +21,10 @@ struct Parser {
     QCommandLineOption open{"open", "Take the model from a .nec model file, as File > Open File does.", "file"};
     QCommandLineOption precalc{"precalc", "Starting dimensions from the frequency, as the Pre-calc button gives them."};
     QCommandLineOption save{"save", "Save the final model, as File > Save File does.", "file"};
+    QCommandLineOption exporting{"export",
+                                 "Write the final model for other NEC-2 programs, as File > Export does (with "
+                                 "sweep: the sweep's frequencies).",
+                                 "file"};
     QCommandLineOption workdir{
         "workdir", "Folder for the solver's scratch files i.txt and o.txt (default: the current folder).", "dir"};
     QCommandLineOption json{"json", "Print the result as one JSON object."};
@@ -40,8 +44,8 @@ struct Parser {
     Parser()
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-        parser.addOptions({frequency, radius, driven, second, spacing, open, precalc, save, workdir, json, csv, start,
-                           stop, points, z0, zq, command, jobs, help});
+        parser.addOptions({frequency, radius, driven, second, spacing, open, precalc, save,    exporting, workdir,
+                           json,      csv,    start,  stop,   points,  z0,   zq,      command, jobs,      help});
     }
 };
 
@@ -115,7 +119,7 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
     if (positional.first() == u"bands") {
         if (auto e = reject_options(p,
                                     {&p.frequency, &p.driven, &p.second, &p.spacing, &p.open, &p.precalc, &p.save,
-                                     &p.workdir, &p.start, &p.stop, &p.points, &p.z0, &p.zq},
+                                     &p.exporting, &p.workdir, &p.start, &p.stop, &p.points, &p.z0, &p.zq},
                                     QStringLiteral("cannot be used with bands: every band starts from its "
                                                    "Pre-calc model in a private temporary folder.")))
             return *e;
@@ -184,7 +188,8 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
     if (error)
         return *error;
     command.precalc = p.parser.isSet(p.precalc);
-    for (auto [option, path] : {std::pair{&p.open, &command.open_path}, std::pair{&p.save, &command.save_path}})
+    for (auto [option, path] : {std::pair{&p.open, &command.open_path}, std::pair{&p.save, &command.save_path},
+                                std::pair{&p.exporting, &command.export_path}})
         if (auto e = path_option(p.parser, *option, *path))
             return *e;
     command.workdir = QDir::currentPath();
@@ -200,7 +205,8 @@ QString usage_text()
 {
     return QStringLiteral(
                "Usage: halvane --batch [--open FILE.nec] [--frequency MHZ] [--radius M] [--precalc] [--driven M] "
-               "[--second M] [--spacing M] [--save FILE.nec] [--workdir DIR] [--start MHZ] [--stop MHZ] "
+               "[--second M] [--spacing M] [--save FILE.nec] [--export FILE.nec] [--workdir DIR] [--start MHZ] [--stop "
+               "MHZ] "
                "[--points N] [--z0 OHMS] [--zq OHMS] [--json | --csv] COMMAND\n"
                "       halvane --batch bands MHZ... [--command COMMAND] [--radius M] [-j N] [--json | --csv]\n"
                "COMMAND is one of: %1\n")

@@ -6,7 +6,9 @@
 #include "cli/model_setup.h"
 #include "commands/command_table.h"
 #include "evaluation/scratch_lock.h"
+#include "files/export_file.h"
 #include "files/save_file.h"
+#include "model/design_boxes.h"
 #include "model/session_start.h"
 
 #include <QDir>
@@ -70,8 +72,10 @@ CommandOutcome run_command_request(const CommandRequest& request,
             if (!saved)
                 outcome.failure = save_failure(request.save_path);
         }
+        if (!request.export_path.isEmpty())
+            write_exchange_file(request.export_path, model_export_cards(design_from_boxes(session.boxes)));
     } catch (const CommandError& error) {
-        outcome.failure = error.message();
+        outcome.failure += (outcome.failure.isEmpty() ? QString() : QStringLiteral("\n")) + error.message();
     } catch (const std::exception& error) {
         outcome.failure = QString::fromLocal8Bit(error.what());
     } catch (...) {

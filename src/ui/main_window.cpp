@@ -59,6 +59,10 @@ MainWindow::MainWindow(QWidget* parent)
     seams_.choose_save_file = [this, save_dialog](const FileDialogRequest& request) {
         return runner_.without_progress([&] { return save_dialog(request); });
     };
+    const ChooseFile export_dialog = export_file_dialog(this);
+    seams_.choose_export_file = [this, export_dialog](const FileDialogRequest& request) {
+        return runner_.without_progress([&] { return export_dialog(request); });
+    };
     seams_.set_caption = [this](const QString& caption) { setWindowTitle(caption); };
     session_.on_evaluated = [this] { update_segment_warning(); };
     bind_commands();
@@ -86,6 +90,7 @@ void MainWindow::build_menu()
     file->setObjectName(QStringLiteral("menuFile"));
     file->addAction(QStringLiteral("Open File"))->setObjectName(QStringLiteral("actionOpenFile"));
     file->addAction(QStringLiteral("Save File"))->setObjectName(QStringLiteral("actionSaveFile"));
+    file->addAction(QStringLiteral("Export…"))->setObjectName(QStringLiteral("actionExport"));
     QMenu* analysis = menuBar()->addMenu(QStringLiteral("Analysis"));
     analysis->setObjectName(QStringLiteral("menuAnalysis"));
     QAction* sheet = analysis->addAction(QStringLiteral("Build Sheet…"));
