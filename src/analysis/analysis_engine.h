@@ -2,14 +2,10 @@
 
 #include "analysis/analysis_input.h"
 #include "analysis/analysis_types.h"
-#include "nec/solver_service.h"
+#include "nec/solver_batch.h"
 
 #include <QObject>
 #include <QString>
-#include <memory>
-
-class QTemporaryDir;
-class SolverProcess;
 
 struct AnalysisOutcome {
     enum class State { Done, Failed, Cancelled };
@@ -18,11 +14,10 @@ struct AnalysisOutcome {
     AnalysisResult result; // complete when Done
 };
 
-// Runs an analysis without a window: writes the sweep deck and the pattern
-// deck into a private temporary folder of its own, starts the solver on both
-// at once, and reads both reports when both runs have ended. Everything is
-// driven by the solvers' own signals: start() returns at once, finished()
-// follows once, whatever the end.
+// Runs an analysis without a window: the sweep deck and the pattern deck go
+// to one solver batch (a private temporary folder, both runs at once), and
+// both reports are read when both runs have ended. start() returns at once,
+// finished() follows once, whatever the end.
 class AnalysisEngine : public QObject {
     Q_OBJECT
 public:
@@ -50,19 +45,12 @@ signals:
     void finished();
 
 private:
-    struct Run;
-    void run_ended(Run& run);
-    void fail_soon(const QString& sentence);
-    void finish_soon();
-    void finish();
+    void batch_finished();
     QString read_reports();
 
     bool running_ = false;
-    bool finish_queued_ = false;
     AnalysisOutcome outcome_;
-    SolverService solver_;
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::vector<std::unique_ptr<Run>> runs_; // after dir_: ended before it is removed
+    SolverBatch batch_;
 };
 
 // Runs an analysis and waits for its end in an event loop of its own, for a
