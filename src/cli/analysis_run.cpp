@@ -3,10 +3,12 @@
 #include "analysis/analysis_decks.h"
 #include "analysis/analysis_engine.h"
 #include "analysis/analysis_input.h"
+#include "analysis/touchstone.h"
 #include "base/command_error.h"
 #include "base/number_forms.h"
 #include "cli/model_setup.h"
 #include "files/export_file.h"
+#include "files/replace_file.h"
 #include "model/design_boxes.h"
 #include "model/session_start.h"
 
@@ -56,9 +58,14 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     }
 
     const AnalysisOutcome ran = run_analysis(model, options);
-    if (ran.state == AnalysisOutcome::State::Done)
-        outcome.result = ran.result;
-    else
+    if (ran.state != AnalysisOutcome::State::Done) {
         outcome.failure = ran.error.isEmpty() ? QStringLiteral("The analysis was stopped.") : ran.error;
+        return outcome;
+    }
+    outcome.result = ran.result;
+    if (!request.touchstone_path.isEmpty() && !replace_file(request.touchstone_path, sweep_touchstone(ran.result)))
+        outcome.failure = QStringLiteral("The file %1 could not be written. Check that its folder exists and that "
+                                         "you may write there.")
+                              .arg(QDir::toNativeSeparators(request.touchstone_path));
     return outcome;
 }

@@ -97,6 +97,11 @@ int run_analysis_command(const CommandRequest& request, OutputFormat format)
     case OutputFormat::Csv: write_out(format_analysis_csv(request.command, *outcome.result)); break;
     case OutputFormat::Text: write_out(format_analysis_text(request.command, *outcome.result)); break;
     }
+    // The analysis ran; a file written after it may still have failed.
+    if (!outcome.failure.isEmpty()) {
+        write_error(outcome.failure + u'\n');
+        return 1;
+    }
     return 0;
 }
 

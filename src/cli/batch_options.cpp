@@ -25,6 +25,8 @@ struct Parser {
                                  "Write the final model for other NEC-2 programs, as File > Export does (with "
                                  "sweep: the sweep's frequencies).",
                                  "file"};
+    QCommandLineOption touchstone{"touchstone", "sweep: write the modelled S11 on Z0 as a Touchstone .s1p file.",
+                                  "file"};
     QCommandLineOption workdir{
         "workdir", "Folder for the solver's scratch files i.txt and o.txt (default: the current folder).", "dir"};
     QCommandLineOption json{"json", "Print the result as one JSON object."};
@@ -44,8 +46,9 @@ struct Parser {
     Parser()
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-        parser.addOptions({frequency, radius, driven, second, spacing, open, precalc, save,    exporting, workdir,
-                           json,      csv,    start,  stop,   points,  z0,   zq,      command, jobs,      help});
+        parser.addOptions({frequency, radius,    driven,     second,  spacing, open, precalc,
+                           save,      exporting, touchstone, workdir, json,    csv,  start,
+                           stop,      points,    z0,         zq,      command, jobs, help});
     }
 };
 
@@ -117,11 +120,12 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
 
     std::optional<UsageError> error;
     if (positional.first() == u"bands") {
-        if (auto e = reject_options(p,
-                                    {&p.frequency, &p.driven, &p.second, &p.spacing, &p.open, &p.precalc, &p.save,
-                                     &p.exporting, &p.workdir, &p.start, &p.stop, &p.points, &p.z0, &p.zq},
-                                    QStringLiteral("cannot be used with bands: every band starts from its "
-                                                   "Pre-calc model in a private temporary folder.")))
+        if (auto e =
+                reject_options(p,
+                               {&p.frequency, &p.driven, &p.second, &p.spacing, &p.open, &p.precalc, &p.save,
+                                &p.exporting, &p.touchstone, &p.workdir, &p.start, &p.stop, &p.points, &p.z0, &p.zq},
+                               QStringLiteral("cannot be used with bands: every band starts from its "
+                                              "Pre-calc model in a private temporary folder.")))
             return *e;
         BandsRequest bands;
         bands.command =
@@ -162,7 +166,8 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
     if (!analysis && !find_batch_command(command.command))
         return UsageError{QStringLiteral("Unknown command %1.").arg(quoted(command.command))};
     if (command.command != u"sweep")
-        if (auto e = reject_options(p, {&p.start, &p.stop, &p.points}, QStringLiteral("is an option of sweep only.")))
+        if (auto e = reject_options(p, {&p.start, &p.stop, &p.points, &p.touchstone},
+                                    QStringLiteral("is an option of sweep only.")))
             return *e;
     if (!analysis)
         if (auto e = reject_options(p, {&p.z0, &p.zq}, QStringLiteral("is an option of sweep and pattern only.")))
@@ -188,8 +193,9 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
     if (error)
         return *error;
     command.precalc = p.parser.isSet(p.precalc);
-    for (auto [option, path] : {std::pair{&p.open, &command.open_path}, std::pair{&p.save, &command.save_path},
-                                std::pair{&p.exporting, &command.export_path}})
+    for (auto [option, path] :
+         {std::pair{&p.open, &command.open_path}, std::pair{&p.save, &command.save_path},
+          std::pair{&p.exporting, &command.export_path}, std::pair{&p.touchstone, &command.touchstone_path}})
         if (auto e = path_option(p.parser, *option, *path))
             return *e;
     command.workdir = QDir::currentPath();
@@ -207,7 +213,7 @@ QString usage_text()
                "Usage: halvane --batch [--open FILE.nec] [--frequency MHZ] [--radius M] [--precalc] [--driven M] "
                "[--second M] [--spacing M] [--save FILE.nec] [--export FILE.nec] [--workdir DIR] [--start MHZ] [--stop "
                "MHZ] "
-               "[--points N] [--z0 OHMS] [--zq OHMS] [--json | --csv] COMMAND\n"
+               "[--points N] [--z0 OHMS] [--zq OHMS] [--touchstone FILE.s1p] [--json | --csv] COMMAND\n"
                "       halvane --batch bands MHZ... [--command COMMAND] [--radius M] [-j N] [--json | --csv]\n"
                "COMMAND is one of: %1\n")
         .arg(batch_command_names().join(QStringLiteral(", ")));

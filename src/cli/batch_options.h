@@ -34,9 +34,10 @@ struct CommandRequest {
     AnalysisOptionTexts analysis;
     QString open_path; // absolute, empty when not given
     bool precalc = false;
-    QString save_path;   // absolute, empty when not given
-    QString export_path; // absolute, empty when not given: the deck for other NEC-2 programs
-    QString workdir;     // absolute
+    QString save_path;       // absolute, empty when not given
+    QString export_path;     // absolute, empty when not given: the deck for other NEC-2 programs
+    QString touchstone_path; // sweep: absolute, empty when not given: the modelled S11 written as .s1p
+    QString workdir;         // absolute
 };
 
 // The same design command for several frequencies, each from its Pre-calc model.

@@ -2,7 +2,9 @@
 #include "cli_testing.h"
 
 #include "analysis/analysis_decks.h"
+#include "analysis/analysis_engine.h"
 #include "analysis/analysis_input.h"
+#include "analysis/touchstone.h"
 #include "commands/basic_commands.h"
 #include "files/export_file.h"
 #include "model/design_boxes.h"
@@ -28,6 +30,9 @@ private slots:
     void exportWritesTheDeckOfTheCommand_data();
     void exportWritesTheDeckOfTheCommand();
     void exportThatCannotBeWrittenFails();
+    void touchstoneOfTheModelledSweep_data();
+    void touchstoneOfTheModelledSweep();
+    void touchstoneIsAnOptionOfSweepOnly();
 };
 
 void CliExchangeTest::initTestCase()
@@ -70,6 +75,53 @@ void CliExchangeTest::exportThatCannotBeWrittenFails()
              QString("The file %1 could not be written. Check that its folder exists and that you may write there.\n")
                  .arg(folder.filePath("no/such/folder/out.nec")));
     QVERIFY(!run.out.isEmpty()); // the command itself ran: its boxes are printed
+}
+
+void CliExchangeTest::touchstoneOfTheModelledSweep_data()
+{
+    QTest::addColumn<QString>("z0");
+    QTest::newRow("50 ohms") << "50";
+    QTest::newRow("75 ohms") << "75";
+}
+
+void CliExchangeTest::touchstoneOfTheModelledSweep()
+{
+    QFETCH(QString, z0);
+    const QuadDesign model = precalc_model();
+    AnalysisOptions options = default_options(model.frequency);
+    options.points = 21;
+    options.z0 = z0.toDouble();
+    options.pattern = false;
+    SolverSettings solver;
+    solver.program = real_solver();
+    const AnalysisOutcome core = run_analysis(model, options, solver);
+    QCOMPARE(core.state, AnalysisOutcome::State::Done);
+
+    QTemporaryDir folder;
+    const BatchRun run =
+        run_batch({"--precalc", "--points", "21", "--z0", z0, "--touchstone", "model.s1p", "sweep"}, folder.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, 0);
+    const QByteArray written = read_file(folder.filePath("model.s1p"));
+    QCOMPARE(written, sweep_touchstone(core.result));
+    QVERIFY(written.contains("\r\n# MHz S RI R " + z0.toLatin1() + "\r\n"));
+    // Read back: the same frequencies and impedances as the modelled sweep.
+    const TouchstoneReading back = parse_touchstone(written);
+    QCOMPARE(back.points.size(), 21);
+    for (int i = 0; i < 21; ++i) {
+        QCOMPARE(back.points[i].frequency, core.result.sweep[i].frequency);
+        QVERIFY(std::abs(back.points[i].z - core.result.sweep[i].z) < 1e-9 * std::abs(core.result.sweep[i].z));
+    }
+}
+
+void CliExchangeTest::touchstoneIsAnOptionOfSweepOnly()
+{
+    QTemporaryDir folder;
+    const BatchRun run = run_batch({"--precalc", "--touchstone", "x.s1p", "pattern"}, folder.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, 2);
+    QVERIFY(run.err.startsWith("halvane: --touchstone is an option of sweep only.\n"));
+    QCOMPARE(folder_entries(folder.path()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(CliExchangeTest)
