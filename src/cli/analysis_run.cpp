@@ -4,6 +4,7 @@
 #include "analysis/analysis_engine.h"
 #include "analysis/analysis_input.h"
 #include "analysis/touchstone.h"
+#include "analysis/trim_engine.h"
 #include "base/command_error.h"
 #include "base/number_forms.h"
 #include "cli/model_setup.h"
@@ -57,12 +58,28 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
         }
     }
 
+    TouchstoneReading measured;
+    if (!request.measured_path.isEmpty()) {
+        measured = read_touchstone_file(request.measured_path);
+        if (!measured.problem.isEmpty()) {
+            outcome.failure = measured.problem;
+            return outcome;
+        }
+    }
+
     const AnalysisOutcome ran = run_analysis(model, options);
     if (ran.state != AnalysisOutcome::State::Done) {
         outcome.failure = ran.error.isEmpty() ? QStringLiteral("The analysis was stopped.") : ran.error;
         return outcome;
     }
     outcome.result = ran.result;
+    if (!request.measured_path.isEmpty()) {
+        MeasurementOutcome measurement;
+        measurement.measured = find_resonances(measured.points, options.z0);
+        measurement.model = find_resonances(impedance_points(ran.result.sweep), options.z0);
+        measurement.trim = run_trim(ran.result, measured.points, request.units);
+        outcome.measurement = measurement;
+    }
     if (!request.touchstone_path.isEmpty() && !replace_file(request.touchstone_path, sweep_touchstone(ran.result)))
         outcome.failure = QStringLiteral("The file %1 could not be written. Check that its folder exists and that "
                                          "you may write there.")

@@ -92,10 +92,11 @@ int run_analysis_command(const CommandRequest& request, OutputFormat format)
         write_error(outcome.failure + u'\n');
         return 1;
     }
+    const MeasurementOutcome* measurement = outcome.measurement ? &*outcome.measurement : nullptr;
     switch (format) {
-    case OutputFormat::Json: write_out(format_analysis_json(request.command, *outcome.result)); break;
+    case OutputFormat::Json: write_out(format_analysis_json(request.command, *outcome.result, measurement)); break;
     case OutputFormat::Csv: write_out(format_analysis_csv(request.command, *outcome.result)); break;
-    case OutputFormat::Text: write_out(format_analysis_text(request.command, *outcome.result)); break;
+    case OutputFormat::Text: write_out(format_analysis_text(request.command, *outcome.result, measurement)); break;
     }
     // The analysis ran; a file written after it may still have failed.
     if (!outcome.failure.isEmpty()) {

@@ -27,6 +27,11 @@ struct Parser {
                                  "file"};
     QCommandLineOption touchstone{"touchstone", "sweep: write the modelled S11 on Z0 as a Touchstone .s1p file.",
                                   "file"};
+    QCommandLineOption measured{"measured",
+                                "sweep: a measured Touchstone .s1p file of the antenna as built, set beside the model, "
+                                "with how much to trim the driven loop.",
+                                "file"};
+    QCommandLineOption units{"units", "Lengths in sentences in metres or feet-inches (default metres).", "units"};
     QCommandLineOption workdir{
         "workdir", "Folder for the solver's scratch files i.txt and o.txt (default: the current folder).", "dir"};
     QCommandLineOption json{"json", "Print the result as one JSON object."};
@@ -46,9 +51,9 @@ struct Parser {
     Parser()
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-        parser.addOptions({frequency, radius,    driven,     second,  spacing, open, precalc,
-                           save,      exporting, touchstone, workdir, json,    csv,  start,
-                           stop,      points,    z0,         zq,      command, jobs, help});
+        parser.addOptions({frequency, radius,     driven,   second, spacing, open, precalc, save,
+                           exporting, touchstone, measured, units,  workdir, json, csv,     start,
+                           stop,      points,     z0,       zq,     command, jobs, help});
     }
 };
 
@@ -120,12 +125,12 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
 
     std::optional<UsageError> error;
     if (positional.first() == u"bands") {
-        if (auto e =
-                reject_options(p,
-                               {&p.frequency, &p.driven, &p.second, &p.spacing, &p.open, &p.precalc, &p.save,
-                                &p.exporting, &p.touchstone, &p.workdir, &p.start, &p.stop, &p.points, &p.z0, &p.zq},
-                               QStringLiteral("cannot be used with bands: every band starts from its "
-                                              "Pre-calc model in a private temporary folder.")))
+        if (auto e = reject_options(p,
+                                    {&p.frequency, &p.driven, &p.second, &p.spacing, &p.open, &p.precalc, &p.save,
+                                     &p.exporting, &p.touchstone, &p.measured, &p.units, &p.workdir, &p.start, &p.stop,
+                                     &p.points, &p.z0, &p.zq},
+                                    QStringLiteral("cannot be used with bands: every band starts from its "
+                                                   "Pre-calc model in a private temporary folder.")))
             return *e;
         BandsRequest bands;
         bands.command =
@@ -166,7 +171,7 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
     if (!analysis && !find_batch_command(command.command))
         return UsageError{QStringLiteral("Unknown command %1.").arg(quoted(command.command))};
     if (command.command != u"sweep")
-        if (auto e = reject_options(p, {&p.start, &p.stop, &p.points, &p.touchstone},
+        if (auto e = reject_options(p, {&p.start, &p.stop, &p.points, &p.touchstone, &p.measured},
                                     QStringLiteral("is an option of sweep only.")))
             return *e;
     if (!analysis)
@@ -195,9 +200,20 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
     command.precalc = p.parser.isSet(p.precalc);
     for (auto [option, path] :
          {std::pair{&p.open, &command.open_path}, std::pair{&p.save, &command.save_path},
-          std::pair{&p.exporting, &command.export_path}, std::pair{&p.touchstone, &command.touchstone_path}})
+          std::pair{&p.exporting, &command.export_path}, std::pair{&p.touchstone, &command.touchstone_path},
+          std::pair{&p.measured, &command.measured_path}})
         if (auto e = path_option(p.parser, *option, *path))
             return *e;
+    if (!command.measured_path.isEmpty() && request.format == OutputFormat::Csv)
+        return UsageError{QStringLiteral("--measured cannot be used with --csv: the sweep's CSV has no place for the "
+                                         "measurement. Use --json or the text output.")};
+    if (p.parser.isSet(p.units)) {
+        const QString units = p.parser.value(p.units);
+        if (units != u"metres" && units != u"feet-inches")
+            return UsageError{
+                QStringLiteral("The value %1 of --units is not metres or feet-inches.").arg(quoted(units))};
+        command.units = units == u"metres" ? LengthUnits::Metres : LengthUnits::FeetInches;
+    }
     command.workdir = QDir::currentPath();
     if (auto e = path_option(p.parser, p.workdir, command.workdir))
         return *e;
@@ -213,7 +229,8 @@ QString usage_text()
                "Usage: halvane --batch [--open FILE.nec] [--frequency MHZ] [--radius M] [--precalc] [--driven M] "
                "[--second M] [--spacing M] [--save FILE.nec] [--export FILE.nec] [--workdir DIR] [--start MHZ] [--stop "
                "MHZ] "
-               "[--points N] [--z0 OHMS] [--zq OHMS] [--touchstone FILE.s1p] [--json | --csv] COMMAND\n"
+               "[--points N] [--z0 OHMS] [--zq OHMS] [--touchstone FILE.s1p] [--measured FILE.s1p] [--units UNITS] "
+               "[--json | --csv] COMMAND\n"
                "       halvane --batch bands MHZ... [--command COMMAND] [--radius M] [-j N] [--json | --csv]\n"
                "COMMAND is one of: %1\n")
         .arg(batch_command_names().join(QStringLiteral(", ")));

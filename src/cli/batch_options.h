@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/length_format.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -37,7 +39,9 @@ struct CommandRequest {
     QString save_path;       // absolute, empty when not given
     QString export_path;     // absolute, empty when not given: the deck for other NEC-2 programs
     QString touchstone_path; // sweep: absolute, empty when not given: the modelled S11 written as .s1p
-    QString workdir;         // absolute
+    QString measured_path;   // sweep: absolute, empty when not given: a measured .s1p to set beside the model
+    LengthUnits units = LengthUnits::Metres; // of the lengths in sentences (the trim, the sheet)
+    QString workdir;                         // absolute
 };
 
 // The same design command for several frequencies, each from its Pre-calc model.

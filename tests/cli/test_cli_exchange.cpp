@@ -10,6 +10,8 @@
 #include "model/design_boxes.h"
 #include "nec/exchange_deck.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -33,6 +35,10 @@ private slots:
     void touchstoneOfTheModelledSweep_data();
     void touchstoneOfTheModelledSweep();
     void touchstoneIsAnOptionOfSweepOnly();
+    void measuredFileGivesTheTrim();
+    void measuredFileThatCannotBeRead();
+    void badMeasurementOptions_data();
+    void badMeasurementOptions();
 };
 
 void CliExchangeTest::initTestCase()
@@ -122,6 +128,74 @@ void CliExchangeTest::touchstoneIsAnOptionOfSweepOnly()
     QCOMPARE(run.exit_code, 2);
     QVERIFY(run.err.startsWith("halvane: --touchstone is an option of sweep only.\n"));
     QCOMPARE(folder_entries(folder.path()), QStringList());
+}
+
+void CliExchangeTest::measuredFileGivesTheTrim()
+{
+    // The antenna as built: the Pre-calc model with its driven loop 1 % longer
+    // (2.667 m x 1.01), "measured" as the modelled sweep of it.
+    QTemporaryDir folder;
+    const BatchRun built =
+        run_batch({"--precalc", "--driven", "2.69367", "--touchstone", "built.s1p", "sweep"}, folder.path());
+    QCOMPARE(built.exit_code, 0);
+    const BatchRun run = run_batch({"--precalc", "--measured", "built.s1p", "--json", "sweep"}, folder.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    // nec2c: the longer loop resonates at 14.0015 MHz, the model at 14.1538
+    // MHz; 1 % of each side (5.33 cm) less, less the 0.8 mm that brings the
+    // model itself from 14.1538 to 14.15 MHz.
+    QVERIFY2(qAbs(json.value("measured_resonance").toDouble() - 14.0015) < 0.001, run.out.constData());
+    QVERIFY(qAbs(json.value("model_resonance").toDouble() - 14.1538) < 0.001);
+    QVERIFY(qAbs(json.value("trim_driven_side").toDouble() - (-0.0525)) < 0.001);
+    QVERIFY(json.value("trim").toString().contains("shorten each side of the driven loop by 5.3 cm"));
+
+    const BatchRun text =
+        run_batch({"--precalc", "--measured", "built.s1p", "--units", "feet-inches", "sweep"}, folder.path());
+    QCOMPARE(text.exit_code, 0);
+    QVERIFY2(text.out.contains("\nZero reactance: measured 14.002 MHz; model 14.154 MHz\n"), text.out.constData());
+    QVERIFY(text.out.contains("shorten each side of the driven loop by 2 1/8″ (the whole loop by 8 1/4″)."));
+}
+
+void CliExchangeTest::measuredFileThatCannotBeRead()
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath("v2.s1p"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Version] 2.0\n# MHz S RI R 50\n");
+    file.close();
+    const BatchRun run = run_batch({"--precalc", "--measured", "v2.s1p", "sweep"}, folder.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(QString::fromUtf8(run.err),
+             QString("The file %1 could not be read. Line 1: \"[Version]\" is a Touchstone "
+                     "2 keyword; only Touchstone 1 files can be read.\n")
+                 .arg(folder.filePath("v2.s1p")));
+    QCOMPARE(run.out, QByteArray());
+}
+
+void CliExchangeTest::badMeasurementOptions_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("with csv") << QStringList{"--measured", "m.s1p", "--csv", "sweep"}
+                              << "--measured cannot be used with --csv: the sweep's CSV has no place for the "
+                                 "measurement. Use --json or the text output.";
+    QTest::newRow("with pattern") << QStringList{"--measured", "m.s1p", "pattern"}
+                                  << "--measured is an option of sweep only.";
+    QTest::newRow("units") << QStringList{"--units", "yards", "sweep"}
+                           << "The value \"yards\" of --units is not metres or feet-inches.";
+}
+
+void CliExchangeTest::badMeasurementOptions()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const BatchRun run = run_batch(args, folder.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, 2);
+    QVERIFY2(run.err.startsWith("halvane: " + message.toUtf8() + "\n"), run.err.constData());
 }
 
 QTEST_GUILESS_MAIN(CliExchangeTest)
