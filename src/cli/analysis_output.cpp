@@ -62,9 +62,7 @@ QJsonObject cut_object(const PatternCutResult& cut)
 
 QString model_line(const QuadDesign& m)
 {
-    return QStringLiteral("Model: %1 MHz, wire radius %2 m, half sides %3 m (driven) and %4 m (second), spacing %5 m")
-        .arg(general_text(m.frequency), general_text(m.radius), general_text(m.driven), general_text(m.second),
-             general_text(m.spacing));
+    return QStringLiteral("Model: ") + design_summary(m);
 }
 
 // Columns padded to their widest cell, two spaces apart.

@@ -13,17 +13,9 @@
 #include "model/design_boxes.h"
 #include "model/session_start.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
 {
     AnalysisRunOutcome outcome;
-    if (!QFileInfo(request.workdir).isDir()) {
-        outcome.failure =
-            QStringLiteral("The working folder %1 does not exist.").arg(QDir::toNativeSeparators(request.workdir));
-        return outcome;
-    }
 
     HeadlessSession host(request.workdir);
     try {

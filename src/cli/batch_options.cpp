@@ -2,6 +2,7 @@
 
 #include "base/number_forms.h"
 #include "cli/batch_commands.h"
+#include "model/box_table.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -11,13 +12,24 @@
 
 namespace {
 
+// An input box's option: its key, "The frequency in MHz (the "Frequency Mhz" box)."
+QCommandLineOption box_option(Box box)
+{
+    const BoxInfo& info = box_info(box);
+    return QCommandLineOption(
+        QString::fromUtf8(info.key),
+        QStringLiteral("%1 in %2 (the \"%3\" box).")
+            .arg(QString::fromUtf8(info.label), QString::fromUtf8(info.unit), QString::fromUtf8(info.caption)),
+        QString::fromUtf8(info.unit));
+}
+
 struct Parser {
     QCommandLineParser parser;
-    QCommandLineOption frequency{"frequency", "Frequency in MHz (the \"Frequency Mhz\" box).", "MHz"};
-    QCommandLineOption radius{"radius", "Wire radius in metres (the \"Wire Radius m\" box).", "m"};
-    QCommandLineOption driven{"driven", "Half side of the driven loop in metres.", "m"};
-    QCommandLineOption second{"second", "Half side of the second loop in metres.", "m"};
-    QCommandLineOption spacing{"spacing", "Spacing of the loops in metres.", "m"};
+    QCommandLineOption frequency = box_option(Box::Text9);
+    QCommandLineOption radius = box_option(Box::Text12);
+    QCommandLineOption driven = box_option(Box::Text5);
+    QCommandLineOption second = box_option(Box::Text6);
+    QCommandLineOption spacing = box_option(Box::Text7);
     QCommandLineOption open{"open", "Take the model from a .nec model file, as File > Open File does.", "file"};
     QCommandLineOption precalc{"precalc", "Starting dimensions from the frequency, as the Pre-calc button gives them."};
     QCommandLineOption save{"save", "Save the final model, as File > Save File does.", "file"};

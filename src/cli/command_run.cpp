@@ -11,9 +11,6 @@
 #include "model/design_boxes.h"
 #include "model/session_start.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace {
 
 // Lets the folder's lock go however the command ends.
@@ -27,7 +24,7 @@ CommandResult result_of(const Session& session, const ModelCommand& command)
     CommandResult result;
     result.command = QString::fromLatin1(command.name);
     result.caption = QString::fromLatin1(command.caption);
-    for (const ResultField& field : result_fields())
+    for (const BoxInfo& field : result_fields())
         result.texts << session.box(field.box);
     result.solver_runs = session.evaluations;
     return result;
@@ -42,11 +39,6 @@ CommandOutcome run_command_request(const CommandRequest& request,
     const ModelCommand* command = find_batch_command(request.command);
     if (!command) {
         outcome.failure = QStringLiteral("There is no command %1.").arg(request.command);
-        return outcome;
-    }
-    if (!QFileInfo(request.workdir).isDir()) {
-        outcome.failure =
-            QStringLiteral("The working folder %1 does not exist.").arg(QDir::toNativeSeparators(request.workdir));
         return outcome;
     }
 

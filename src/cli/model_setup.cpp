@@ -7,6 +7,9 @@
 #include "model/box_handlers.h"
 #include "model/session.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 void set_given(Session& session, Box box, const std::optional<QString>& text)
@@ -24,6 +27,9 @@ ChooseFile given_path(const QString& path)
 
 void set_up_model(Session& session, const CommandRequest& request)
 {
+    if (!QFileInfo(request.workdir).isDir())
+        throw CommandError(
+            QStringLiteral("The working folder %1 does not exist.").arg(QDir::toNativeSeparators(request.workdir)));
     if (!request.open_path.isEmpty()) {
         const bool opened = open_file(session, given_path(request.open_path)).has_value();
         session.workdir = request.workdir;

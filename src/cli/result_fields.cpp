@@ -8,24 +8,6 @@
 
 #include <algorithm>
 
-const std::vector<ResultField>& result_fields()
-{
-    static const std::vector<ResultField> fields = {
-        {Box::Text9, "frequency", "Frequency Mhz"},
-        {Box::Text12, "radius", "Wire Radius m"},
-        {Box::Text5, "driven", "DE Side (Half Length)"},
-        {Box::Text6, "second", "REF Side (Half Length)"},
-        {Box::Text7, "spacing", "Spacing"},
-        {Box::Text1, "forward_gain", "Forward Gain"},
-        {Box::Text2, "reverse_gain", "Reverse Gain"},
-        {Box::Text3, "resistance", "Resistance"},
-        {Box::Text4, "reactance", "Reactance"},
-        {Box::Text8, "front_to_back", "Front to Back Ratio"},
-        {Box::Text11, "spacing_wl", "Spacing WL"},
-    };
-    return fields;
-}
-
 QJsonValue json_value_of_box(const QString& text)
 {
     if (text.isEmpty())
@@ -39,13 +21,13 @@ QByteArray format_text(const CommandResult& result)
 {
     const QString runs_label = QStringLiteral("Solver runs");
     int width = int(runs_label.size());
-    for (const ResultField& field : result_fields())
-        width = std::max(width, int(qstrlen(field.label)));
+    for (const BoxInfo& field : result_fields())
+        width = std::max(width, int(qstrlen(field.caption)));
 
     QString out = result.caption + u'\n';
     for (size_t i = 0; i < result_fields().size(); ++i)
         out += QStringLiteral("  %1  %2\n")
-                   .arg(QString::fromLatin1(result_fields()[i].label), -width)
+                   .arg(QString::fromLatin1(result_fields()[i].caption), -width)
                    .arg(result.texts.value(qsizetype(i)));
     out += QStringLiteral("  %1  %2\n").arg(runs_label, -width).arg(result.solver_runs);
     return out.toUtf8();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/boxes.h"
+#include "model/box_table.h"
 
 #include <QByteArray>
 #include <QJsonValue>
@@ -8,22 +8,18 @@
 #include <QStringList>
 #include <vector>
 
-// A box as the command line prints it: its key in JSON and CSV, and the
-// window's caption for it in the plain form.
-struct ResultField {
-    Box box;
-    const char* key;
-    const char* label;
-};
-
-// The eleven boxes: the five inputs, then the six results, in the window's order.
-const std::vector<ResultField>& result_fields();
+// The boxes the command line prints, in the box table's order: its key in
+// JSON and CSV, the window's caption for it in the plain form.
+inline const std::vector<BoxInfo>& result_fields()
+{
+    return box_table();
+}
 
 // What a command left in the boxes.
 struct CommandResult {
     QString command;   // command-line name
     QString caption;   // the button's caption
-    QStringList texts; // box texts, in result_fields() order, exactly as the boxes hold them
+    QStringList texts; // box texts, in box_table() order, exactly as the boxes hold them
     int solver_runs = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "base/command_error.h"
 #include "base/number_forms.h"
 #include "evaluation/solver_run.h"
+#include "model/box_table.h"
 #include "model/session.h"
 
 #include <cmath>
@@ -16,9 +17,8 @@ void pre_calc_quad(Session& session)
             QStringLiteral("Division by zero: the frequency is 0, so no starting dimensions can be computed."));
     if (!std::isfinite(m.f) || !std::isfinite(37.74 / m.f))
         throw CommandError(
-            QStringLiteral("The frequency (box \"Frequency Mhz\") reads as %1, which gives no finite starting "
-                           "dimensions. Type an ordinary number there.")
-                .arg(general_text(m.f)));
+            QStringLiteral("%1 reads as %2, which gives no finite starting dimensions. Type an ordinary number there.")
+                .arg(box_in_sentence(Box::Text9), general_text(m.f)));
     m.l = 37.74 / m.f;
     m.lp = 1.056 * m.l;
     m.s = 1.125 * m.l;

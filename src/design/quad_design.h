@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The antenna as designed: the one value that the deck builder, the analysis,
 // the build sheet, the command line and the model files all take. Frequency
 // in MHz, lengths in metres.
@@ -19,3 +21,8 @@ struct QuadDesign {
     // a smaller one as a director.
     bool second_is_reflector() const { return second >= driven; }
 };
+
+// The design in one line, as the windows and the command line show it:
+// "14.15 MHz, wire radius 0.001 m, half sides 2.667 m (driven) and 2.816 m
+// (reflector), spacing 3.001 m".
+QString design_summary(const QuadDesign& design);

@@ -2,6 +2,7 @@
 
 #include "base/command_error.h"
 #include "base/number_forms.h"
+#include "model/box_table.h"
 #include "model/session.h"
 
 #include <cmath>
@@ -27,11 +28,11 @@ void require_finite(double value, const QString& what)
 
 void require_finite_deck_values(const ModelState& m)
 {
-    require_finite(m.f, QStringLiteral("The frequency (box \"Frequency Mhz\")"));
-    require_finite(m.l, QStringLiteral("The driven loop's half side (box \"DE Side (Half Length)\")"));
-    require_finite(m.lp, QStringLiteral("The second loop's half side (box \"REF Side (Half Length)\")"));
-    require_finite(m.s, QStringLiteral("The spacing (box \"Spacing\")"));
-    require_finite(m.wire, QStringLiteral("The wire radius (box \"Wire Radius m\")"));
+    require_finite(m.f, box_in_sentence(Box::Text9));
+    require_finite(m.l, box_in_sentence(Box::Text5));
+    require_finite(m.lp, box_in_sentence(Box::Text6));
+    require_finite(m.s, box_in_sentence(Box::Text7));
+    require_finite(m.wire, box_in_sentence(Box::Text12));
     require_finite(m.h, QStringLiteral("Half a wavelength at %1 MHz").arg(general_text(m.f)));
     for (double corner : {m.l + m.h, m.h - m.l, m.lp + m.h, m.h - m.lp})
         require_finite(corner, QStringLiteral("The height of a loop's corner"));

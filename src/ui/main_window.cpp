@@ -1,12 +1,13 @@
 #include "ui/main_window.h"
 
+#include "model/design_boxes.h"
 #include "model/session_start.h"
 #include "nec/segment_length.h"
 #include "nec/solver_service.h"
 #include "ui/about_window.h"
-#include "ui/analysis_menu.h"
 #include "ui/build_sheet_window.h"
 #include "ui/control_tips.h"
+#include "ui/failure_box.h"
 #include "ui/file_chooser.h"
 #include "ui/main_form.h"
 
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QStatusBar>
 
 MainWindow::MainWindow(QWidget* parent)
@@ -42,8 +42,18 @@ MainWindow::MainWindow(QWidget* parent)
     boxes_.on_changed = [this, session_handlers](Box box) {
         session_handlers(box);
         emit boxes_changed();
+        switch (box) {
+        case Box::Text5:
+        case Box::Text6:
+        case Box::Text7:
+        case Box::Text9:
+        case Box::Text12: emit designChanged(design()); break;
+        case Box::Text3:
+        case Box::Text4: emit feedChanged(feed_from_boxes(boxes_)); break;
+        default: break;
+        }
     };
-    runner_.show_failure = [this](const QString& message) { QMessageBox::critical(this, windowTitle(), message); };
+    runner_.show_failure = [this](const QString& message) { show_failure_box(this, message); };
     runner_.show_status = [this](const QString& text) {
         if (text.isEmpty())
             statusBar()->clearMessage();
@@ -102,7 +112,10 @@ void MainWindow::build_menu()
     QAction* about = help->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("actionAbout"));
     connect(about, &QAction::triggered, this, &MainWindow::show_about);
-    add_sweep_and_pattern(*this, session_);
+    QAction* sweep = analysis->addAction(QStringLiteral("Sweep and Pattern…"));
+    sweep->setObjectName(QStringLiteral("actionSweepPattern"));
+    sweep->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+A")));
+    connect(sweep, &QAction::triggered, this, &MainWindow::show_analysis);
 }
 
 void MainWindow::bind_commands()
@@ -137,21 +150,33 @@ void MainWindow::show_solver()
     solver_label_->setToolTip(line);
 }
 
+QuadDesign MainWindow::design() const
+{
+    return design_from_boxes(boxes_);
+}
+
 void MainWindow::show_build_sheet()
 {
     if (!build_sheet_) {
-        build_sheet_ = new BuildSheetWindow(session_, this);
-        BuildSheetWindow* sheet = build_sheet_;
-        const auto refresh_shown = [sheet] {
-            if (sheet->isVisible())
-                sheet->refresh();
-        };
-        connect(this, &MainWindow::boxes_changed, sheet, refresh_shown);
-        connect(this, &MainWindow::command_finished, sheet, refresh_shown);
+        build_sheet_ = new BuildSheetWindow(session_, SheetModel{design(), feed_from_boxes(boxes_)}, this);
+        connect(this, &MainWindow::designChanged, build_sheet_, &BuildSheetWindow::set_design);
+        connect(this, &MainWindow::feedChanged, build_sheet_, &BuildSheetWindow::set_feed);
     }
     build_sheet_->show();
     build_sheet_->raise();
     build_sheet_->activateWindow();
+}
+
+AnalysisWindow* MainWindow::show_analysis()
+{
+    if (!analysis_) {
+        analysis_ = new AnalysisWindow(session_, design(), this);
+        connect(this, &MainWindow::designChanged, analysis_, &AnalysisWindow::set_design);
+    }
+    analysis_->show();
+    analysis_->raise();
+    analysis_->activateWindow();
+    return analysis_;
 }
 
 void MainWindow::show_about()

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QTextDocument>
 
@@ -26,8 +27,10 @@ void fill_sheet_document(QTextDocument& document, const QString& title, const QL
     document.setHtml(html);
 }
 
-std::optional<QString> save_sheet_pdf(const QTextDocument& document, const QString& title, const QString& path)
+std::optional<QString> save_sheet_pdf(const QString& title, const QList<SheetSection>& sections, const QString& path)
 {
+    QTextDocument document;
+    fill_sheet_document(document, title, sections);
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -53,4 +56,15 @@ std::optional<QString> save_sheet_pdf(const QTextDocument& document, const QStri
     if (!file.commit())
         return QStringLiteral("The build sheet could not be saved as %1: %2.").arg(path, file.errorString());
     return std::nullopt;
+}
+
+std::optional<QString> print_sheet(const QString& title, const QList<SheetSection>& sections, QPrinter& printer)
+{
+    QTextDocument document;
+    fill_sheet_document(document, title, sections);
+    document.print(&printer);
+    if (printer.printerState() != QPrinter::Error)
+        return std::nullopt;
+    return QStringLiteral("The build sheet could not be printed on %1.")
+        .arg(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName());
 }

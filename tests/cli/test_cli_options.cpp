@@ -190,6 +190,13 @@ void CliOptionsTest::modelFileFailuresNameTheCause_data()
     QTest::newRow("save into a missing folder")
         << QStringList{"--precalc", "run", "--save", "gone/model.nec"} << QByteArray()
         << "The model file %1/gone/model.nec could not be saved: the folder %1/gone does not exist." << true;
+    // A scratch folder that is not there: said before anything runs, by a
+    // command and by an analysis alike.
+    QTest::newRow("missing working folder") << QStringList{"--workdir", "gone", "--precalc", "run"} << QByteArray()
+                                            << "The working folder %1/gone does not exist." << false;
+    QTest::newRow("missing working folder, sweep")
+        << QStringList{"--workdir", "gone", "--precalc", "sweep"} << QByteArray()
+        << "The working folder %1/gone does not exist." << false;
     QTest::newRow("save onto a folder") << QStringList{"--precalc", "run", "--save", "."} << QByteArray()
                                         << "The model file %1 could not be saved: it is a folder." << true;
 }

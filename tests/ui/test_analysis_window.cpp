@@ -1,6 +1,5 @@
 #include "analysis/analysis_text.h"
 #include "base/number_forms.h"
-#include "ui/analysis_menu.h"
 #include "ui/analysis_window.h"
 #include "window_fixture.h"
 
@@ -78,6 +77,7 @@ class AnalysisWindowTest : public QObject {
 private slots:
     void initTestCase();
     void menuOpensOneNonModalWindow();
+    void followsTheDesignAsItIsTyped();
     void updatePlotsTheSweepAndThePattern();
     void figuresAgreeWithRunOnce();
     void cancelEndsTheSolvers();
@@ -131,6 +131,26 @@ void AnalysisWindowTest::menuOpensOneNonModalWindow()
     // The main window still takes input with it open.
     w.type_into("Text7", "3.2");
     QCOMPARE(w.text("Text7"), QString("3.2"));
+}
+
+void AnalysisWindowTest::followsTheDesignAsItIsTyped()
+{
+    AnalysisFixture a;
+    QSignalSpy designs(&a.window, &MainWindow::designChanged);
+    a.type_into("Text9", "21.2");
+    QVERIFY(!designs.isEmpty());
+    QCOMPARE(designs.last().at(0).value<QuadDesign>().frequency, 21.2);
+    a.type_into("Text6", "2.5"); // smaller than the driven loop
+    QCOMPARE(a.label("labelModel")->text(),
+             QString("Model from the main window: 21.2 MHz, wire radius 0.001 m, half sides 2.668 m (driven) and "
+                     "2.5 m (director), spacing 3 m."));
+    // The range follows the design frequency while it was never typed.
+    QCOMPARE(a.edit("editStart")->text(), QString("20.67"));
+    QCOMPARE(a.edit("editStop")->text(), QString("21.73"));
+    // Update analyses the design shown, not an earlier one.
+    QVERIFY(a.update_and_wait());
+    QCOMPARE(a.analysis->result().model.frequency, 21.2);
+    QCOMPARE(a.analysis->result().model.second, 2.5);
 }
 
 void AnalysisWindowTest::updatePlotsTheSweepAndThePattern()

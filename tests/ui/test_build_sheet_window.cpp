@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -16,6 +17,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -102,6 +104,7 @@ private slots:
     void pdfHoldsThePerimetersShown();
     void pdfThroughTheRealSaveDialog();
     void pdfSaveFailureIsReported();
+    void failureBoxCarriesItsWindowsTitle();
     void printThroughTheRealPrintDialog();
     void everyChoiceAndButtonHasATooltip();
 };
@@ -412,6 +415,27 @@ void BuildSheetWindowTest::pdfSaveFailureIsReported()
     sheet->choose_pdf_file = [](const QString&) { return QString(); };
     sheet->save_pdf();
     QVERIFY(failures.isEmpty());
+}
+
+void BuildSheetWindowTest::failureBoxCarriesItsWindowsTitle()
+{
+    WindowFixture w;
+    w.window.show();
+    BuildSheetWindow* sheet = open_sheet(w.window);
+    sheet->choose_pdf_file = [&](const QString&) { return w.dir.filePath(QStringLiteral("no-such-folder/sheet.pdf")); };
+    // The window's own message box, as the user sees it: read and closed
+    // once it is up.
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        }
+    });
+    sheet->save_pdf();
+    QCOMPARE(title, sheet->windowTitle());
+    QVERIFY2(text.startsWith(QStringLiteral("The build sheet could not be saved as ")), qPrintable(text));
 }
 
 void BuildSheetWindowTest::printThroughTheRealPrintDialog()
