@@ -13,6 +13,8 @@
 #include "model/design_boxes.h"
 #include "model/session_start.h"
 
+#include <QDir>
+
 AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
 {
     AnalysisRunOutcome outcome;

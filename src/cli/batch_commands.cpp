@@ -28,6 +28,6 @@ QStringList batch_command_names()
     for (const ModelCommand& command : model_commands())
         if (is_batch_command(command))
             names << QString::fromLatin1(command.name);
-    names << QStringLiteral("sweep") << QStringLiteral("pattern");
+    names << QStringLiteral("sweep") << QStringLiteral("pattern") << QString::fromLatin1(kSheetCommand);
     return names;
 }

@@ -7,16 +7,20 @@
 #include "cli/batch_commands.h"
 #include "cli/batch_options.h"
 #include "cli/command_run.h"
+#include "cli/sheet_run.h"
 #include "cli/stop_signals.h"
 #include "cli/terminal_progress.h"
 #include "commands/command_table.h"
 #include "nec/solver_process.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -106,6 +110,47 @@ int run_analysis_command(const CommandRequest& request, OutputFormat format)
     return 0;
 }
 
+int run_sheet_command(const CommandRequest& request, OutputFormat format)
+{
+    SolversStopOnSignal stop;
+    const SheetRunOutcome outcome = run_sheet_request(request);
+    if (const int status = stop.exit_status())
+        return status;
+    if (!outcome.report) {
+        write_error(outcome.failure + u'\n');
+        return 1;
+    }
+    write_out(format == OutputFormat::Json ? format_sheet_json(*outcome.report) : format_sheet_text(*outcome.report));
+    if (!request.pdf_path.isEmpty())
+        if (const std::optional<QString> failure = write_sheet_pdf(*outcome.report, request.pdf_path)) {
+            write_error(*failure + u'\n');
+            return 1;
+        }
+    return 0;
+}
+
+// The offscreen platform asks for a runtime folder that a session without a
+// desktop does not name, and says so on standard error, where the command's
+// own sentences go. Everything else Qt says passes through.
+QtMessageHandler qt_default_handler = nullptr;
+
+void without_runtime_folder_notice(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    qt_default_handler(type, context, message);
+}
+
+// Whether the command line asks for the sheet's PDF (decided before any
+// application object exists).
+bool wants_pdf(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--pdf") == 0 || std::strncmp(argv[i], "--pdf=", 6) == 0)
+            return true;
+    return false;
+}
+
 int run_bands_request(const BandsRequest& request, OutputFormat format)
 {
     const QString caption = QString::fromLatin1(find_model_command(request.command)->caption);
@@ -142,7 +187,21 @@ bool wants_batch(int argc, char** argv)
 
 int run_batch(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Only the sheet's PDF needs fonts, so a QGuiApplication: on the platform
+    // that draws without any display.
+    std::vector<char*> gui_argv(argv, argv + argc);
+    char platform_option[] = "-platform";
+    char offscreen[] = "offscreen";
+    gui_argv.insert(gui_argv.begin() + 1, {platform_option, offscreen});
+    int gui_argc = int(gui_argv.size());
+    gui_argv.push_back(nullptr);
+    std::unique_ptr<QCoreApplication> app;
+    if (wants_pdf(argc, argv)) {
+        qt_default_handler = qInstallMessageHandler(without_runtime_folder_notice);
+        app = std::make_unique<QGuiApplication>(gui_argc, gui_argv.data());
+    }
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("halvane"));
 
     QStringList arguments = QCoreApplication::arguments();
@@ -157,8 +216,11 @@ int run_batch(int argc, char** argv)
         return 0;
     }
     const BatchRequest& request = std::get<BatchRequest>(parsed);
-    if (const auto* command = std::get_if<CommandRequest>(&request.what))
+    if (const auto* command = std::get_if<CommandRequest>(&request.what)) {
+        if (command->command == QLatin1String(kSheetCommand))
+            return run_sheet_command(*command, request.format);
         return is_analysis_command(command->command) ? run_analysis_command(*command, request.format)
                                                      : run_command(*command, request.format);
+    }
     return run_bands_request(std::get<BandsRequest>(request.what), request.format);
 }

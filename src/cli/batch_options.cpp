@@ -43,7 +43,14 @@ struct Parser {
                                 "sweep: a measured Touchstone .s1p file of the antenna as built, set beside the model, "
                                 "with how much to trim the driven loop.",
                                 "file"};
-    QCommandLineOption units{"units", "Lengths in sentences in metres or feet-inches (default metres).", "units"};
+    QCommandLineOption units{"units", "sheet, sweep --measured: lengths in metres or feet-inches (default metres).",
+                             "units"};
+    QCommandLineOption allowance{"allowance", "sheet: extra wire per loop for the joint in metres (default 0.10).",
+                                 "m"};
+    QCommandLineOption overhang{"overhang", "sheet: spreader beyond the wire in metres (default 0).", "m"};
+    QCommandLineOption cable_vf{"cable-vf", "sheet: velocity factor of the matching cable (default 0.66).", "VF"};
+    QCommandLineOption wire_vf{"wire-vf", "sheet: velocity factor of insulated wire (default 1).", "VF"};
+    QCommandLineOption pdf{"pdf", "sheet: also save the sheet as an A4 PDF, as the build sheet window does.", "file"};
     QCommandLineOption workdir{
         "workdir", "Folder for the solver's scratch files i.txt and o.txt (default: the current folder).", "dir"};
     QCommandLineOption json{"json", "Print the result as one JSON object."};
@@ -53,7 +60,8 @@ struct Parser {
     QCommandLineOption stop{"stop", "sweep: last frequency in MHz (default: 2.5 % above the design frequency).", "MHz"};
     QCommandLineOption points{"points", "sweep: number of frequencies (default 41, at most 500).", "N"};
     QCommandLineOption z0{"z0", "sweep, pattern: reference impedance for the SWR in ohms (default 50).", "ohms"};
-    QCommandLineOption zq{"zq", "sweep, pattern: impedance of the quarter-wave section in ohms (default 75).", "ohms"};
+    QCommandLineOption zq{"zq", "sweep, pattern, sheet: impedance of the quarter-wave section in ohms (default 75).",
+                          "ohms"};
     QCommandLineOption command{"command", "bands: the command run for every frequency (default fb-ref-all).",
                                "command"};
     QCommandLineOption jobs{QStringList{"j", "jobs"},
@@ -63,9 +71,10 @@ struct Parser {
     Parser()
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-        parser.addOptions({frequency, radius,     driven,   second, spacing, open, precalc, save,
-                           exporting, touchstone, measured, units,  workdir, json, csv,     start,
-                           stop,      points,     z0,       zq,     command, jobs, help});
+        parser.addOptions({frequency, radius,    driven,     second,   spacing, open,      precalc,
+                           save,      exporting, touchstone, measured, units,   allowance, overhang,
+                           cable_vf,  wire_vf,   pdf,        workdir,  json,    csv,       start,
+                           stop,      points,    z0,         zq,       command, jobs,      help});
     }
 };
 
@@ -137,12 +146,13 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
 
     std::optional<UsageError> error;
     if (positional.first() == u"bands") {
-        if (auto e = reject_options(p,
-                                    {&p.frequency, &p.driven, &p.second, &p.spacing, &p.open, &p.precalc, &p.save,
-                                     &p.exporting, &p.touchstone, &p.measured, &p.units, &p.workdir, &p.start, &p.stop,
-                                     &p.points, &p.z0, &p.zq},
-                                    QStringLiteral("cannot be used with bands: every band starts from its "
-                                                   "Pre-calc model in a private temporary folder.")))
+        if (auto e =
+                reject_options(p, {&p.frequency, &p.driven,    &p.second,     &p.spacing,  &p.open,    &p.precalc,
+                                   &p.save,      &p.exporting, &p.touchstone, &p.measured, &p.units,   &p.allowance,
+                                   &p.overhang,  &p.cable_vf,  &p.wire_vf,    &p.pdf,      &p.workdir, &p.start,
+                                   &p.stop,      &p.points,    &p.z0,         &p.zq},
+                               QStringLiteral("cannot be used with bands: every band starts from its "
+                                              "Pre-calc model in a private temporary folder.")))
             return *e;
         BandsRequest bands;
         bands.command =
@@ -180,15 +190,33 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
     CommandRequest command;
     command.command = positional.first();
     const bool analysis = is_analysis_command(command.command);
-    if (!analysis && !find_batch_command(command.command))
+    const bool sheet = command.command == QLatin1String(kSheetCommand);
+    if (!analysis && !sheet && !find_batch_command(command.command))
         return UsageError{QStringLiteral("Unknown command %1.").arg(quoted(command.command))};
     if (command.command != u"sweep")
         if (auto e = reject_options(p, {&p.start, &p.stop, &p.points, &p.touchstone, &p.measured},
                                     QStringLiteral("is an option of sweep only.")))
             return *e;
     if (!analysis)
-        if (auto e = reject_options(p, {&p.z0, &p.zq}, QStringLiteral("is an option of sweep and pattern only.")))
+        if (auto e = reject_options(p, {&p.z0}, QStringLiteral("is an option of sweep and pattern only.")))
             return *e;
+    if (!analysis && !sheet)
+        if (auto e = reject_options(p, {&p.zq}, QStringLiteral("is an option of sweep, pattern and sheet only.")))
+            return *e;
+    if (!sheet)
+        if (auto e = reject_options(p, {&p.allowance, &p.overhang, &p.cable_vf, &p.wire_vf, &p.pdf},
+                                    QStringLiteral("is an option of sheet only.")))
+            return *e;
+    if (!sheet && command.command != u"sweep")
+        if (auto e = reject_options(p, {&p.units}, QStringLiteral("is an option of sheet and sweep only.")))
+            return *e;
+    if (sheet) {
+        if (auto e = reject_options(p, {&p.save, &p.exporting},
+                                    QStringLiteral("cannot be used with sheet: the sheet changes no dimension.")))
+            return *e;
+        if (request.format == OutputFormat::Csv)
+            return UsageError{QStringLiteral("--csv cannot be used with sheet: use the text or --json.")};
+    }
     if (analysis)
         if (auto e = reject_options(
                 p, {&p.save},
@@ -207,13 +235,17 @@ std::variant<BatchRequest, UsageError, std::monostate> parse(const QStringList& 
     command.analysis.points = number_option(p.parser, p.points, error);
     command.analysis.z0 = number_option(p.parser, p.z0, error);
     command.analysis.zq = number_option(p.parser, p.zq, error);
+    command.sheet.allowance = number_option(p.parser, p.allowance, error);
+    command.sheet.overhang = number_option(p.parser, p.overhang, error);
+    command.sheet.cable_vf = number_option(p.parser, p.cable_vf, error);
+    command.sheet.wire_vf = number_option(p.parser, p.wire_vf, error);
     if (error)
         return *error;
     command.precalc = p.parser.isSet(p.precalc);
     for (auto [option, path] :
          {std::pair{&p.open, &command.open_path}, std::pair{&p.save, &command.save_path},
           std::pair{&p.exporting, &command.export_path}, std::pair{&p.touchstone, &command.touchstone_path},
-          std::pair{&p.measured, &command.measured_path}})
+          std::pair{&p.measured, &command.measured_path}, std::pair{&p.pdf, &command.pdf_path}})
         if (auto e = path_option(p.parser, *option, *path))
             return *e;
     if (!command.measured_path.isEmpty() && request.format == OutputFormat::Csv)
@@ -243,6 +275,8 @@ QString usage_text()
                "MHZ] "
                "[--points N] [--z0 OHMS] [--zq OHMS] [--touchstone FILE.s1p] [--measured FILE.s1p] [--units UNITS] "
                "[--json | --csv] COMMAND\n"
+               "       halvane --batch [model options] [--allowance M] [--overhang M] [--zq OHMS] [--cable-vf VF] "
+               "[--wire-vf VF] [--units UNITS] [--pdf FILE.pdf] [--json] sheet\n"
                "       halvane --batch bands MHZ... [--command COMMAND] [--radius M] [-j N] [--json | --csv]\n"
                "COMMAND is one of: %1\n")
         .arg(batch_command_names().join(QStringLiteral(", ")));
