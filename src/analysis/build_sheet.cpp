@@ -110,7 +110,7 @@ BuildSheetResult compute_build_sheet(const SheetModel& model, const SheetOptions
     sheet.gauge = nearest_awg(sheet.wire_diameter_mm);
     if (model.feed_impedance)
         sheet.feed = feed_match(*model.feed_impedance, options.zq);
-    sheet.quarter_wave_section = options.cable_velocity_factor * sheet.wavelength / 4;
+    sheet.quarter_wave_section = options.cable_velocity_factor * kSpeedOfLight / model.design.frequency / 4;
     result.sheet = sheet;
     return result;
 }

@@ -11,8 +11,11 @@
 // The model the sheet is drawn up for, as the boxes hold it.
 struct SheetModel {
     QuadDesign design;
-    // From the latest solver run, when the result boxes hold one.
+    // From the latest solver run, when the result boxes hold one of this model.
     std::optional<std::complex<double>> feed_impedance; // ohms
+    // The result boxes hold figures of an earlier model (inputs were typed
+    // since): they are not shown beside these lengths.
+    bool feed_of_earlier_model = false;
 };
 
 // What the builder chooses besides the model.
@@ -48,6 +51,11 @@ struct FeedMatch {
     double through_section_swr_50 = 0;
 };
 
+// The speed of light in metres per microsecond: a cable is cut to it, so a
+// wavelength in metres is this over the frequency in MHz. (The model's own
+// wavelength, which sets the loops' height, stays 300 / f.)
+inline constexpr double kSpeedOfLight = 299.792458;
+
 struct BuildSheet {
     double wavelength = 0; // m, 300 / f
     LoopCut driven;
@@ -58,7 +66,7 @@ struct BuildSheet {
     double wire_diameter_mm = 0;
     WireGauge gauge;
     std::optional<FeedMatch> feed;   // none before the first solver run
-    double quarter_wave_section = 0; // physical length of the matching cable, m
+    double quarter_wave_section = 0; // physical length of the matching cable, m: VF c / 4f
 };
 
 // The sheet, or the sentences that say which inputs are unusable; nothing is

@@ -43,7 +43,8 @@ QString gauge_text(const WireGauge& gauge)
     return text;
 }
 
-QList<SheetRow> feed_rows(const SheetOptions& options, const BuildSheet& sheet, LengthUnits units)
+QList<SheetRow> feed_rows(const SheetModel& model, const SheetOptions& options, const BuildSheet& sheet,
+                          LengthUnits units)
 {
     QList<SheetRow> rows{
         {QStringLiteral("Feed point"), feed_position_text()},
@@ -51,7 +52,10 @@ QList<SheetRow> feed_rows(const SheetOptions& options, const BuildSheet& sheet, 
     };
     if (!sheet.feed) {
         rows << SheetRow{QStringLiteral("Feed impedance"),
-                         QStringLiteral("None yet: run the solver (Run once) for it")};
+                         model.feed_of_earlier_model
+                             ? QStringLiteral("None for these dimensions: the last solver run was of an earlier "
+                                              "model. Run the solver (Run once) for them")
+                             : QStringLiteral("None yet: run the solver (Run once) for it")};
     } else {
         const FeedMatch& feed = *sheet.feed;
         rows << SheetRow{QStringLiteral("Feed impedance (last solver run)"), sheet_impedance_text(feed.impedance)}
@@ -121,7 +125,7 @@ QList<SheetSection> sheet_sections(const SheetModel& model, const SheetOptions& 
                              {{QStringLiteral("Diameter"), fixed(sheet.wire_diameter_mm, 2) + QStringLiteral(" mm")},
                               {QStringLiteral("Nearest AWG"), gauge_text(sheet.gauge)},
                               {QStringLiteral("Velocity factor, loops scaled by it"), vf_note}}};
-    sections << SheetSection{QStringLiteral("Feed"), feed_rows(options, sheet, units)};
+    sections << SheetSection{QStringLiteral("Feed"), feed_rows(model, options, sheet, units)};
     return sections;
 }
 

@@ -3,6 +3,7 @@
 #include "analysis/analysis_csv.h"
 #include "analysis/analysis_fields.h"
 #include "analysis/analysis_text.h"
+#include "analysis/measurement_text.h"
 #include "base/number_forms.h"
 
 #include <QJsonArray>
@@ -96,7 +97,8 @@ QString table(const QList<QStringList>& rows)
 
 } // namespace
 
-QByteArray format_analysis_text(const QString& command, const AnalysisResult& result)
+QByteArray format_analysis_text(const QString& command, const AnalysisResult& result,
+                                const MeasurementOutcome* measurement)
 {
     const bool sweep = command == u"sweep";
     QString out =
@@ -113,10 +115,16 @@ QByteArray format_analysis_text(const QString& command, const AnalysisResult& re
     }
     for (const QString& line : figure_lines(result))
         out += line + u'\n';
+    if (measurement) {
+        for (const QString& line : measurement_lines(measurement->measured, measurement->model, result.options.z0))
+            out += line + u'\n';
+        out += QStringLiteral("Trim: ") + measurement->trim.sentence + u'\n';
+    }
     return out.toUtf8();
 }
 
-QByteArray format_analysis_json(const QString& command, const AnalysisResult& result)
+QByteArray format_analysis_json(const QString& command, const AnalysisResult& result,
+                                const MeasurementOutcome* measurement)
 {
     QJsonObject object{{"command", command},
                        {"model", model_object(result.model)},
@@ -137,6 +145,16 @@ QByteArray format_analysis_json(const QString& command, const AnalysisResult& re
         object.insert(QStringLiteral("swr_band"), band_object(result.swr_band));
         object.insert(QStringLiteral("quarter_wave_band"), band_object(result.matched_band));
         object.insert(QStringLiteral("front_to_back_band"), band_object(result.fb_band));
+        if (measurement) {
+            const TrimAdvice& trim = measurement->trim;
+            const auto optional_number = [](const std::optional<double>& value) {
+                return value ? json_number(*value) : QJsonValue(QJsonValue::Null);
+            };
+            object.insert(QStringLiteral("measured_resonance"), optional_number(trim.measured));
+            object.insert(QStringLiteral("model_resonance"), optional_number(trim.model));
+            object.insert(QStringLiteral("trim_driven_side"), optional_number(trim.side_change));
+            object.insert(QStringLiteral("trim"), trim.sentence);
+        }
     } else {
         const DesignPoint& d = result.design;
         if (d.valid)

@@ -29,6 +29,7 @@ QStringList batch_command_names()
     for (const ModelCommand& command : model_commands())
         if (is_batch_command(command))
             names << QString::fromLatin1(command.name);
-    names << QStringLiteral("sweep") << QStringLiteral("pattern") << QString::fromLatin1(kDesignBandCommand);
+    names << QStringLiteral("sweep") << QStringLiteral("pattern") << QString::fromLatin1(kDesignBandCommand)
+          << QString::fromLatin1(kSheetCommand);
     return names;
 }

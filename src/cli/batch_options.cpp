@@ -35,6 +35,24 @@ struct Parser {
     QCommandLineOption open{"open", "Take the model from a .nec model file, as File > Open File does.", "file"};
     QCommandLineOption precalc{"precalc", "Starting dimensions from the frequency, as the Pre-calc button gives them."};
     QCommandLineOption save{"save", "Save the final model, as File > Save File does.", "file"};
+    QCommandLineOption exporting{"export",
+                                 "Write the final model for other NEC-2 programs, as File > Export does (with "
+                                 "sweep: the sweep's frequencies).",
+                                 "file"};
+    QCommandLineOption touchstone{"touchstone", "sweep: write the modelled S11 on Z0 as a Touchstone .s1p file.",
+                                  "file"};
+    QCommandLineOption measured{"measured",
+                                "sweep: a measured Touchstone .s1p file of the antenna as built, set beside the model, "
+                                "with how much to trim the driven loop.",
+                                "file"};
+    QCommandLineOption units{"units", "sheet, sweep --measured: lengths in metres or feet-inches (default metres).",
+                             "units"};
+    QCommandLineOption allowance{"allowance", "sheet: extra wire per loop for the joint in metres (default 0.10).",
+                                 "m"};
+    QCommandLineOption overhang{"overhang", "sheet: spreader beyond the wire in metres (default 0).", "m"};
+    QCommandLineOption cable_vf{"cable-vf", "sheet: velocity factor of the matching cable (default 0.66).", "VF"};
+    QCommandLineOption wire_vf{"wire-vf", "sheet: velocity factor of insulated wire (default 1).", "VF"};
+    QCommandLineOption pdf{"pdf", "sheet: also save the sheet as an A4 PDF, as the build sheet window does.", "file"};
     QCommandLineOption workdir{
         "workdir", "Folder for the solver's scratch files i.txt and o.txt (default: the current folder).", "dir"};
     QCommandLineOption json{"json", "Print the result as one JSON object."};
@@ -47,7 +65,7 @@ struct Parser {
     QCommandLineOption z0{"z0", "sweep, pattern, design-band: reference impedance for the SWR in ohms (default 50).",
                           "ohms"};
     QCommandLineOption zq{
-        "zq", "sweep, pattern, design-band: impedance of the quarter-wave section in ohms (default 75).", "ohms"};
+        "zq", "sweep, pattern, design-band, sheet: impedance of the quarter-wave section in ohms (default 75).", "ohms"};
     QCommandLineOption command{"command", "bands: the command run for every frequency (default fb-ref-all).",
                                "command"};
     QCommandLineOption jobs{QStringList{"j", "jobs"},
@@ -60,8 +78,10 @@ struct Parser {
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
         parser.setApplicationDescription(description());
-        parser.addOptions({frequency, radius, driven, second, spacing, open, precalc, save, workdir, json, csv, start,
-                           stop, points, z0, zq, command, jobs});
+        parser.addOptions({frequency, radius,    driven,     second,   spacing, open,      precalc,
+                           save,      exporting, touchstone, measured, units,   allowance, overhang,
+                           cable_vf,  wire_vf,   pdf,        workdir,  json,    csv,       start,
+                           stop,      points,    z0,         zq,       command, jobs});
         parser.addOptions(band_design_options());
         parser.addOptions(installation.all());
         parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("One of: %1.").arg(command_list()));
@@ -82,6 +102,8 @@ struct Parser {
             "  halvane --batch [options] COMMAND\n"
             "  halvane --batch [model options] design-band --low MHZ --high MHZ [--points N] [--feed qw|direct]\n"
             "      [--z0 OHMS] [--zq OHMS] [--swr RATIO] [--goal fb|gain] [--min-fb DB] [--director] [--budget N]\n"
+            "  halvane --batch [model options] [--allowance M] [--overhang M] [--zq OHMS] [--cable-vf VF]\n"
+            "      [--wire-vf VF] [--units UNITS] [--pdf FILE.pdf] [--json] sheet\n"
             "  halvane --batch bands MHZ... [--command COMMAND] [--radius M] [-j N] [--json | --csv]\n"
             "Any of them takes the installation: [--ground G [--epsilon ER --sigma S/M]] [--ground-model M]\n"
             "[--height M] [--material W [--conductivity S/M]] [--as-installed].\n"
@@ -183,7 +205,8 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
     if (positional.first() == u"bands") {
         if (auto e = reject_options(p,
                                     {&p.frequency, &p.driven, &p.second, &p.spacing, &p.open, &p.precalc, &p.save,
-                                     &p.workdir, &p.start, &p.stop},
+                                     &p.exporting, &p.touchstone, &p.measured, &p.units, &p.allowance, &p.overhang,
+                                     &p.cable_vf, &p.wire_vf, &p.pdf, &p.workdir, &p.start, &p.stop},
                                     QStringLiteral("cannot be used with bands: every band starts from its "
                                                    "Pre-calc model in a private temporary folder.")))
             return *e;
@@ -240,10 +263,11 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
     command.command = positional.first();
     const bool analysis = is_analysis_command(command.command);
     const bool band_design = command.command == QLatin1String(kDesignBandCommand);
-    if (!analysis && !band_design && !find_batch_command(command.command))
+    const bool sheet = command.command == QLatin1String(kSheetCommand);
+    if (!analysis && !band_design && !sheet && !find_batch_command(command.command))
         return UsageError{QStringLiteral("Unknown command %1.").arg(quoted(command.command))};
     if (band_design) {
-        if (auto e = reject_options(p, {&p.start, &p.stop, &p.save},
+        if (auto e = reject_options(p, {&p.start, &p.stop, &p.save, &p.exporting},
                                     QStringLiteral("cannot be used with design-band: it prints a design and "
                                                    "changes no box.")))
             return *e;
@@ -252,12 +276,32 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
     } else if (auto e = reject_band_options(p.parser, QStringLiteral("design-band only"))) {
         return *e;
     }
+    if (command.command != u"sweep")
+        if (auto e = reject_options(p, {&p.touchstone, &p.measured}, QStringLiteral("is an option of sweep only.")))
+            return *e;
     if (command.command != u"sweep" && !band_design)
         if (auto e = reject_options(p, {&p.start, &p.stop, &p.points}, QStringLiteral("is an option of sweep only.")))
             return *e;
     if (!analysis && !band_design)
-        if (auto e = reject_options(p, {&p.z0, &p.zq}, QStringLiteral("is an option of sweep and pattern only.")))
+        if (auto e = reject_options(p, {&p.z0}, QStringLiteral("is an option of sweep, pattern and design-band only.")))
             return *e;
+    if (!analysis && !band_design && !sheet)
+        if (auto e = reject_options(p, {&p.zq}, QStringLiteral("is an option of sweep, pattern, design-band and sheet only.")))
+            return *e;
+    if (!sheet)
+        if (auto e = reject_options(p, {&p.allowance, &p.overhang, &p.cable_vf, &p.wire_vf, &p.pdf},
+                                    QStringLiteral("is an option of sheet only.")))
+            return *e;
+    if (!sheet && command.command != u"sweep")
+        if (auto e = reject_options(p, {&p.units}, QStringLiteral("is an option of sheet and sweep only.")))
+            return *e;
+    if (sheet) {
+        if (auto e = reject_options(p, {&p.save, &p.exporting},
+                                    QStringLiteral("cannot be used with sheet: the sheet changes no dimension.")))
+            return *e;
+        if (request.format == OutputFormat::Csv)
+            return UsageError{QStringLiteral("--csv cannot be used with sheet: use the text or --json.")};
+    }
     if (analysis)
         if (auto e = reject_options(p, {&p.installation.as_installed},
                                     QStringLiteral("is for the design commands: %1 analyses the installation as it is.")
@@ -281,14 +325,31 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
     command.analysis.points = number_option(p.parser, p.points, error);
     command.analysis.z0 = number_option(p.parser, p.z0, error);
     command.analysis.zq = number_option(p.parser, p.zq, error);
+    command.sheet.allowance = number_option(p.parser, p.allowance, error);
+    command.sheet.overhang = number_option(p.parser, p.overhang, error);
+    command.sheet.cable_vf = number_option(p.parser, p.cable_vf, error);
+    command.sheet.wire_vf = number_option(p.parser, p.wire_vf, error);
     if (error)
         return *error;
     if (const std::optional<QString> e = p.installation.read(p.parser, command.installation))
         return UsageError{*e};
     command.precalc = p.parser.isSet(p.precalc);
-    for (auto [option, path] : {std::pair{&p.open, &command.open_path}, std::pair{&p.save, &command.save_path}})
+    for (auto [option, path] :
+         {std::pair{&p.open, &command.open_path}, std::pair{&p.save, &command.save_path},
+          std::pair{&p.exporting, &command.export_path}, std::pair{&p.touchstone, &command.touchstone_path},
+          std::pair{&p.measured, &command.measured_path}, std::pair{&p.pdf, &command.pdf_path}})
         if (auto e = path_option(p.parser, *option, *path))
             return *e;
+    if (!command.measured_path.isEmpty() && request.format == OutputFormat::Csv)
+        return UsageError{QStringLiteral("--measured cannot be used with --csv: the sweep's CSV has no place for the "
+                                         "measurement. Use --json or the text output.")};
+    if (p.parser.isSet(p.units)) {
+        const QString units = p.parser.value(p.units);
+        if (units != u"metres" && units != u"feet-inches")
+            return UsageError{
+                QStringLiteral("The value %1 of --units is not metres or feet-inches.").arg(quoted(units))};
+        command.units = units == u"metres" ? LengthUnits::Metres : LengthUnits::FeetInches;
+    }
     command.workdir = QDir::currentPath();
     if (auto e = path_option(p.parser, p.workdir, command.workdir))
         return *e;

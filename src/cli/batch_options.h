@@ -2,6 +2,7 @@
 
 #include "cli/band_options.h"
 #include "cli/installation_options.h"
+#include "analysis/length_format.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,15 @@ struct AnalysisOptionTexts {
     std::optional<QString> zq;     // quarter-wave section's impedance, ohms
 };
 
+// The build sheet's choices as typed; unset ones take the build sheet
+// window's defaults (the quarter-wave section's Zq is the analysis's --zq).
+struct SheetOptionTexts {
+    std::optional<QString> allowance; // m of extra wire per loop
+    std::optional<QString> overhang;  // m of spreader beyond the wire
+    std::optional<QString> cable_vf;  // the matching cable's velocity factor
+    std::optional<QString> wire_vf;   // the loops' wire velocity factor
+};
+
 // One command on one model.
 struct CommandRequest {
     QString command; // command-line name, e.g. "fb-ref-all"
@@ -37,10 +47,16 @@ struct CommandRequest {
     AnalysisOptionTexts analysis;
     BandOptionTexts band; // design-band only
     InstallationOptions installation;
+    SheetOptionTexts sheet;
     QString open_path; // absolute, empty when not given
     bool precalc = false;
-    QString save_path; // absolute, empty when not given
-    QString workdir;   // absolute
+    QString save_path;       // absolute, empty when not given
+    QString export_path;     // absolute, empty when not given: the deck for other NEC-2 programs
+    QString touchstone_path; // sweep: absolute, empty when not given: the modelled S11 written as .s1p
+    QString measured_path;   // sweep: absolute, empty when not given: a measured .s1p to set beside the model
+    LengthUnits units = LengthUnits::Metres; // of the lengths in sentences (the trim, the sheet)
+    QString pdf_path;                        // sheet: absolute, empty when not given
+    QString workdir;                         // absolute
 };
 
 // The same design command for several frequencies, each from its Pre-calc model.

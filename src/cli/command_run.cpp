@@ -7,7 +7,9 @@
 #include "commands/command_table.h"
 #include "evaluation/scratch_lock.h"
 #include "evaluation/takeoff_run.h"
+#include "files/export_file.h"
 #include "files/save_file.h"
+#include "model/design_boxes.h"
 #include "model/session_start.h"
 
 namespace {
@@ -69,8 +71,10 @@ CommandOutcome run_command_request(const CommandRequest& request,
             if (!saved)
                 outcome.failure = save_failure(request.save_path);
         }
+        if (!request.export_path.isEmpty())
+            write_exchange_file(request.export_path, model_export_cards(design_from_boxes(session.boxes)));
     } catch (const CommandError& error) {
-        outcome.failure = error.message();
+        outcome.failure += (outcome.failure.isEmpty() ? QString() : QStringLiteral("\n")) + error.message();
     } catch (const std::exception& error) {
         outcome.failure = QString::fromLocal8Bit(error.what());
     } catch (...) {

@@ -54,6 +54,8 @@ ReportReading readvalues(Session& session, const QByteArray& report)
         return not_finite(session, QStringLiteral("the feed impedance"), {feed.resistance, feed.reactance});
     m.resist = feed.resistance;
     m.react = feed.reactance;
+    // Set first: whoever the boxes tell of the change may ask whose figures they are.
+    session.results_design = design_of(m);
     session.set_box(Box::Text3, general_text(m.resist));
     session.set_box(Box::Text4, general_text(m.react));
 

@@ -39,6 +39,11 @@ struct Session {
     // The working directory's scratch-file lock while a command holds it.
     std::unique_ptr<QLockFile> scratch_lock;
 
+    // The model whose figures the result boxes show: set when a solver run's
+    // impedance reaches them, gone when they are emptied. Inputs typed since
+    // make it differ from the boxes.
+    std::optional<QuadDesign> results_design;
+
     int evaluations = 0;                // solver runs so far, for progress
     std::function<void()> on_evaluated; // after every completed evaluation
 

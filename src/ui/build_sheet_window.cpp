@@ -1,8 +1,9 @@
 #include "ui/build_sheet_window.h"
 
 #include "model/session.h"
+#include "print/sheet_document.h"
 #include "ui/failure_box.h"
-#include "ui/sheet_document.h"
+#include "ui/sheet_printing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -189,9 +190,10 @@ void BuildSheetWindow::set_design(const QuadDesign& design)
     refresh();
 }
 
-void BuildSheetWindow::set_feed(const std::optional<std::complex<double>>& feed)
+void BuildSheetWindow::set_feed(const std::optional<std::complex<double>>& feed, bool of_earlier_model)
 {
     model_.feed_impedance = feed;
+    model_.feed_of_earlier_model = of_earlier_model;
     refresh();
 }
 

@@ -48,7 +48,9 @@ public:
 
 public slots:
     void set_design(const QuadDesign& design);
-    void set_feed(const std::optional<std::complex<double>>& feed);
+    // The feed impedance of the model on the sheet; none, and whether the
+    // result boxes hold an earlier model's figures instead.
+    void set_feed(const std::optional<std::complex<double>>& feed, bool of_earlier_model = false);
 
 private:
     QDoubleSpinBox* add_choice(const char* name, const QString& label, const QString& tip, double value, double maximum,

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "model/current_feed.h"
 #include "model/design_boxes.h"
 #include "model/session_start.h"
 #include "nec/segment_length.h"
@@ -47,9 +48,13 @@ MainWindow::MainWindow(QWidget* parent)
         case Box::Text6:
         case Box::Text7:
         case Box::Text9:
-        case Box::Text12: emit designChanged(design()); break;
+        case Box::Text12:
+            emit designChanged(design());
+            // Typed inputs leave the result boxes with an earlier model's figures.
+            emit feedChanged(current_feed(session_));
+            break;
         case Box::Text3:
-        case Box::Text4: emit feedChanged(feed_from_boxes(boxes_)); break;
+        case Box::Text4: emit feedChanged(current_feed(session_)); break;
         default: break;
         }
     };
@@ -68,6 +73,10 @@ MainWindow::MainWindow(QWidget* parent)
     };
     seams_.choose_save_file = [this, save_dialog](const FileDialogRequest& request) {
         return runner_.without_progress([&] { return save_dialog(request); });
+    };
+    const ChooseFile export_dialog = export_file_dialog(this);
+    seams_.choose_export_file = [this, export_dialog](const FileDialogRequest& request) {
+        return runner_.without_progress([&] { return export_dialog(request); });
     };
     seams_.set_caption = [this](const QString& caption) { setWindowTitle(caption); };
     session_.on_evaluated = [this] { update_segment_warning(); };
@@ -96,6 +105,7 @@ void MainWindow::build_menu()
     file->setObjectName(QStringLiteral("menuFile"));
     file->addAction(QStringLiteral("Open File"))->setObjectName(QStringLiteral("actionOpenFile"));
     file->addAction(QStringLiteral("Save File"))->setObjectName(QStringLiteral("actionSaveFile"));
+    file->addAction(QStringLiteral("Export…"))->setObjectName(QStringLiteral("actionExport"));
     QMenu* analysis = menuBar()->addMenu(QStringLiteral("Analysis"));
     analysis->setObjectName(QStringLiteral("menuAnalysis"));
     QAction* sheet = analysis->addAction(QStringLiteral("Build Sheet…"));
@@ -153,9 +163,12 @@ QuadDesign MainWindow::design() const
 void MainWindow::show_build_sheet()
 {
     if (!build_sheet_) {
-        build_sheet_ = new BuildSheetWindow(session_, SheetModel{design(), feed_from_boxes(boxes_)}, this);
+        build_sheet_ = new BuildSheetWindow(
+            session_, SheetModel{design(), current_feed(session_), results_of_earlier_model(session_)}, this);
         connect(this, &MainWindow::designChanged, build_sheet_, &BuildSheetWindow::set_design);
-        connect(this, &MainWindow::feedChanged, build_sheet_, &BuildSheetWindow::set_feed);
+        connect(this, &MainWindow::feedChanged, build_sheet_, [this](const std::optional<std::complex<double>>& feed) {
+            build_sheet_->set_feed(feed, results_of_earlier_model(session_));
+        });
     }
     build_sheet_->show();
     build_sheet_->raise();

@@ -51,8 +51,9 @@ signals:
     void boxes_changed();
     // An input box took a different text: the design it now holds.
     void designChanged(const QuadDesign& design);
-    // A result box of the feed impedance took a different text: the impedance
-    // it now holds, or none while either box holds no number.
+    // A result box of the feed impedance or an input box took a different
+    // text: the impedance of the model the input boxes hold now, or none (no
+    // number in either box, or figures of an earlier model).
     void feedChanged(const std::optional<std::complex<double>>& feed);
     // A command ran to its end (or stopped on a failure).
     void command_finished();

@@ -102,7 +102,7 @@ void CliOptionsTest::badOptionsExitWithUsage_data()
     QTest::newRow("sweep setting for pattern")
         << QStringList{"--points", "11", "pattern"} << "--points is an option of sweep only.";
     QTest::newRow("analysis setting for a design")
-        << QStringList{"--zq", "50", "fb-ref-all"} << "--zq is an option of sweep and pattern only.";
+        << QStringList{"--zq", "50", "fb-ref-all"} << "--zq is an option of sweep, pattern, design-band and sheet only.";
     QTest::newRow("save after an analysis") << QStringList{"sweep", "--save", "x.nec"}
                                             << "--save cannot be used with sweep: an analysis changes no dimension.";
     QTest::newRow("bands of an analysis") << QStringList{"bands", "14.15", "--command", "pattern"}

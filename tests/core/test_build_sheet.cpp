@@ -68,31 +68,31 @@ void BuildSheetTest::loopsBoomAndWire_data()
     //   sides 2 x 2.667 = 5.334, 2 x 2.816 = 5.632; perimeters 8 x l = 21.336, 22.528;
     //   wire 21.336 + 0.10 = 21.436, 22.528 + 0.10 = 22.628;
     //   arms 2.667 x 1.414214 = 3.7717, 2.816 x 1.414214 = 3.9824;
-    //   quarter wave 0.66 x (300 / 14.15) / 4 = 0.66 x 5.300353 = 3.498233;
+    //   quarter wave 0.66 x (299.792458 / 14.15) / 4 = 0.66 x 5.296687 = 3.495813;
     //   2 mm wire: AWG 12 (2.053 mm) is nearer than 13 (1.828 mm).
     QTest::newRow("Pre-calc at 14.15 MHz") << model(14.15, 0.001, 2.667, 2.816, 3.001) << SheetOptions{}
                                            << int(LoopRole::Reflector) << QList<double>{5.334, 21.336, 21.436, 3.7717}
-                                           << QList<double>{5.632, 22.528, 22.628, 3.9824} << 3.001 << 3.498233 << 12;
+                                           << QList<double>{5.632, 22.528, 22.628, 3.9824} << 3.001 << 3.495813 << 12;
 
     // A director at 28.5 MHz in insulated wire, VF 0.95, allowance 5 cm, overhang 2 cm:
     //   driven half 1.324 x 0.95 = 1.2578: side 2.5156, perimeter 10.0624,
     //   wire 10.1124, arm 1.2578 x 1.414214 + 0.02 = 1.798797;
     //   second half 1.25 x 0.95 = 1.1875: side 2.375, perimeter 9.5, wire 9.55,
     //   arm 1.1875 x 1.414214 + 0.02 = 1.699379;
-    //   quarter wave 0.66 x (300 / 28.5) / 4 = 0.66 x 2.631579 = 1.736842;
+    //   quarter wave 0.66 x (299.792458 / 28.5) / 4 = 0.66 x 2.629758 = 1.735641;
     //   1.6 mm wire: AWG 14 (1.628 mm).
     QTest::newRow("director, insulated wire")
         << model(28.5, 0.0008, 1.324, 1.25, 1.49) << options(0.05, 0.02, 75, 0.66, 0.95) << int(LoopRole::Director)
         << QList<double>{2.5156, 10.0624, 10.1124, 1.798797} << QList<double>{2.375, 9.5, 9.55, 1.699379} << 1.49
-        << 1.736842 << 14;
+        << 1.735641 << 14;
 
     // Equal loops at 7.1 MHz, foam cable VF 0.80, no allowance:
     //   half 5.315: side 10.63, perimeter 42.52, arm 5.315 x 1.414214 = 7.516541;
-    //   quarter wave 0.80 x (300 / 7.1) / 4 = 0.80 x 10.563380 = 8.450704;
+    //   quarter wave 0.80 x (299.792458 / 7.1) / 4 = 0.80 x 10.556072 = 8.444858;
     //   10 mm wire: 3/0 (10.405 mm) is nearer than 2/0 (9.266 mm).
     QTest::newRow("loops of one size") << model(7.1, 0.005, 5.315, 5.315, 5.98) << options(0, 0, 50, 0.80, 1)
                                        << int(LoopRole::SameSize) << QList<double>{10.63, 42.52, 42.52, 7.516541}
-                                       << QList<double>{10.63, 42.52, 42.52, 7.516541} << 5.98 << 8.450704 << -2;
+                                       << QList<double>{10.63, 42.52, 42.52, 7.516541} << 5.98 << 8.444858 << -2;
 }
 
 void BuildSheetTest::loopsBoomAndWire()
@@ -313,6 +313,8 @@ void BuildSheetTest::sheetTextInEitherUnits()
     const QList<SheetSection> imperial = sheet_sections(m, o, sheet, LengthUnits::FeetInches);
     QCOMPARE(find(imperial, "Driven loop", "Perimeter"), QStringLiteral("70′ 0″"));
     QCOMPARE(find(imperial, "Reflector", "Perimeter"), QStringLiteral("73′ 10 7/8″"));
+    // 3.495813 m = 137.630 in, 11 ft 5 5/8 in (by 300 / f it read 137.725 in, 11 ft 5 3/4 in).
+    QCOMPARE(find(imperial, "Feed", "Quarter-wave section"), QStringLiteral("11′ 5 5/8″"));
     // The wire and the frequency keep their own units.
     QCOMPARE(find(imperial, "Wire", "Diameter"), QStringLiteral("2.00 mm"));
     QCOMPARE(find(imperial, "Model", "Frequency"), QStringLiteral("14.15 MHz"));
@@ -327,8 +329,17 @@ void BuildSheetTest::sheetTextInEitherUnits()
     no_run.feed_impedance.reset();
     const BuildSheet without = *compute_build_sheet(no_run, o).sheet;
     QVERIFY(!without.feed);
-    QVERIFY(find(sheet_sections(no_run, o, without, LengthUnits::Metres), "Feed", "Feed impedance")
-                .contains(QStringLiteral("Run once")));
+    QCOMPARE(find(sheet_sections(no_run, o, without, LengthUnits::Metres), "Feed", "Feed impedance"),
+             QStringLiteral("None yet: run the solver (Run once) for it"));
+
+    // Figures of an earlier model are not shown beside these lengths, and the sheet says why.
+    SheetModel earlier = no_run;
+    earlier.feed_of_earlier_model = true;
+    const BuildSheet stale = *compute_build_sheet(earlier, o).sheet;
+    QVERIFY(!stale.feed);
+    QCOMPARE(find(sheet_sections(earlier, o, stale, LengthUnits::Metres), "Feed", "Feed impedance"),
+             QStringLiteral("None for these dimensions: the last solver run was of an earlier model. Run the solver "
+                            "(Run once) for them"));
 }
 
 QTEST_APPLESS_MAIN(BuildSheetTest)

@@ -1,11 +1,10 @@
-#include "ui/sheet_document.h"
+#include "print/sheet_document.h"
 
 #include <QBuffer>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QTextDocument>
 
@@ -23,6 +22,9 @@ void fill_sheet_document(QTextDocument& document, const QString& title, const QL
     html += QStringLiteral("</table>");
     QFont font = document.defaultFont();
     font.setPointSizeF(10);
+    // No ligatures: text taken from the PDF must read "Reflector", not
+    // "Re\uFB02ector", so that a search for the word finds it.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     document.setDefaultFont(font);
     document.setHtml(html);
 }
@@ -56,15 +58,4 @@ std::optional<QString> save_sheet_pdf(const QString& title, const QList<SheetSec
     if (!file.commit())
         return QStringLiteral("The build sheet could not be saved as %1: %2.").arg(path, file.errorString());
     return std::nullopt;
-}
-
-std::optional<QString> print_sheet(const QString& title, const QList<SheetSection>& sections, QPrinter& printer)
-{
-    QTextDocument document;
-    fill_sheet_document(document, title, sections);
-    document.print(&printer);
-    if (printer.printerState() != QPrinter::Error)
-        return std::nullopt;
-    return QStringLiteral("The build sheet could not be printed on %1.")
-        .arg(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName());
 }
