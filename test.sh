@@ -11,18 +11,20 @@ export QT_QPA_PLATFORM=offscreen
 
 status=0
 echo "=== Pass 1: normal build (build/)"
-if ! (cd build && ctest --output-on-failure); then
+# The test programs run side by side, one per core; each has its own folders.
+jobs="$(nproc)"
+if ! (cd build && ctest --output-on-failure -j "$jobs"); then
   status=1
   echo "=== Pass 1 failed; the sanitizer pass runs all the same"
 fi
 
 echo "=== Pass 2: address and undefined-behaviour sanitizers (build-asan/)"
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DHALVANE_SANITIZE=ON -DHALVANE_WERROR=ON
+  -DHALVANE_SANITIZE=ON -DHALVANE_WERROR=ON -DHALVANE_BENCH_AND_TOOLS=OFF
 cmake --build "$root/build-asan" -j "$(nproc)"
 # A leak, a memory error or undefined behaviour fails the test program.
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The last lines printed are this pass's CTest summary; the exit status covers both passes.
-(cd build-asan && ctest --output-on-failure) || status=1
+(cd build-asan && ctest --output-on-failure -j "$jobs") || status=1
 exit "$status"
