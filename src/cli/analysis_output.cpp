@@ -5,6 +5,7 @@
 #include "analysis/analysis_text.h"
 #include "analysis/measurement_text.h"
 #include "base/number_forms.h"
+#include "cli/text_columns.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -75,26 +76,6 @@ QString model_line(const QuadDesign& m)
     return QStringLiteral("Model: ") + design_summary(m);
 }
 
-// Columns padded to their widest cell, two spaces apart.
-QString table(const QList<QStringList>& rows)
-{
-    std::vector<int> widths;
-    for (const QStringList& row : rows)
-        for (qsizetype i = 0; i < row.size(); ++i) {
-            if (size_t(i) >= widths.size())
-                widths.push_back(0);
-            widths[size_t(i)] = std::max(widths[size_t(i)], int(row[i].size()));
-        }
-    QString out;
-    for (const QStringList& row : rows) {
-        QStringList cells;
-        for (qsizetype i = 0; i < row.size(); ++i)
-            cells << (i + 1 < row.size() ? row[i].leftJustified(widths[size_t(i)]) : row[i]);
-        out += cells.join(QStringLiteral("  ")) + u'\n';
-    }
-    return out;
-}
-
 } // namespace
 
 QByteArray format_analysis_text(const QString& command, const AnalysisResult& result,
@@ -111,7 +92,7 @@ QByteArray format_analysis_text(const QString& command, const AnalysisResult& re
             rows << QStringList{general_text(p.frequency), general_text(p.z.real()),     general_text(p.z.imag()),
                                 swr_text(p.swr),           swr_text(p.swr_matched),      general_text(p.forward_gain),
                                 general_text(p.back_gain), general_text(p.front_to_back)};
-        out += table(rows);
+        out += aligned_columns(rows);
     }
     for (const QString& line : figure_lines(result))
         out += line + u'\n';

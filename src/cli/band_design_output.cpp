@@ -5,6 +5,7 @@
 #include "cli/band_options.h"
 #include "cli/csv.h"
 #include "cli/result_fields.h"
+#include "cli/text_columns.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,26 +54,6 @@ QJsonObject design_object(const QuadDesign& d, const BandFigures& f)
     return object;
 }
 
-// Columns padded to their widest cell, two spaces apart.
-QString table_text(const QList<QStringList>& rows)
-{
-    std::vector<int> widths;
-    for (const QStringList& row : rows)
-        for (qsizetype i = 0; i < row.size(); ++i) {
-            if (size_t(i) >= widths.size())
-                widths.push_back(0);
-            widths[size_t(i)] = std::max(widths[size_t(i)], int(row[i].size()));
-        }
-    QString out;
-    for (const QStringList& row : rows) {
-        QStringList cells;
-        for (qsizetype i = 0; i < row.size(); ++i)
-            cells << (i + 1 < row.size() ? row[i].leftJustified(widths[size_t(i)]) : row[i]);
-        out += cells.join(QStringLiteral("  ")) + u'\n';
-    }
-    return out;
-}
-
 QString csv_number(double value)
 {
     return std::isinf(value) ? QStringLiteral("inf") : general_text(value);
@@ -93,7 +74,7 @@ QByteArray format_band_design_text(const BandDesignResult& r)
         out += QStringLiteral("Over the band: %1\n")
                    .arg(r.before_figures.computed ? worst_values_text(r.before_figures) : r.before_problem);
     }
-    out += table_text(band_table(r));
+    out += aligned_columns(band_table(r));
     out += QStringLiteral("%1 candidates, %2 solver runs\n").arg(r.candidates).arg(r.solver_runs);
     return out.toUtf8();
 }

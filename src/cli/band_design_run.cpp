@@ -7,18 +7,11 @@
 #include "model/design_boxes.h"
 #include "model/session_start.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 BandDesignRunOutcome run_design_band_request(const CommandRequest& request,
                                              const std::function<void(const QString&)>& progress)
 {
     BandDesignRunOutcome outcome;
-    if (!QFileInfo(request.workdir).isDir()) {
-        outcome.failure =
-            QStringLiteral("The working folder %1 does not exist.").arg(QDir::toNativeSeparators(request.workdir));
-        return outcome;
-    }
     HeadlessSession host(request.workdir);
     try {
         set_up_model(host.session, request);

@@ -5,6 +5,7 @@
 #include "cli/csv.h"
 #include "cli/result_fields.h"
 #include "cli/stop_signals.h"
+#include "cli/text_columns.h"
 #include "model/boxes.h"
 
 #include <QEventLoop>
@@ -116,19 +117,7 @@ QByteArray format_band_designs_text(const std::vector<BandDesignRow>& rows)
         table << (row.result ? cells_of(row)
                              : QStringList{row.band.name.isEmpty() ? row.frequency : row.band.name,
                                            QStringLiteral("failed: ") + row.failure});
-    std::vector<int> widths(size_t(table.front().size()), 0);
-    for (const QStringList& cells : table)
-        if (cells.size() == table.front().size())
-            for (qsizetype i = 0; i < cells.size(); ++i)
-                widths[size_t(i)] = std::max(widths[size_t(i)], int(cells[i].size()));
-    QString out = QStringLiteral("Design for Band, each band from its preset edges\n");
-    for (const QStringList& cells : table) {
-        QStringList padded;
-        for (qsizetype i = 0; i < cells.size(); ++i)
-            padded << (i + 1 < cells.size() ? cells[i].leftJustified(widths[size_t(i)]) : cells[i]);
-        out += padded.join(QStringLiteral("  ")) + u'\n';
-    }
-    return out.toUtf8();
+    return (QStringLiteral("Design for Band, each band from its preset edges\n") + aligned_columns(table)).toUtf8();
 }
 
 QByteArray format_band_designs_json(const std::vector<BandDesignRow>& rows)

@@ -1,6 +1,7 @@
 #include "cli/band_table.h"
 
 #include "cli/csv.h"
+#include "cli/text_columns.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -58,29 +59,10 @@ QByteArray format_bands_text(const QString& caption, const std::vector<BandRow>&
         header << QString::fromLatin1(column.title);
     header << QStringLiteral("Solver runs");
 
-    std::vector<int> widths;
-    for (const QString& title : header)
-        widths.push_back(int(title.size()));
-    for (const BandRow& row : rows) {
-        if (!row.result) {
-            widths[0] = std::max(widths[0], int(row.frequency.size()));
-            continue;
-        }
-        const QStringList cells = cells_of(row);
-        for (qsizetype i = 0; i < cells.size(); ++i)
-            widths[size_t(i)] = std::max(widths[size_t(i)], int(cells[i].size()));
-    }
-    auto line_of = [&](const QStringList& cells) {
-        QStringList padded;
-        for (qsizetype i = 0; i < cells.size(); ++i)
-            padded << (i + 1 < cells.size() ? cells[i].leftJustified(widths[size_t(i)]) : cells[i]);
-        return padded.join(QStringLiteral("  ")) + u'\n';
-    };
-
-    QString out = caption + QStringLiteral(", each band from its Pre-calc model\n") + line_of(header);
+    QList<QStringList> table{header};
     for (const BandRow& row : rows)
-        out += row.result ? line_of(cells_of(row)) : line_of({row.frequency, QStringLiteral("failed: ") + row.failure});
-    return out.toUtf8();
+        table << (row.result ? cells_of(row) : QStringList{row.frequency, QStringLiteral("failed: ") + row.failure});
+    return (caption + QStringLiteral(", each band from its Pre-calc model\n") + aligned_columns(table)).toUtf8();
 }
 
 QByteArray format_bands_json(const QString& command, const std::vector<BandRow>& rows)

@@ -65,7 +65,8 @@ struct Parser {
     QCommandLineOption z0{"z0", "sweep, pattern, design-band: reference impedance for the SWR in ohms (default 50).",
                           "ohms"};
     QCommandLineOption zq{
-        "zq", "sweep, pattern, design-band, sheet: impedance of the quarter-wave section in ohms (default 75).", "ohms"};
+        "zq", "sweep, pattern, design-band, sheet: impedance of the quarter-wave section in ohms (default 75).",
+        "ohms"};
     QCommandLineOption command{"command", "bands: the command run for every frequency (default fb-ref-all).",
                                "command"};
     QCommandLineOption jobs{QStringList{"j", "jobs"},
@@ -78,10 +79,9 @@ struct Parser {
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
         parser.setApplicationDescription(description());
-        parser.addOptions({frequency, radius,    driven,     second,   spacing, open,      precalc,
-                           save,      exporting, touchstone, measured, units,   allowance, overhang,
-                           cable_vf,  wire_vf,   pdf,        workdir,  json,    csv,       start,
-                           stop,      points,    z0,         zq,       command, jobs});
+        parser.addOptions({frequency,  radius,   driven, second,    spacing,  open,     precalc, save,    exporting,
+                           touchstone, measured, units,  allowance, overhang, cable_vf, wire_vf, pdf,     workdir,
+                           json,       csv,      start,  stop,      points,   z0,       zq,      command, jobs});
         parser.addOptions(band_design_options());
         parser.addOptions(installation.all());
         parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("One of: %1.").arg(command_list()));
@@ -286,7 +286,8 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
         if (auto e = reject_options(p, {&p.z0}, QStringLiteral("is an option of sweep, pattern and design-band only.")))
             return *e;
     if (!analysis && !band_design && !sheet)
-        if (auto e = reject_options(p, {&p.zq}, QStringLiteral("is an option of sweep, pattern, design-band and sheet only.")))
+        if (auto e = reject_options(p, {&p.zq},
+                                    QStringLiteral("is an option of sweep, pattern, design-band and sheet only.")))
             return *e;
     if (!sheet)
         if (auto e = reject_options(p, {&p.allowance, &p.overhang, &p.cable_vf, &p.wire_vf, &p.pdf},

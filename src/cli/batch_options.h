@@ -1,8 +1,8 @@
 #pragma once
 
+#include "analysis/length_format.h"
 #include "cli/band_options.h"
 #include "cli/installation_options.h"
-#include "analysis/length_format.h"
 
 #include <QString>
 #include <QStringList>

@@ -197,6 +197,9 @@ void CliOptionsTest::modelFileFailuresNameTheCause_data()
     QTest::newRow("missing working folder, sweep")
         << QStringList{"--workdir", "gone", "--precalc", "sweep"} << QByteArray()
         << "The working folder %1/gone does not exist." << false;
+    QTest::newRow("missing working folder, design-band")
+        << QStringList{"--workdir", "gone", "--precalc", "design-band", "--low", "14", "--high", "14.35"}
+        << QByteArray() << "The working folder %1/gone does not exist." << false;
     QTest::newRow("save onto a folder") << QStringList{"--precalc", "run", "--save", "."} << QByteArray()
                                         << "The model file %1 could not be saved: it is a folder." << true;
 }
