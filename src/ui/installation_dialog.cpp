@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 constexpr char kErrorStyle[] = "color: #b00020;";
+constexpr int kTextWidth = 340; // of the sentences under the fields, so that they wrap to a few lines
 
 QString ground_item(const GroundKind& kind)
 {
@@ -66,6 +68,7 @@ InstallationDialog::InstallationDialog(const QuadDesign& design, bool feet, QWid
     caution_ = new QLabel(this);
     caution_->setObjectName(QStringLiteral("labelGroundCaution"));
     caution_->setWordWrap(true);
+    caution_->setMinimumWidth(kTextWidth);
     height_ = number_edit("editHeight", this);
     height_->setText(general_text(feet ? i.height / kMetresPerFoot : i.height));
     material_ = new QComboBox(this);
@@ -83,10 +86,13 @@ InstallationDialog::InstallationDialog(const QuadDesign& design, bool feet, QWid
         error->setObjectName(QStringLiteral("error%1").arg(field->objectName().mid(4))); // editHeight: errorHeight
         error->setStyleSheet(QString::fromLatin1(kErrorStyle));
         error->setWordWrap(true);
+        error->setMinimumWidth(kTextWidth);
         error->hide();
         errors_[int(error_of)] = error;
         column->addWidget(error);
-        form->addRow(caption, column);
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(field); // the mnemonic focuses the field, not its error line
+        form->addRow(label, column);
     };
     form->addRow(QStringLiteral("&Ground"), ground_);
     add_row(QStringLiteral("Relative &permittivity εr"), permittivity_, InstallationField::Permittivity);
@@ -103,6 +109,7 @@ InstallationDialog::InstallationDialog(const QuadDesign& design, bool feet, QWid
     connect(buttons, &QDialogButtonBox::accepted, this, &InstallationDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &InstallationDialog::reject);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // grows and shrinks with the sentences shown
     layout->addLayout(form);
     layout->addWidget(buttons);
 
@@ -133,7 +140,11 @@ QuadDesign InstallationDialog::chosen(QList<InstallationProblem>* problems) cons
 
 void InstallationDialog::update_fields()
 {
-    const QuadDesign design = chosen(nullptr);
+    QList<InstallationProblem> problems;
+    const QuadDesign design = chosen(&problems);
+    const bool height_read = std::none_of(problems.begin(), problems.end(), [](const InstallationProblem& p) {
+        return p.field == InstallationField::Height;
+    });
     const Installation& i = design.installation;
     const bool custom_ground = i.ground == Ground::Custom;
     permittivity_->setEnabled(custom_ground);
@@ -152,7 +163,8 @@ void InstallationDialog::update_fields()
     // Always in sight while the fast model is chosen; sharper once the height is too low for it.
     QString caution;
     if (i.real_ground() && i.model == GroundModel::ReflectionCoefficient) {
-        caution = ground_model_caution(design);
+        if (height_read)
+            caution = ground_model_caution(design);
         if (caution.isEmpty())
             caution =
                 QStringLiteral("The reflection-coefficient model is poor for wires closer than about "
