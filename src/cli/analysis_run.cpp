@@ -43,15 +43,22 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
         outcome.failure = problems_text(problems);
         return outcome;
     }
-    if (!request.export_path.isEmpty()) {
+    // The deck the solver is given. Over a ground it reads the gains at the
+    // take-off angle, which only the run finds: written once that is known.
+    const auto export_deck = [&](std::optional<double> elevation) {
         try {
             write_exchange_file(request.export_path,
-                                options.sweep ? sweep_deck(model, options) : model_export_cards(model));
+                                options.sweep ? sweep_deck(model, options, elevation.value_or(0))
+                                              : model_export_cards(model, elevation));
         } catch (const CommandError& error) {
             outcome.failure = error.message();
-            return outcome;
+            return false;
         }
-    }
+        return true;
+    };
+    const bool over_ground = model.installation.over_ground();
+    if (!request.export_path.isEmpty() && !over_ground && !export_deck(std::nullopt))
+        return outcome;
 
     TouchstoneReading measured;
     if (!request.measured_path.isEmpty()) {
@@ -67,6 +74,8 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
         outcome.failure = ran.error.isEmpty() ? QStringLiteral("The analysis was stopped.") : ran.error;
         return outcome;
     }
+    if (!request.export_path.isEmpty() && over_ground && !export_deck(ran.result.elevation))
+        return outcome;
     outcome.result = ran.result;
     if (!request.measured_path.isEmpty()) {
         MeasurementOutcome measurement;

@@ -71,8 +71,12 @@ CommandOutcome run_command_request(const CommandRequest& request,
             if (!saved)
                 outcome.failure = save_failure(request.save_path);
         }
-        if (!request.export_path.isEmpty())
-            write_exchange_file(request.export_path, model_export_cards(design_from_boxes(session.boxes)));
+        if (!request.export_path.isEmpty()) {
+            // The model as installed; a command as installed gives it the elevation it read the gains at.
+            QuadDesign exported = design_from_boxes(session.boxes);
+            exported.installation = session.installation;
+            write_exchange_file(request.export_path, model_export_cards(exported, takeoff));
+        }
     } catch (const CommandError& error) {
         outcome.failure += (outcome.failure.isEmpty() ? QString() : QStringLiteral("\n")) + error.message();
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include "base/command_error.h"
 #include "base/number_forms.h"
+#include "design/installation_check.h"
 #include "files/replace_file.h"
 #include "model/design_boxes.h"
 #include "model/session.h"
@@ -28,7 +29,7 @@ void write_exchange_file(const QString& path, const QStringList& cards)
                                .arg(QDir::toNativeSeparators(path)));
 }
 
-QStringList model_export_cards(const QuadDesign& design)
+QStringList model_export_cards(const QuadDesign& design, std::optional<double> takeoff)
 {
     const struct {
         double value;
@@ -42,13 +43,22 @@ QStringList model_export_cards(const QuadDesign& design)
         if (!std::isfinite(v.value) || v.value <= 0)
             throw CommandError(
                 QStringLiteral("The model cannot be exported: the %1 is not a number above 0.").arg(v.name));
-    return build_deck(design, single_frequency(design.frequency));
+    QStringList sentences;
+    for (const InstallationProblem& problem : installation_problems(design))
+        sentences << problem.sentence;
+    if (!sentences.isEmpty())
+        throw CommandError(QStringLiteral("The model cannot be exported as installed: %1").arg(sentences.join(u' ')));
+    DeckOptions options = single_frequency(design.frequency, takeoff.value_or(0));
+    if (design.installation.over_ground() && !takeoff)
+        options.cuts = {upper_vertical_plane_cut()};
+    return build_deck(design, options);
 }
 
 void export_model(Session& session, const ChooseFile& choose)
 {
     // Checked before the dialog: a model that cannot be written needs no file chosen.
-    const QuadDesign design = design_from_boxes(session.boxes);
+    QuadDesign design = design_from_boxes(session.boxes);
+    design.installation = session.installation;
     const QStringList cards = model_export_cards(design);
 
     FileDialogRequest request;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct Session;
 
@@ -21,13 +22,18 @@ QString export_file_name(const QString& what, double frequency);
 // CommandError with the sentence of what failed.
 void write_exchange_file(const QString& path, const QStringList& cards);
 
-// The model as the boxes hold it, at its design frequency with the two
-// directions along the boom: the cards of every evaluation. Throws
-// CommandError when a dimension or the frequency is not a number above 0.
-QStringList model_export_cards(const QuadDesign& design);
+// The model as installed (its ground, height and wire, as a model file
+// carries them) at its design frequency. In free space the pattern card asks
+// for the two directions along the boom, as every evaluation does; over a
+// ground for them at the take-off angle when a command found it (the deck it
+// evaluated), else for the vertical plane through the boom above the ground,
+// since along the horizon there is next to nothing. Throws CommandError when
+// a dimension or the frequency is not a number above 0, or the installation
+// cannot be modelled.
+QStringList model_export_cards(const QuadDesign& design, std::optional<double> takeoff = std::nullopt);
 
 // "Export…": asks for a file in the working directory and writes the model
-// in the boxes there. The working directory, the model file's name and the
+// in the boxes there, over the session's installation. The working directory, the model file's name and the
 // caption stay as they were: the export is not the model file. Nothing
 // happens on Cancel; a failure throws CommandError.
 void export_model(Session& session, const ChooseFile& choose);

@@ -128,7 +128,8 @@ QWidget* AnalysisForm::build_inputs()
 
 void AnalysisForm::show_design(const QuadDesign& design)
 {
-    model_->setText(QStringLiteral("Model from the main window: %1.").arg(design_summary(design)));
+    model_->setText(QStringLiteral("Model from the main window: %1. %2.")
+                        .arg(design_summary(design), installation_summary(design.installation)));
     const double f = design.frequency;
     if (range_typed_ || !(f > 0) || !std::isfinite(f))
         return;

@@ -12,6 +12,8 @@
 
 namespace {
 
+const QString kVerticalTitle = QStringLiteral("Vertical plane through the boom (dBi); forward at 0°, up at 90°");
+
 // An SWR the plot can draw: a load that reflects everything goes off the top.
 double drawable(double swr)
 {
@@ -32,8 +34,7 @@ AnalysisPlots::AnalysisPlots(QWidget* parent) : QWidget(parent)
     gain_chart_->setObjectName(QStringLiteral("chartGain"));
     azimuth_chart_ = new PatternChart(QStringLiteral("Azimuth, plane of the boom (dBi); forward at 0°"), this);
     azimuth_chart_->setObjectName(QStringLiteral("chartAzimuth"));
-    elevation_chart_ =
-        new PatternChart(QStringLiteral("Vertical plane through the boom (dBi); forward at 0°, up at 90°"), this);
+    elevation_chart_ = new PatternChart(kVerticalTitle, this);
     elevation_chart_->setObjectName(QStringLiteral("chartElevation"));
     figures_ = new QLabel(this);
     figures_->setObjectName(QStringLiteral("labelFigures"));
@@ -110,12 +111,25 @@ void AnalysisPlots::show_result(const AnalysisResult& r)
     impedance_chart_->add_series(QStringLiteral("seriesReactance"), QStringLiteral("X"), reactance);
     impedance_chart_->finish(o.start, o.stop, r.model.frequency, marker);
 
+    // Over a ground the gains are read at the take-off angle, where the main lobe leaves.
+    const bool over_ground = r.model.installation.over_ground();
+    const QString at = QStringLiteral(" at %1° elevation").arg(general_text(r.elevation));
     gain_chart_->clear();
+    gain_chart_->chart()->setTitle(QStringLiteral("Forward gain and F/B") + (over_ground ? at : QString()));
     gain_chart_->add_series(QStringLiteral("seriesForwardGain"), QStringLiteral("Gain"), gain);
     gain_chart_->add_series(QStringLiteral("seriesFrontToBack"), QStringLiteral("F/B"), fb, true);
     gain_chart_->finish(o.start, o.stop, r.model.frequency, marker);
 
+    azimuth_chart_->set_title(over_ground ? QStringLiteral("Azimuth%1 (dBi); forward at 0°").arg(at)
+                                          : QStringLiteral("Azimuth, plane of the boom (dBi); forward at 0°"));
     azimuth_chart_->show_cut(r.azimuth);
-    elevation_chart_->show_cut(r.vertical);
+    if (over_ground) {
+        elevation_chart_->set_title(QStringLiteral("Elevation, vertical plane through the boom (dBi); forward on "
+                                                   "the right"));
+        elevation_chart_->show_elevation(r.vertical, r.takeoff);
+    } else {
+        elevation_chart_->set_title(kVerticalTitle);
+        elevation_chart_->show_cut(r.vertical);
+    }
     figures_->setText(figure_lines(r).join(QLatin1Char('\n')));
 }

@@ -39,6 +39,11 @@ QPushButton* make_button(const char* name, const QString& caption, const QString
 
 } // namespace
 
+LengthUnits saved_sheet_units(const QSettings& settings)
+{
+    return settings.value(kUnitsKey, kMetres).toString() == kFeetInches ? LengthUnits::FeetInches : LengthUnits::Metres;
+}
+
 BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& model, QWidget* parent)
     : QWidget(parent, Qt::Window),
       session_(session),

@@ -16,6 +16,10 @@ class QSettings;
 class QTableWidget;
 struct Session;
 
+// The units the sheet was last shown in, as kept between runs; other windows
+// type lengths in them too.
+LengthUnits saved_sheet_units(const QSettings& settings);
+
 // "Build Sheet": what to cut for the model, in the builder's units. The
 // design and the feed impedance come in through set_design and set_feed (the
 // main window's designChanged and feedChanged); the session gives only the

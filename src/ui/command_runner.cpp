@@ -2,14 +2,16 @@
 
 #include "base/command_error.h"
 #include "evaluation/scratch_lock.h"
+#include "evaluation/takeoff_run.h"
 #include "model/session.h"
 #include "ui/input_blocker.h"
 
 namespace {
 
-QString progress_text(const QString& name, int evaluations)
+// A command as installed names the elevation it reads the gains at.
+QString progress_text(const QString& name, const Session& session, int evaluations)
 {
-    const QString command = name.isEmpty() ? QStringLiteral("Working") : name;
+    const QString command = with_takeoff(name.isEmpty() ? QStringLiteral("Working") : name, session);
     return evaluations == 1 ? QStringLiteral("%1: 1 solver run").arg(command)
                             : QStringLiteral("%1: %2 solver runs").arg(command).arg(evaluations);
 }
@@ -49,11 +51,11 @@ bool CommandRunner::run(const Command& command, const QString& name)
         // Progress after every solver run; a hook set by someone else still runs.
         const std::function<void()> earlier_hook = session_.on_evaluated;
         session_.on_evaluated = [&] {
-            report(progress_text(name, session_.evaluations - first));
+            report(progress_text(name, session_, session_.evaluations - first));
             if (earlier_hook)
                 earlier_hook();
         };
-        report(progress_text(name, 0));
+        report(progress_text(name, session_, 0));
         try {
             command(session_);
         } catch (const CommandError& error) {

@@ -10,6 +10,9 @@
 #include "ui/control_tips.h"
 #include "ui/failure_box.h"
 #include "ui/file_chooser.h"
+#include "ui/installation_bar.h"
+#include "ui/installation_dialog.h"
+#include "ui/installation_settings.h"
 #include "ui/main_form.h"
 
 #include <QAbstractButton>
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QSettings>
 #include <QStatusBar>
 
 MainWindow::MainWindow(QWidget* parent)
@@ -24,7 +28,9 @@ MainWindow::MainWindow(QWidget* parent)
       client_(build_main_form(this, logicalDpiX())),
       boxes_(*client_),
       session_(boxes_),
-      runner_(session_)
+      runner_(session_),
+      settings_(new QSettings(this)),
+      installation_bar_(new InstallationBar(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Halvane"));
@@ -37,8 +43,20 @@ MainWindow::MainWindow(QWidget* parent)
     solver_label_->setObjectName(QStringLiteral("SolverLabel"));
     statusBar()->addPermanentWidget(solver_label_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    addToolBar(Qt::BottomToolBarArea, installation_bar_);
 
     start_session(session_); // scratch files and the file dialogs start in the current folder
+    session_.installation = load_installation(*settings_);
+    session_.as_installed = load_as_installed(*settings_);
+    shown_installation_ = session_.installation;
+    installation_bar_->show_summary(
+        installation_summary(session_.installation, saved_sheet_units(*settings_) == LengthUnits::FeetInches));
+    installation_bar_->show_as_installed(session_.as_installed);
+    connect(installation_bar_, &InstallationBar::edit_requested, this, &MainWindow::show_installation_dialog);
+    connect(installation_bar_, &InstallationBar::as_installed_toggled, this, [this](bool on) {
+        session_.as_installed = on;
+        save_as_installed(*settings_, on);
+    });
     const auto session_handlers = boxes_.on_changed;
     boxes_.on_changed = [this, session_handlers](Box box) {
         session_handlers(box);
@@ -83,6 +101,7 @@ MainWindow::MainWindow(QWidget* parent)
     bind_commands();
     connect(this, &MainWindow::command_finished, this, &MainWindow::show_solver);
     connect(this, &MainWindow::command_finished, this, &MainWindow::update_segment_warning);
+    connect(this, &MainWindow::command_finished, this, &MainWindow::installation_changed); // Open reads one
     show_solver();
 }
 
@@ -157,7 +176,33 @@ void MainWindow::show_solver()
 
 QuadDesign MainWindow::design() const
 {
-    return design_from_boxes(boxes_);
+    QuadDesign design = design_from_boxes(boxes_);
+    design.installation = session_.installation;
+    return design;
+}
+
+InstallationDialog* MainWindow::show_installation_dialog()
+{
+    const bool feet = saved_sheet_units(*settings_) == LengthUnits::FeetInches;
+    auto* dialog = new InstallationDialog(design(), feet, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        session_.installation = dialog->installation();
+        installation_changed();
+    });
+    dialog->open();
+    return dialog;
+}
+
+void MainWindow::installation_changed()
+{
+    installation_bar_->show_summary(
+        installation_summary(session_.installation, saved_sheet_units(*settings_) == LengthUnits::FeetInches));
+    if (session_.installation == shown_installation_)
+        return;
+    shown_installation_ = session_.installation;
+    save_installation(*settings_, session_.installation);
+    emit designChanged(design());
 }
 
 void MainWindow::show_build_sheet()

@@ -13,7 +13,10 @@
 #include <complex>
 #include <optional>
 
+class InstallationBar;
+class InstallationDialog;
 class QLabel;
+class QSettings;
 
 // The working surface: the form, the menu, the status bar for progress, and
 // the session that the commands work on.
@@ -43,8 +46,12 @@ public:
     AnalysisWindow* show_analysis();
     AnalysisWindow* analysis_window() const { return analysis_; }
 
-    // The design that the input boxes hold now.
+    // The design that the input boxes hold now, over the session's installation.
     QuadDesign design() const;
+
+    // Opens the installation dialog (window-modal) and returns it; OK sets
+    // the session's installation and keeps it in the settings.
+    InstallationDialog* show_installation_dialog();
 
 signals:
     // A box took a different text, typed or written by a command.
@@ -67,6 +74,10 @@ private:
     void show_solver();
     // Shows or hides the warning about segments too long for the frequency.
     void update_segment_warning();
+    // Shows the session's installation, keeps it in the settings and hands
+    // the design on when it differs from the one shown (set by a dialog or a
+    // model file).
+    void installation_changed();
 
     QWidget* client_; // built first: the boxes live in it
     WidgetBoxes boxes_;
@@ -77,4 +88,7 @@ private:
     QPointer<BuildSheetWindow> build_sheet_;
     QPointer<AnalysisWindow> analysis_;
     QLabel* solver_label_;
+    QSettings* settings_;
+    InstallationBar* installation_bar_;
+    Installation shown_installation_;
 };

@@ -32,6 +32,8 @@ private slots:
     void exportWritesTheDeckOfTheCommand_data();
     void exportWritesTheDeckOfTheCommand();
     void exportThatCannotBeWrittenFails();
+    void exportCarriesTheInstallation_data();
+    void exportCarriesTheInstallation();
     void touchstoneOfTheModelledSweep_data();
     void touchstoneOfTheModelledSweep();
     void touchstoneIsAnOptionOfSweepOnly();
@@ -81,6 +83,60 @@ void CliExchangeTest::exportThatCannotBeWrittenFails()
              QString("The file %1 could not be written. Check that its folder exists and that you may write there.\n")
                  .arg(folder.filePath("no/such/folder/out.nec")));
     QVERIFY(!run.out.isEmpty()); // the command itself ran: its boxes are printed
+}
+
+void CliExchangeTest::exportCarriesTheInstallation_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("deck"); // model, or sweep of 5 points
+    QTest::addColumn<bool>("at_takeoff");
+    QTest::newRow("run") << QStringList{"run"} << "model" << false;
+    QTest::newRow("run as installed") << QStringList{"--as-installed", "run"} << "model" << true;
+    QTest::newRow("sweep") << QStringList{"--points", "5", "sweep"} << "sweep" << true;
+    QTest::newRow("pattern") << QStringList{"pattern"} << "model" << true;
+}
+
+void CliExchangeTest::exportCarriesTheInstallation()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, deck);
+    QFETCH(bool, at_takeoff);
+    QTemporaryDir folder;
+    const BatchRun run = run_batch(QStringList{"--precalc", "--ground", "average", "--height", "10", "--material",
+                                               "copper", "--export", "out.nec", "--json"}
+                                       + args,
+                                   folder.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, 0);
+    const QByteArray written = read_file(folder.filePath("out.nec"));
+
+    // The cards themselves: a ground under the structure, average ground by
+    // the fast model, copper on every wire, the loops centred 10 m up.
+    QuadDesign model = precalc_model();
+    const QStringList lines = QString::fromLatin1(written).split("\r\n");
+    QVERIFY2(lines.contains("GE 1"), written.constData());
+    QVERIFY2(lines.contains("GN 0 0 0 0 13.0 0.005"), written.constData());
+    QVERIFY2(lines.contains("LD 5 0 0 0 58000000.0"), written.constData());
+    const QStringList top_side = lines.filter(QRegularExpression("^GW 1 ")).value(0).split(' ');
+    QCOMPARE(top_side.size(), 10);
+    QVERIFY2(qAbs(top_side[5].toDouble() - (10 + model.driven)) < 1e-9, qPrintable(top_side.join(' ')));
+
+    // The whole deck is the one the solver was given: at the elevation the
+    // command or the analysis read its gains at, when it found one.
+    model.installation.ground = Ground::Average;
+    model.installation.height = 10;
+    model.installation.material = WireMaterial::Copper;
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    std::optional<double> elevation;
+    if (at_takeoff) {
+        QVERIFY2(json.contains("gain_elevation"), run.out.constData());
+        elevation = json.value("gain_elevation").toDouble();
+    }
+    AnalysisOptions options = default_options(model.frequency);
+    options.points = 5;
+    const QStringList cards =
+        deck == "sweep" ? sweep_deck(model, options, *elevation) : model_export_cards(model, elevation);
+    QCOMPARE(written, exchange_deck_bytes(exchange_deck(cards)));
 }
 
 void CliExchangeTest::touchstoneOfTheModelledSweep_data()

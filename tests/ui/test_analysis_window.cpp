@@ -143,7 +143,7 @@ void AnalysisWindowTest::followsTheDesignAsItIsTyped()
     a.type_into("Text6", "2.5"); // smaller than the driven loop
     QCOMPARE(a.label("labelModel")->text(),
              QString("Model from the main window: 21.2 MHz, wire radius 0.001 m, half sides 2.668 m (driven) and "
-                     "2.5 m (director), spacing 3 m."));
+                     "2.5 m (director), spacing 3 m. Free space, perfect wire."));
     // The range follows the design frequency while it was never typed.
     QCOMPARE(a.edit("editStart")->text(), QString("20.67"));
     QCOMPARE(a.edit("editStop")->text(), QString("21.73"));
