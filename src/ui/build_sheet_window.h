@@ -12,7 +12,6 @@ class QDoubleSpinBox;
 class QLabel;
 class QPrinter;
 class QPushButton;
-class QSettings;
 class QTableWidget;
 struct Session;
 
@@ -59,7 +58,6 @@ private:
     void show_sheet();
 
     const Session& session_;
-    QSettings* settings_;
     QDoubleSpinBox* allowance_;
     QDoubleSpinBox* overhang_;
     QDoubleSpinBox* zq_;

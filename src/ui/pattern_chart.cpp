@@ -25,6 +25,9 @@ PatternChart::PatternChart(const QString& title, QWidget* parent) : QChartView(n
     gain_->setLabelFormat(QStringLiteral("%.0f"));
     gain_->setRange(-30, 10);
     gain_->setTickCount(5);
+    // The ring labels would stand on the 0° spoke, on the forward lobe; the
+    // title names the rings instead.
+    gain_->setLabelsVisible(false);
     polar->addAxis(angle_, QPolarChart::PolarOrientationAngular);
     polar->addAxis(gain_, QPolarChart::PolarOrientationRadial);
 }
@@ -67,6 +70,10 @@ void PatternChart::show_cut(const PatternCutResult& cut)
     chart()->addSeries(series);
     series->attachAxis(angle_);
     series->attachAxis(gain_);
-    const QString figures = pattern_figures_text(cut.figures);
-    chart()->setTitle(figures.isEmpty() ? title_ : title_ + QStringLiteral("<br>") + figures);
+    QString figures = pattern_figures_text(cut.figures);
+    figures += QStringLiteral("%1rings %2 dB apart, the outer one %3 dBi")
+                   .arg(figures.isEmpty() ? QString() : QStringLiteral("; "))
+                   .arg(kDepth / (gain_->tickCount() - 1))
+                   .arg(top);
+    chart()->setTitle(title_ + QStringLiteral("<br>") + figures);
 }
