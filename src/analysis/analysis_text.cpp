@@ -40,15 +40,15 @@ QString band_text(const Band& band, const QString& best_name, const QString& bes
         const QString best = best_name.contains(QLatin1String("SWR")) ? swr_text(band.best) : fixed(band.best, 2);
         return QStringLiteral("none (%1 %2%3 at %4)").arg(best_name, best, best_unit, mhz(band.best_frequency));
     }
-    const QString low =
-        band.low_beyond ? QStringLiteral("below %1 (beyond the sweep)").arg(mhz(band.low)) : mhz(band.low);
-    const QString high =
-        band.high_beyond ? QStringLiteral("above %1 (beyond the sweep)").arg(mhz(band.high)) : mhz(band.high);
+    // An edge the sweep does not reach is given as the sweep's end, once:
+    // "below 14.000 MHz to 14.229 MHz (at least 229 kHz, beyond the sweep)".
+    const QString low = band.low_beyond ? QStringLiteral("below ") + mhz(band.low) : mhz(band.low);
+    const QString high = band.high_beyond ? QStringLiteral("above ") + mhz(band.high) : mhz(band.high);
     QString text = low + QStringLiteral(" to ") + high;
     if (!band.low_beyond && !band.high_beyond)
         text += QStringLiteral(" (%1 kHz)").arg(fixed(band.width() * 1000, 0));
     else
-        text += QStringLiteral(" (at least %1 kHz)").arg(fixed(band.width() * 1000, 0));
+        text += QStringLiteral(" (at least %1 kHz, beyond the sweep)").arg(fixed(band.width() * 1000, 0));
     return text;
 }
 
@@ -89,9 +89,15 @@ QStringList figure_lines(const AnalysisResult& result)
         lines << QStringLiteral("Installed: %1").arg(installation_summary(installation));
     if (result.design.valid) {
         const DesignPoint& d = result.design;
-        QString line = QStringLiteral("At %1: Z = %2, SWR %3 at %4, gain %5 dBi, F/B %6 dB")
-                           .arg(mhz(result.model.frequency), impedance_text(d.z), swr_text(d.swr), z0,
-                                fixed(d.forward_gain, 2), fixed(d.front_to_back, 2));
+        // Forward is towards a director, whose gain the main window shows
+        // as its Reverse Gain (towards the second loop).
+        const QString gain = result.model.second_is_reflector()
+            ? QStringLiteral("gain %1 dBi").arg(fixed(d.forward_gain, 2))
+            : QStringLiteral("gain %1 dBi towards the director (the main window's Reverse Gain)")
+                  .arg(fixed(d.forward_gain, 2));
+        QString line = QStringLiteral("At %1: Z = %2, SWR %3 at %4, %5, F/B %6 dB")
+                           .arg(mhz(result.model.frequency), impedance_text(d.z), swr_text(d.swr), z0, gain,
+                                fixed(d.front_to_back, 2));
         if (over_ground)
             line += QStringLiteral(" at the take-off angle (%1°)").arg(general_text(result.elevation));
         lines << line;
@@ -101,8 +107,8 @@ QStringList figure_lines(const AnalysisResult& result)
     if (!result.sweep.isEmpty()) {
         lines << QStringLiteral("2:1 SWR bandwidth at %1: %2")
                      .arg(z0, band_text(result.swr_band, QStringLiteral("lowest SWR"), QString()));
-        const QString at = over_ground ? QStringLiteral(" at %1° elevation").arg(general_text(result.elevation))
-                                       : QString();
+        const QString at =
+            over_ground ? QStringLiteral(" at %1° elevation").arg(general_text(result.elevation)) : QString();
         lines << QStringLiteral("F/B ≥ 20 dB%1: %2")
                      .arg(at, band_text(result.fb_band, QStringLiteral("highest F/B"), QStringLiteral(" dB")));
         QString matched = QStringLiteral("Through a %1 quarter-wave section cut for %2: ")

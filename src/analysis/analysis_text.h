@@ -12,9 +12,9 @@
 // "120.65 - j0.53342 Ω": the parts as the report printed them.
 QString impedance_text(std::complex<double> z);
 
-// "14.021 to 14.312 MHz (291 kHz)", with "beyond the sweep" for an edge
-// that the sweep does not reach, or "none" with the best value when no point
-// qualifies: best_name is e.g. "lowest SWR", best_unit e.g. "" or " dB".
+// "14.021 MHz to 14.312 MHz (291 kHz)", with "below"/"above" the sweep's end
+// and "at least ..., beyond the sweep" for an edge that the sweep does not reach, or "none" with the best value when no
+// point qualifies: best_name is e.g. "lowest SWR", best_unit e.g. "" or " dB".
 QString band_text(const Band& band, const QString& best_name, const QString& best_unit);
 
 // "Take-off angle 14°: gain 12.43 dBi, F/B 21.3 dB at that elevation,

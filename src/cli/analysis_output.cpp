@@ -85,9 +85,11 @@ QByteArray format_analysis_text(const QString& command, const AnalysisResult& re
     QString out =
         (sweep ? QStringLiteral("Sweep") : QStringLiteral("Pattern")) + u'\n' + model_line(result.model) + u'\n';
     if (sweep) {
-        QList<QStringList> rows{
-            {"MHz", "Resistance", "Reactance", QStringLiteral("SWR %1 Ω").arg(general_text(result.options.z0)),
-             QStringLiteral("SWR %1 Ω λ/4").arg(general_text(result.options.zq)), "Forward Gain", "Back Gain", "F/B"}};
+        QList<QStringList> rows{{"MHz", "Resistance", "Reactance",
+                                 QStringLiteral("SWR %1 Ω").arg(general_text(result.options.z0)),
+                                 QStringLiteral("SWR %1 Ω via %2 Ω λ/4")
+                                     .arg(general_text(result.options.z0), general_text(result.options.zq)),
+                                 "Forward Gain", "Back Gain", "F/B"}};
         for (const SweepPoint& p : result.sweep)
             rows << QStringList{general_text(p.frequency), general_text(p.z.real()),     general_text(p.z.imag()),
                                 swr_text(p.swr),           swr_text(p.swr_matched),      general_text(p.forward_gain),

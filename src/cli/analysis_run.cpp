@@ -14,6 +14,7 @@
 #include "model/session_start.h"
 
 #include <QDir>
+#include <algorithm>
 
 AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
 {
@@ -41,6 +42,11 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     const QList<InputProblem> problems = read_analysis_input(texts, model, options);
     if (!problems.isEmpty()) {
         outcome.failure = problems_text(problems);
+        // The sweep's settings come only from the command line's options;
+        // a model that cannot be analysed may come from a file.
+        outcome.bad_options = std::none_of(problems.begin(), problems.end(), [](const InputProblem& problem) {
+            return problem.field == AnalysisField::Model;
+        });
         return outcome;
     }
     // The deck the solver is given. Over a ground it reads the gains at the

@@ -23,7 +23,7 @@ QByteArray picture(QChartView* view)
 } // namespace
 
 AnalysisExportMenu::AnalysisExportMenu(const QList<NamedPlot>& plots, std::function<QByteArray()> sweep_csv,
-                                       std::function<QByteArray()> pattern_csv,
+                                       std::function<QByteArray()> pattern_csv, std::function<QByteArray()> sweep_s1p,
                                        std::function<void(const ExportRequest&)> on_export, QWidget* parent)
     : QMenu(parent)
 {
@@ -36,6 +36,8 @@ AnalysisExportMenu::AnalysisExportMenu(const QList<NamedPlot>& plots, std::funct
         {QStringLiteral("sweep"), QStringLiteral(".csv"), sweep_csv});
     add(QStringLiteral("actionExportPatternCsv"), QStringLiteral("Pattern as CSV…"),
         {QStringLiteral("pattern"), QStringLiteral(".csv"), pattern_csv});
+    add(QStringLiteral("actionExportSweepS1p"), QStringLiteral("Sweep as Touchstone (.s1p)…"),
+        {QStringLiteral("sweep"), QStringLiteral(".s1p"), sweep_s1p});
     addSeparator();
     for (const NamedPlot& plot : plots) {
         QChartView* view = plot.view;

@@ -9,16 +9,16 @@
 // (made only once the file is chosen).
 struct ExportRequest {
     QString stem;   // "sweep", "swr", ...
-    QString suffix; // ".csv" or ".png"
+    QString suffix; // ".csv", ".s1p" or ".png"
     std::function<QByteArray()> bytes;
 };
 
-// The Export button's menu: the sweep and the pattern as CSV, and each plot
-// it is handed as a PNG picture. It asks for the file through `on_export`.
+// The Export button's menu: the sweep and the pattern as CSV, the sweep as
+// a Touchstone file, and each plot it is handed as a PNG picture. It asks for the file through `on_export`.
 class AnalysisExportMenu : public QMenu {
     Q_OBJECT
 public:
     AnalysisExportMenu(const QList<NamedPlot>& plots, std::function<QByteArray()> sweep_csv,
-                       std::function<QByteArray()> pattern_csv, std::function<void(const ExportRequest&)> on_export,
-                       QWidget* parent = nullptr);
+                       std::function<QByteArray()> pattern_csv, std::function<QByteArray()> sweep_s1p,
+                       std::function<void(const ExportRequest&)> on_export, QWidget* parent = nullptr);
 };

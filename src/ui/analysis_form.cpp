@@ -43,6 +43,8 @@ QLineEdit* line_edit(const char* name, const QString& text, QWidget* parent)
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaximumWidth(110);
+    // A start such as 13.79625 shows whole, whatever the window's width.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00.000000")) + 16);
     return edit;
 }
 
@@ -91,6 +93,7 @@ QWidget* AnalysisForm::build_inputs()
     for (const auto& f : fields) {
         auto* label = new QLabel(QString::fromUtf8(f.label), box);
         label->setBuddy(f.input);
+        f.input->setAccessibleName(label->text());
         grid->addWidget(label, 0, column);
         grid->addWidget(f.input, 0, column + 1);
         QLabel* error = error_label(f.field, box);
@@ -107,22 +110,34 @@ QWidget* AnalysisForm::build_inputs()
     cancel_->setObjectName(QStringLiteral("buttonCancel"));
     export_ = new QPushButton(QStringLiteral("Export"), box);
     export_->setObjectName(QStringLiteral("buttonExport"));
+    load_measured_ = new QPushButton(QStringLiteral("Load Measurement…"), box);
+    load_measured_->setObjectName(QStringLiteral("buttonLoadMeasured"));
+    load_measured_->setToolTip(QStringLiteral("A Touchstone one-port file (.s1p) from an antenna analyser or VNA, "
+                                              "drawn beside the model with the trim it calls for"));
+    connect(load_measured_, &QPushButton::clicked, this, &AnalysisForm::load_measured_requested);
     connect(update_, &QPushButton::clicked, this, &AnalysisForm::update_requested);
     connect(cancel_, &QPushButton::clicked, this, &AnalysisForm::cancel_requested);
     progress_ = new QProgressBar(box);
     progress_->setObjectName(QStringLiteral("progress"));
     progress_->setFormat(QStringLiteral("%v of %m solver runs"));
     progress_->setMinimumWidth(170);
+    // Shown only while the solver runs; idle, it would pass for an empty box.
+    QSizePolicy keep_room = progress_->sizePolicy();
+    keep_room.setRetainSizeWhenHidden(true);
+    progress_->setSizePolicy(keep_room);
     status_ = new QLabel(box);
     status_->setObjectName(QStringLiteral("labelStatus"));
     status_->setWordWrap(true);
 
-    grid->addWidget(update_, 0, column++);
-    grid->addWidget(cancel_, 0, column++);
-    grid->addWidget(export_, 0, column++);
-    grid->addWidget(progress_, 0, column++);
+    // The buttons on a row of their own, so that the window fits a small
+    // screen with every field whole.
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* widget : std::initializer_list<QWidget*>{update_, cancel_, export_, load_measured_, progress_})
+        buttons->addWidget(widget);
+    buttons->addStretch(1);
     grid->setColumnStretch(column, 1);
-    grid->addWidget(status_, 2, 0, 1, column + 1);
+    grid->addLayout(buttons, 2, 0, 1, column + 1);
+    grid->addWidget(status_, 3, 0, 1, column + 1);
     return box;
 }
 
@@ -174,7 +189,7 @@ void AnalysisForm::set_running(bool running, bool can_export)
     update_->setEnabled(!running);
     cancel_->setEnabled(running);
     export_->setEnabled(!running && can_export);
-    progress_->setTextVisible(running);
+    progress_->setVisible(running);
     if (!running)
         progress_->setValue(progress_->minimum());
 }

@@ -36,6 +36,7 @@ public:
 signals:
     void update_requested();
     void cancel_requested();
+    void load_measured_requested();
 
 private:
     QWidget* build_inputs();
@@ -51,6 +52,7 @@ private:
     QPushButton* update_;
     QPushButton* cancel_;
     QPushButton* export_;
+    QPushButton* load_measured_;
     QProgressBar* progress_;
     QLabel* status_;
 };

@@ -1,6 +1,7 @@
 #include "ui/analysis_plots.h"
 
 #include "analysis/analysis_text.h"
+#include "analysis/swr.h"
 #include "base/number_forms.h"
 #include "ui/pattern_chart.h"
 #include "ui/sweep_chart.h"
@@ -18,6 +19,26 @@ const QString kVerticalTitle = QStringLiteral("Vertical plane through the boom (
 double drawable(double swr)
 {
     return std::isfinite(swr) ? std::min(swr, 1e3) : 1e3;
+}
+
+// The measured points over the sweep's range, with the one beyond each end
+// so that the curve runs to the plot's edges.
+QList<ImpedancePoint> within(const QList<ImpedancePoint>& points, double start, double stop)
+{
+    qsizetype first = 0, last = points.size() - 1;
+    while (first + 1 < points.size() && points[first + 1].frequency <= start)
+        ++first;
+    while (last > 0 && points[last - 1].frequency >= stop)
+        --last;
+    return first <= last ? points.mid(first, last - first + 1) : QList<ImpedancePoint>();
+}
+
+void set_measured_pen(QLineSeries* series, const QColor& colour)
+{
+    QPen pen(colour);
+    pen.setWidthF(2);
+    pen.setStyle(Qt::DashDotLine);
+    series->setPen(pen);
 }
 
 } // namespace
@@ -39,6 +60,11 @@ AnalysisPlots::AnalysisPlots(QWidget* parent) : QWidget(parent)
     figures_ = new QLabel(this);
     figures_->setObjectName(QStringLiteral("labelFigures"));
     figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    measurement_ = new QLabel(this);
+    measurement_->setObjectName(QStringLiteral("labelMeasurement"));
+    measurement_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    measurement_->setWordWrap(true);
+    measurement_->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -52,6 +78,7 @@ AnalysisPlots::AnalysisPlots(QWidget* parent) : QWidget(parent)
     layout->addLayout(sweeps, 1);
     layout->addLayout(patterns, 1);
     layout->addWidget(figures_);
+    layout->addWidget(measurement_);
     clear();
 }
 
@@ -73,13 +100,25 @@ void AnalysisPlots::clear()
     figures_->setText(QStringLiteral("Press Update to compute the sweep and the pattern of the model."));
 }
 
-void AnalysisPlots::show_result(const AnalysisResult& r)
+void AnalysisPlots::show_measurement(const QStringList& lines)
+{
+    measurement_->setText(lines.join(QLatin1Char('\n')));
+    measurement_->setVisible(!lines.isEmpty());
+}
+
+void AnalysisPlots::show_result(const AnalysisResult& r, const QList<ImpedancePoint>& measured)
 {
     const AnalysisOptions& o = r.options;
-    QList<QPointF> swr, matched, limit, resistance, reactance, gain, fb;
+    QList<QPointF> direct, matched, limit, resistance, reactance, gain, fb;
+    QList<QPointF> measured_swr, measured_resistance, measured_reactance;
+    for (const ImpedancePoint& p : within(measured, o.start, o.stop)) {
+        measured_swr << QPointF(p.frequency, drawable(swr(p.z, o.z0)));
+        measured_resistance << QPointF(p.frequency, p.z.real());
+        measured_reactance << QPointF(p.frequency, p.z.imag());
+    }
     double highest = 0;
     for (const SweepPoint& p : r.sweep) {
-        swr << QPointF(p.frequency, drawable(p.swr));
+        direct << QPointF(p.frequency, drawable(p.swr));
         matched << QPointF(p.frequency, drawable(p.swr_matched));
         highest = std::max({highest, drawable(p.swr), drawable(p.swr_matched)});
         resistance << QPointF(p.frequency, p.z.real());
@@ -93,9 +132,13 @@ void AnalysisPlots::show_result(const AnalysisResult& r)
 
     swr_chart_->clear();
     swr_chart_->chart()->setTitle(QStringLiteral("SWR at Z0 = %1").arg(z0));
-    swr_chart_->add_series(QStringLiteral("seriesSwr"), QStringLiteral("Direct"), swr);
-    swr_chart_->add_series(QStringLiteral("seriesSwrMatched"), QStringLiteral("%1 Ω λ/4").arg(general_text(o.zq)),
+    swr_chart_->add_series(QStringLiteral("seriesSwr"), QStringLiteral("Direct"), direct);
+    swr_chart_->add_series(QStringLiteral("seriesSwrMatched"), QStringLiteral("Via %1 Ω λ/4").arg(general_text(o.zq)),
                            matched);
+    if (!measured_swr.isEmpty())
+        set_measured_pen(
+            swr_chart_->add_series(QStringLiteral("seriesSwrMeasured"), QStringLiteral("Measured"), measured_swr),
+            QColor(0xc2, 0x18, 0x5b));
     QLineSeries* two = swr_chart_->add_series(QStringLiteral("seriesSwrLimit"), QStringLiteral("2:1"), limit);
     QPen dotted(Qt::gray);
     dotted.setStyle(Qt::DotLine);
@@ -109,6 +152,14 @@ void AnalysisPlots::show_result(const AnalysisResult& r)
     impedance_chart_->clear();
     impedance_chart_->add_series(QStringLiteral("seriesResistance"), QStringLiteral("R"), resistance);
     impedance_chart_->add_series(QStringLiteral("seriesReactance"), QStringLiteral("X"), reactance);
+    if (!measured_resistance.isEmpty()) {
+        set_measured_pen(impedance_chart_->add_series(QStringLiteral("seriesResistanceMeasured"),
+                                                      QStringLiteral("R measured"), measured_resistance),
+                         QColor(0x8e, 0x24, 0xaa));
+        set_measured_pen(impedance_chart_->add_series(QStringLiteral("seriesReactanceMeasured"),
+                                                      QStringLiteral("X measured"), measured_reactance),
+                         QColor(0x2e, 0x7d, 0x32));
+    }
     impedance_chart_->finish(o.start, o.stop, r.model.frequency, marker);
 
     // Over a ground the gains are read at the take-off angle, where the main lobe leaves.

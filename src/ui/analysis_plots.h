@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/analysis_types.h"
+#include "analysis/touchstone.h"
 
 #include <QList>
 #include <QWidget>
@@ -26,8 +27,13 @@ class AnalysisPlots : public QWidget {
 public:
     explicit AnalysisPlots(QWidget* parent = nullptr);
 
-    void show_result(const AnalysisResult& result);
+    // The modelled sweep, and a measurement beside it on the SWR (on the
+    // result's Z0) and impedance plots where one is loaded.
+    void show_result(const AnalysisResult& result, const QList<ImpedancePoint>& measured = {});
     void clear();
+    // The lines under the figures that set the measurement against the
+    // model; none hides them.
+    void show_measurement(const QStringList& lines);
 
     QList<NamedPlot> plots() const;
 
@@ -38,4 +44,5 @@ private:
     PatternChart* azimuth_chart_;
     PatternChart* elevation_chart_;
     QLabel* figures_;
+    QLabel* measurement_;
 };

@@ -1,12 +1,15 @@
 #include "ui/analysis_window.h"
 
 #include "analysis/analysis_csv.h"
+#include "analysis/measurement_text.h"
+#include "analysis/resonance.h"
 #include "base/number_forms.h"
 #include "files/replace_file.h"
 #include "model/session.h"
 #include "ui/analysis_form.h"
 #include "ui/analysis_plots.h"
 #include "ui/failure_box.h"
+#include "ui/sheet_units.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -27,15 +30,22 @@ AnalysisWindow::AnalysisWindow(const Session& session, const QuadDesign& design,
     layout->addWidget(plots_, 1);
     form_->set_export_menu(new AnalysisExportMenu(
         plots_->plots(), [this] { return sweep_csv(result_); }, [this] { return pattern_csv(result_); },
-        [this](const ExportRequest& request) { export_file(request); }, this));
+        [this] { return sweep_touchstone(result_); }, [this](const ExportRequest& request) { export_file(request); },
+        this));
 
     connect(form_, &AnalysisForm::update_requested, this, &AnalysisWindow::update_analysis);
     connect(form_, &AnalysisForm::cancel_requested, this, &AnalysisWindow::cancel_analysis);
     connect(&engine_, &AnalysisEngine::progress, form_, &AnalysisForm::show_progress);
     connect(&engine_, &AnalysisEngine::finished, this, &AnalysisWindow::analysis_ended);
+    connect(form_, &AnalysisForm::load_measured_requested, this, &AnalysisWindow::choose_measured);
+    connect(&trim_, &TrimEngine::finished, this, &AnalysisWindow::trim_ended);
 
     choose_export_file = [this](const FileDialogRequest& request) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Export"), dialog_start_path(request),
+                                            qt_name_filters(request.filter));
+    };
+    choose_measured_file = [this](const FileDialogRequest& request) {
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Load Measurement"), dialog_start_path(request),
                                             qt_name_filters(request.filter));
     };
     show_failure = [this](const QString& message) { show_failure_box(this, message); };
@@ -53,6 +63,8 @@ void AnalysisWindow::closeEvent(QCloseEvent* event)
 {
     // Nobody is left to look at a run that goes on.
     cancel_analysis();
+    trim_again_ = false;
+    trim_.cancel();
     QWidget::closeEvent(event);
 }
 
@@ -69,6 +81,9 @@ void AnalysisWindow::update_analysis()
         form_->show_status(QStringLiteral("Nothing was run: the input marked in red needs correcting."), true);
         return;
     }
+    // The advice would be for the model that is being replaced.
+    trim_again_ = false;
+    trim_.cancel();
     clock_.start();
     form_->show_status(QStringLiteral("The solver is running on the sweep and the pattern…"));
     set_running(true);
@@ -90,13 +105,15 @@ void AnalysisWindow::analysis_ended()
     switch (outcome.state) {
     case AnalysisOutcome::State::Done:
         result_ = outcome.result;
-        plots_->show_result(result_);
+        plots_->show_result(result_, measured_);
+        start_trim();
         form_->show_status(QStringLiteral("Done in %1 s.").arg(QString::number(clock_.elapsed() / 1000.0, 'f', 2)));
         break;
     case AnalysisOutcome::State::Failed:
         // Plots of an earlier model would pass for this one's.
         result_ = AnalysisResult();
         plots_->clear();
+        show_measurement(QString());
         form_->show_status(outcome.error, true);
         break;
     case AnalysisOutcome::State::Cancelled:
@@ -115,7 +132,8 @@ void AnalysisWindow::export_file(const ExportRequest& export_request)
     request.proposed_name = QStringLiteral("%1-%2MHz%3")
                                 .arg(export_request.stem, general_text(result_.model.frequency), export_request.suffix);
     request.filter = export_request.suffix == QLatin1String(".csv") ? QStringLiteral("CSV file|*.csv|All Files|*.*")
-                                                                    : QStringLiteral("PNG picture|*.png|All Files|*.*");
+        : export_request.suffix == QLatin1String(".s1p") ? QStringLiteral("Touchstone file|*.s1p|All Files|*.*")
+                                                         : QStringLiteral("PNG picture|*.png|All Files|*.*");
     request.initial_folder = export_folder_.isEmpty() ? session_.path_in_workdir(QString()) : export_folder_;
     const QString path = choose_export_file(request);
     if (path.isEmpty())
@@ -126,4 +144,78 @@ void AnalysisWindow::export_file(const ExportRequest& export_request)
         show_failure(QStringLiteral("The file %1 could not be written. Check that its folder exists and that "
                                     "you may write there.")
                          .arg(path));
+}
+
+void AnalysisWindow::choose_measured()
+{
+    FileDialogRequest request;
+    request.filter = QStringLiteral("Touchstone one-port file|*.s1p|All Files|*.*");
+    request.initial_folder = export_folder_.isEmpty() ? session_.path_in_workdir(QString()) : export_folder_;
+    const QString path = choose_measured_file(request);
+    if (!path.isEmpty())
+        load_measured(path);
+}
+
+void AnalysisWindow::load_measured(const QString& path)
+{
+    const TouchstoneReading reading = read_touchstone_file(path);
+    if (!reading.problem.isEmpty()) {
+        show_failure(reading.problem);
+        return;
+    }
+    export_folder_ = QFileInfo(path).absolutePath();
+    measured_ = reading.points;
+    measured_name_ = QFileInfo(path).fileName();
+    if (result_.sweep.isEmpty()) {
+        show_measurement(QStringLiteral("Press Update to set the model beside it."));
+        return;
+    }
+    plots_->show_result(result_, measured_);
+    start_trim();
+}
+
+void AnalysisWindow::start_trim()
+{
+    if (measured_.isEmpty() || result_.sweep.isEmpty())
+        return;
+    if (trim_.running()) {
+        // Started again once the runs for the earlier advice have ended.
+        trim_again_ = true;
+        trim_.cancel();
+        return;
+    }
+    trim_.start(result_, measured_, saved_sheet_units(), session_.solver);
+    show_measurement(QStringLiteral("Trim: the solver is running the model with other lengths of driven loop…"));
+}
+
+void AnalysisWindow::trim_ended()
+{
+    if (trim_again_) {
+        trim_again_ = false;
+        start_trim();
+        return;
+    }
+    if (engine_.running())
+        show_measurement(QStringLiteral("Trim: worked out again once the sweep has run."));
+    else if (!measured_.isEmpty() && !result_.sweep.isEmpty())
+        show_measurement(QStringLiteral("Trim: ") + trim_.advice().sentence);
+}
+
+void AnalysisWindow::show_measurement(const QString& trim_line)
+{
+    if (measured_.isEmpty() || trim_line.isEmpty()) {
+        plots_->show_measurement({});
+        return;
+    }
+    QStringList lines{QStringLiteral("Measured: %1, %2 points from %3 to %4 MHz.")
+                          .arg(measured_name_)
+                          .arg(measured_.size())
+                          .arg(general_text(measured_.first().frequency), general_text(measured_.last().frequency))};
+    if (!result_.sweep.isEmpty()) {
+        const double z0 = result_.options.z0;
+        lines << measurement_lines(find_resonances(measured_, z0), find_resonances(impedance_points(result_.sweep), z0),
+                                   z0);
+    }
+    lines << trim_line;
+    plots_->show_measurement(lines);
 }

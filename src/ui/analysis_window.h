@@ -1,6 +1,8 @@
 #pragma once
 
 #include "analysis/analysis_engine.h"
+#include "analysis/touchstone.h"
+#include "analysis/trim_engine.h"
 #include "design/quad_design.h"
 #include "files/file_dialog.h"
 #include "ui/analysis_export_menu.h"
@@ -29,12 +31,18 @@ public:
     void update_analysis();
     void cancel_analysis();
 
+    // Reads a measured .s1p file and sets it beside the model, with the trim
+    // it calls for; a file it cannot read is reported and changes nothing.
+    void load_measured(const QString& path);
+
     AnalysisEngine& engine() { return engine_; }
+    TrimEngine& trim_engine() { return trim_; }
     // The result on show; empty before the first successful run.
     const AnalysisResult& result() const { return result_; }
 
     // Seams the window fills in and tests replace.
     ChooseFile choose_export_file;                    // the save dialog for exports
+    ChooseFile choose_measured_file;                  // the open dialog for a measurement
     std::function<void(const QString&)> show_failure; // an export that could not be written
 
 public slots:
@@ -47,6 +55,10 @@ private:
     void analysis_ended();
     void set_running(bool running);
     void export_file(const ExportRequest& request);
+    void choose_measured();
+    void start_trim();
+    void trim_ended();
+    void show_measurement(const QString& trim_line);
 
     const Session& session_;
     QuadDesign design_;
@@ -56,4 +68,8 @@ private:
     AnalysisForm* form_;
     AnalysisPlots* plots_;
     QString export_folder_;
+    TrimEngine trim_;
+    bool trim_again_ = false; // a trim was asked for while the last one was ending
+    QList<ImpedancePoint> measured_;
+    QString measured_name_;
 };

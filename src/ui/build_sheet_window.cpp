@@ -4,6 +4,7 @@
 #include "print/sheet_document.h"
 #include "ui/failure_box.h"
 #include "ui/sheet_printing.h"
+#include "ui/sheet_units.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,13 +20,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-const QString kUnitsKey = QStringLiteral("buildSheet/units");
 const QString kMetres = QStringLiteral("metres");
 const QString kFeetInches = QStringLiteral("feet-inches");
 
@@ -39,15 +38,9 @@ QPushButton* make_button(const char* name, const QString& caption, const QString
 
 } // namespace
 
-LengthUnits saved_sheet_units(const QSettings& settings)
-{
-    return settings.value(kUnitsKey, kMetres).toString() == kFeetInches ? LengthUnits::FeetInches : LengthUnits::Metres;
-}
-
 BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& model, QWidget* parent)
     : QWidget(parent, Qt::Window),
       session_(session),
-      settings_(new QSettings(this)),
       model_(model)
 {
     setObjectName(QStringLiteral("BuildSheet"));
@@ -82,14 +75,13 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& mod
     units_->addItem(QStringLiteral("Metres and centimetres"), kMetres);
     units_->addItem(QStringLiteral("Feet and inches (1/8 in)"), kFeetInches);
     units_->setToolTip(QStringLiteral("Units of the lengths on the sheet; kept for the next time"));
-    units_->setCurrentIndex(qMax(0, units_->findData(settings_->value(kUnitsKey, kMetres).toString())));
+    set_units(saved_sheet_units());
     grid->addWidget(new QLabel(QStringLiteral("Units"), choices), 2, 0);
     grid->addWidget(units_, 2, 1);
     for (QDoubleSpinBox* box : {allowance_, overhang_, zq_, cable_vf_, wire_vf_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &BuildSheetWindow::refresh);
     connect(units_, &QComboBox::currentIndexChanged, this, [this] {
-        settings_->setValue(kUnitsKey, units_->currentData().toString());
-        settings_->sync();
+        save_sheet_units(units());
         refresh();
     });
 

@@ -12,13 +12,8 @@ class QDoubleSpinBox;
 class QLabel;
 class QPrinter;
 class QPushButton;
-class QSettings;
 class QTableWidget;
 struct Session;
-
-// The units the sheet was last shown in, as kept between runs; other windows
-// type lengths in them too.
-LengthUnits saved_sheet_units(const QSettings& settings);
 
 // "Build Sheet": what to cut for the model, in the builder's units. The
 // design and the feed impedance come in through set_design and set_feed (the
@@ -63,7 +58,6 @@ private:
     void show_sheet();
 
     const Session& session_;
-    QSettings* settings_;
     QDoubleSpinBox* allowance_;
     QDoubleSpinBox* overhang_;
     QDoubleSpinBox* zq_;

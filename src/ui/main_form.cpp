@@ -92,7 +92,12 @@ QWidget* make_control(const Control& c, QWidget* frame)
 {
     switch (c.kind) {
     case Kind::Label: return new QLabel(QString::fromUtf8(box_named(c.of).caption), frame);
-    case Kind::TextBox: return new QLineEdit(QString::fromUtf8(box_named(c.name).initial), frame);
+    case Kind::TextBox: {
+        // Screen readers name the box by its label, not by its frame's title.
+        auto* edit = new QLineEdit(QString::fromUtf8(box_named(c.name).initial), frame);
+        edit->setAccessibleName(QString::fromUtf8(box_named(c.name).caption));
+        return edit;
+    }
     case Kind::Button: return new WrappingButton(command_caption(c.name), frame);
     case Kind::Warning: {
         auto* label = new QLabel(frame);
@@ -141,6 +146,10 @@ QWidget* build_main_form(QWidget* parent, int dpi)
             if (auto* label = qobject_cast<QLabel*>(widget))
                 widen_to_caption(label, frame);
         }
+        for (int i = 0; i < f.count; ++i)
+            if (const Control& c = f.controls[i]; c.kind == Kind::Label)
+                frame->findChild<QLabel*>(QString::fromLatin1(c.name))
+                    ->setBuddy(frame->findChild<QWidget*>(QString::fromLatin1(c.of)));
     }
     return client;
 }

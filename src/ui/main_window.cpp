@@ -14,6 +14,7 @@
 #include "ui/installation_dialog.h"
 #include "ui/installation_settings.h"
 #include "ui/main_form.h"
+#include "ui/sheet_units.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -50,7 +51,7 @@ MainWindow::MainWindow(QWidget* parent)
     session_.as_installed = load_as_installed(*settings_);
     shown_installation_ = session_.installation;
     installation_bar_->show_summary(
-        installation_summary(session_.installation, saved_sheet_units(*settings_) == LengthUnits::FeetInches));
+        installation_summary(session_.installation, saved_sheet_units() == LengthUnits::FeetInches));
     installation_bar_->show_as_installed(session_.as_installed);
     connect(installation_bar_, &InstallationBar::edit_requested, this, &MainWindow::show_installation_dialog);
     connect(installation_bar_, &InstallationBar::as_installed_toggled, this, [this](bool on) {
@@ -183,7 +184,7 @@ QuadDesign MainWindow::design() const
 
 InstallationDialog* MainWindow::show_installation_dialog()
 {
-    const bool feet = saved_sheet_units(*settings_) == LengthUnits::FeetInches;
+    const bool feet = saved_sheet_units() == LengthUnits::FeetInches;
     auto* dialog = new InstallationDialog(design(), feet, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
@@ -197,7 +198,7 @@ InstallationDialog* MainWindow::show_installation_dialog()
 void MainWindow::installation_changed()
 {
     installation_bar_->show_summary(
-        installation_summary(session_.installation, saved_sheet_units(*settings_) == LengthUnits::FeetInches));
+        installation_summary(session_.installation, saved_sheet_units() == LengthUnits::FeetInches));
     if (session_.installation == shown_installation_)
         return;
     shown_installation_ = session_.installation;

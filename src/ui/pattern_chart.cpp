@@ -22,6 +22,13 @@ double upper_half_angle(double along)
     return along <= 90 ? 90 - along : 450 - along;
 }
 
+// The gain rings carry no labels (they would stand on the forward lobe), so
+// the title names them: five rings over the chart's depth.
+QString rings_text(double top)
+{
+    return QStringLiteral("rings %1 dB apart, the outer one %2 dBi").arg(PatternChart::kDepth / 4).arg(top);
+}
+
 } // namespace
 
 PatternChart::PatternChart(const QString& title, QWidget* parent) : QChartView(new QPolarChart, parent), title_(title)
@@ -37,6 +44,9 @@ PatternChart::PatternChart(const QString& title, QWidget* parent) : QChartView(n
     gain_->setLabelFormat(QStringLiteral("%.0f"));
     gain_->setRange(-30, 10);
     gain_->setTickCount(5);
+    // The ring labels would stand on the 0° spoke, on the forward lobe; the
+    // title names the rings instead.
+    gain_->setLabelsVisible(false);
     polar->addAxis(angle_, QPolarChart::PolarOrientationAngular);
     polar->addAxis(gain_, QPolarChart::PolarOrientationRadial);
     upper_half_ = true;
@@ -114,8 +124,9 @@ void PatternChart::show_cut(const PatternCutResult& cut)
     QPen pen(kPatternColour);
     pen.setWidthF(2);
     add_line(QStringLiteral("seriesPattern"), drawn, pen)->setName(QStringLiteral("Gain (dBi)"));
-    const QString figures = pattern_figures_text(cut.figures);
-    chart()->setTitle(figures.isEmpty() ? title_ : title_ + QStringLiteral("<br>") + figures);
+    QString figures = pattern_figures_text(cut.figures);
+    figures += (figures.isEmpty() ? QString() : QStringLiteral("; ")) + rings_text(top);
+    chart()->setTitle(title_ + QStringLiteral("<br>") + figures);
 }
 
 void PatternChart::show_elevation(const PatternCutResult& cut, const ElevationFigures& takeoff)
@@ -143,7 +154,7 @@ void PatternChart::show_elevation(const PatternCutResult& cut, const ElevationFi
     add_line(QStringLiteral("seriesPattern"), forward, pen)->setName(QStringLiteral("Gain (dBi)"));
     add_line(QStringLiteral("seriesPatternBack"), back, pen);
     if (!takeoff.valid) {
-        chart()->setTitle(title_);
+        chart()->setTitle(title_ + QStringLiteral("<br>") + rings_text(top));
         return;
     }
     QPen marker(QColor(0xc0, 0x30, 0x30));
@@ -153,6 +164,7 @@ void PatternChart::show_elevation(const PatternCutResult& cut, const ElevationFi
     add_line(QStringLiteral("seriesTakeoff"), {QPointF(at, top - kDepth), QPointF(at, top)}, marker)
         ->setName(QStringLiteral("Take-off %1°").arg(general_text(takeoff.takeoff)));
     chart()->setTitle(title_
-                      + QStringLiteral("<br>Take-off %1° (dashed): %2 dBi")
-                            .arg(general_text(takeoff.takeoff), QString::number(takeoff.gain, 'f', 2)));
+                      + QStringLiteral("<br>Take-off %1° (dashed): %2 dBi; ")
+                            .arg(general_text(takeoff.takeoff), QString::number(takeoff.gain, 'f', 2))
+                      + rings_text(top));
 }

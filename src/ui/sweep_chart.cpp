@@ -11,6 +11,8 @@ QValueAxis* value_axis(const QString& title, const char* format)
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
     axis->setLabelFormat(QString::fromLatin1(format));
+    // The fewest decimals its labels show: those of the format.
+    axis->setProperty("decimals", QString::fromLatin1(format).section(QLatin1Char('.'), 1).chopped(1).toInt());
     return axis;
 }
 
@@ -34,6 +36,11 @@ void fit(QValueAxis* axis, const QList<QAbstractSeries*>& series)
     }
     axis->setRange(low, high);
     axis->applyNiceNumbers();
+    // As many decimals as the ticks' step needs: F/B from 2.6 to 5 dB reads
+    // 2.5, 3.0, 3.5 ..., not 2, 3, 3, 4.
+    const double step = (axis->max() - axis->min()) / std::max(1, axis->tickCount() - 1);
+    const int decimals = step > 0 ? std::clamp(int(std::ceil(-std::log10(step) - 1e-9)), 0, 6) : 0;
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(std::max(decimals, axis->property("decimals").toInt())));
 }
 
 // 1, 2 or 5 times a power of ten, at most the given step.
@@ -43,10 +50,13 @@ double round_step(double step)
         return 1;
     const double power = std::pow(10.0, std::floor(std::log10(step)));
     for (double m : {5.0, 2.0, 1.0})
-        if (m * power <= step)
+        if (m * power <= step * (1 + 1e-9))
             return m * power;
     return power;
 }
+
+// Room for one frequency label ("14.150") and the gap around it.
+constexpr int kPixelsPerFrequencyTick = 80;
 
 } // namespace
 
@@ -98,7 +108,7 @@ void SweepChart::finish(double start, double stop, double marker_f, const QStrin
     // Ticks on round frequencies, one of them the design frequency's.
     x_->setTickType(QValueAxis::TicksDynamic);
     x_->setTickAnchor(marker_f);
-    x_->setTickInterval(round_step((stop - start) / 5));
+    space_frequency_ticks();
     const QList<QAbstractSeries*> series = chart()->series();
     if (!fixed_left_)
         fit(left_, series);
@@ -110,4 +120,20 @@ void SweepChart::finish(double start, double stop, double marker_f, const QStrin
     pen.setStyle(Qt::DashLine);
     pen.setWidthF(1.5);
     marker->setPen(pen);
+}
+
+void SweepChart::space_frequency_ticks()
+{
+    // About as many labels as the plot's width holds whole, at most six.
+    const double span = x_->max() - x_->min();
+    // The plot takes the view's width less the axes' titles and labels.
+    const int labels = std::clamp((width() - 130) / kPixelsPerFrequencyTick, 2, 6);
+    if (span > 0)
+        x_->setTickInterval(round_step(span / labels));
+}
+
+void SweepChart::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    space_frequency_ticks();
 }

@@ -32,7 +32,12 @@ public:
     // A fixed left range instead of one fitted to the values.
     void set_left_range(double low, double high, int ticks);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void space_frequency_ticks();
+
     QValueAxis* x_;
     QValueAxis* left_;
     QValueAxis* right_ = nullptr;

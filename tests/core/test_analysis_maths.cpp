@@ -166,10 +166,9 @@ void AnalysisMathsTest::bandTexts_data()
     QTest::newRow("edges between points")
         << QList<double>{3.0, 1.8, 1.2, 1.6, 2.4} << true << "14.083 MHz to 14.350 MHz (267 kHz)";
     QTest::newRow("low edge beyond") << QList<double>{1.5, 1.4, 1.8, 2.5, 3.0} << true
-                                     << "below 14.000 MHz (beyond the sweep) to 14.229 MHz (at least 229 kHz)";
+                                     << "below 14.000 MHz to 14.229 MHz (at least 229 kHz, beyond the sweep)";
     QTest::newRow("both beyond") << QList<double>{1.9, 1.4, 1.1, 1.3, 1.99} << true
-                                 << "below 14.000 MHz (beyond the sweep) to above 14.400 MHz (beyond the sweep) "
-                                    "(at least 400 kHz)";
+                                 << "below 14.000 MHz to above 14.400 MHz (at least 400 kHz, beyond the sweep)";
     QTest::newRow("no SWR below 2") << QList<double>{3.0, 2.5, 2.2, 2.6, 3.1} << true
                                     << "none (lowest SWR 2.20 at 14.200 MHz)";
     QTest::newRow("all reflected") << QList<double>{kInf, kInf, kInf, kInf, kInf} << true

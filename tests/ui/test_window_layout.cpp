@@ -1,9 +1,11 @@
 // The form as drawn: every control with its caption or initial text at its
 // place, the client size, the menu, and no caption cut off.
+#include "model/box_table.h"
 #include "ui/twips.h"
 #include "ui/wrapping_button.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -40,6 +42,7 @@ private slots:
     void controlAtItsPlace_data();
     void controlAtItsPlace();
     void clientSizeIsFixedAndProgressBelowIt();
+    void boxesAreNamedByTheirLabels();
     void menus();
     void noCaptionIsCutOff();
     void widenedLabelsKeepClearOfOtherControls();
@@ -113,6 +116,27 @@ void WindowLayoutTest::controlAtItsPlace()
         QCOMPARE(widget->width(), expected.width());
 }
 
+void WindowLayoutTest::boxesAreNamedByTheirLabels()
+{
+    // What a screen reader announces for each input and result box: its
+    // label's caption, not the title of the frame it sits in.
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const BoxInfo& info : box_table()) {
+        auto* box = window.findChild<QLineEdit*>(box_name(info.box));
+        QVERIFY2(box, qPrintable(box_name(info.box)));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(info.caption));
+        // The label beside it leads to it.
+        bool labelled = false;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            labelled = labelled || (label->buddy() == box && label->text() == QString::fromUtf8(info.caption));
+        QVERIFY2(labelled, info.caption);
+    }
+}
+
 void WindowLayoutTest::clientSizeIsFixedAndProgressBelowIt()
 {
     MainWindow window;
@@ -140,10 +164,10 @@ void WindowLayoutTest::menus()
             items << item->objectName() + '=' + item->text();
     }
     QCOMPARE(titles, QStringList({"File", "Analysis", "Help"}));
-    QCOMPARE(items,
-             QStringList({"actionOpenFile=Open File", "actionSaveFile=Save File", "actionExport=Export…",
-                          "actionBuildSheet=Build Sheet…",
-                          "actionSweepPattern=Sweep and Pattern…", "actionAbout=About"}));
+    QCOMPARE(
+        items,
+        QStringList({"actionOpenFile=Open File", "actionSaveFile=Save File", "actionExport=Export…",
+                     "actionBuildSheet=Build Sheet…", "actionSweepPattern=Sweep and Pattern…", "actionAbout=About"}));
 }
 
 void WindowLayoutTest::noCaptionIsCutOff()

@@ -1,0 +1,141 @@
+// The analysis window read as a user reads it: axis labels that tell their
+// ticks apart, the fields wide enough for their numbers on a small screen,
+// no label on the pattern's trace, an idle progress bar out of sight, and a
+// director model's gain named as the main window names it. Real nec2c.
+#include "ui/analysis_window.h"
+#include "window_fixture.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QValueAxis>
+#include <QtTest>
+
+namespace {
+
+struct ReadableFixture : WindowFixture {
+    ReadableFixture()
+    {
+        window.show();
+        window.findChild<QAction*>("actionSweepPattern")->trigger();
+        analysis = window.findChild<AnalysisWindow*>();
+    }
+
+    bool update_and_wait()
+    {
+        QTest::mouseClick(analysis->findChild<QPushButton*>("buttonUpdate"), Qt::LeftButton);
+        QSignalSpy finished(&analysis->engine(), &AnalysisEngine::finished);
+        return analysis->engine().running() && finished.wait(20000);
+    }
+
+    QChart* chart(const char* name) const { return analysis->findChild<QChartView*>(name)->chart(); }
+
+    AnalysisWindow* analysis = nullptr;
+};
+
+// The labels a value axis with fixed ticks writes.
+QStringList tick_labels(const QValueAxis* axis)
+{
+    QStringList labels;
+    const int n = axis->tickCount();
+    for (int i = 0; i < n; ++i) {
+        const double value = axis->min() + i * (axis->max() - axis->min()) / (n - 1);
+        labels << QString::asprintf(axis->labelFormat().toLatin1().constData(), value);
+    }
+    return labels;
+}
+
+QValueAxis* axis_at(QChart* chart, Qt::Alignment side)
+{
+    const QList<QAbstractAxis*> axes =
+        chart->axes(side == Qt::AlignLeft || side == Qt::AlignRight ? Qt::Vertical : Qt::Horizontal);
+    for (QAbstractAxis* axis : axes)
+        if (axis->alignment() == side)
+            return qobject_cast<QValueAxis*>(axis);
+    return nullptr;
+}
+
+} // namespace
+
+class AnalysisReadableTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void directorModel();
+    void smallScreen();
+};
+
+void AnalysisReadableTest::initTestCase()
+{
+    QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
+}
+
+void AnalysisReadableTest::directorModel()
+{
+    ReadableFixture r;
+    // A director 2.55 m half side, 2 m ahead of a 2.7 m driven loop (the
+    // third model of deck-structures-14.0-14.35.txt): its F/B runs over a
+    // few dB only across the sweep.
+    r.type_into("Text5", "2.7");
+    r.type_into("Text6", "2.55");
+    r.type_into("Text7", "2");
+    QVERIFY(r.update_and_wait());
+
+    QValueAxis* fb = axis_at(r.chart("chartGain"), Qt::AlignRight);
+    QVERIFY(fb);
+    QVERIFY2(fb->max() - fb->min() < 20, qPrintable(QString("%1 to %2").arg(fb->min()).arg(fb->max())));
+    const QStringList labels = tick_labels(fb);
+    QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+    for (QValueAxis* axis :
+         {axis_at(r.chart("chartGain"), Qt::AlignLeft), axis_at(r.chart("chartImpedance"), Qt::AlignLeft)}) {
+        const QStringList left = tick_labels(axis);
+        QCOMPARE(QSet<QString>(left.begin(), left.end()).size(), left.size());
+    }
+
+    // The window calls it the forward gain; the main window shows the same
+    // number as its Reverse Gain.
+    const QString figures = r.analysis->findChild<QLabel*>("labelFigures")->text();
+    QVERIFY2(figures.contains("dBi towards the director (the main window's Reverse Gain)"), qPrintable(figures));
+}
+
+void AnalysisReadableTest::smallScreen()
+{
+    ReadableFixture r;
+    r.analysis->resize(1024, 700);
+    QVERIFY(QTest::qWaitForWindowExposed(r.analysis));
+    auto* progress = r.analysis->findChild<QProgressBar*>("progress");
+    QVERIFY(progress->isHidden());
+    QVERIFY(r.update_and_wait());
+    QVERIFY(progress->isHidden());
+
+    // The start and stop fields show their whole numbers.
+    for (const char* name : {"editStart", "editStop"}) {
+        auto* edit = r.analysis->findChild<QLineEdit*>(name);
+        QCOMPARE(edit->text().size(), 8); // 13.79625, 14.50375
+        QVERIFY2(edit->width() - 8 > edit->fontMetrics().horizontalAdvance(edit->text()),
+                 qPrintable(QString("%1: %2 px").arg(name).arg(edit->width())));
+    }
+    // Frequency labels with room for each: no more ticks than 80 px apiece.
+    for (const char* name : {"chartSwr", "chartImpedance", "chartGain"}) {
+        QChart* chart = r.chart(name);
+        QValueAxis* x = axis_at(chart, Qt::AlignBottom);
+        const double ticks = (x->max() - x->min()) / x->tickInterval();
+        QVERIFY2(ticks * 80 <= chart->plotArea().width() + 80,
+                 qPrintable(QString("%1: %2 ticks on %3 px").arg(name).arg(ticks).arg(chart->plotArea().width())));
+        QVERIFY(ticks >= 2);
+    }
+    // The rings' gains are in the title, not on the forward lobe.
+    for (const char* name : {"chartAzimuth", "chartElevation"}) {
+        QChart* chart = r.chart(name);
+        bool radial_labels = false;
+        for (QAbstractAxis* axis : chart->axes())
+            radial_labels = radial_labels || (qobject_cast<QValueAxis*>(axis) && axis->labelsVisible());
+        QVERIFY2(!radial_labels, name);
+        QVERIFY2(chart->title().contains("rings 10 dB apart, the outer one 10 dBi"), qPrintable(chart->title()));
+    }
+}
+
+QTEST_MAIN(AnalysisReadableTest)
+#include "test_analysis_readable.moc"
