@@ -117,13 +117,15 @@ void AnalysisReadableTest::smallScreen()
         QVERIFY2(edit->width() - 8 > edit->fontMetrics().horizontalAdvance(edit->text()),
                  qPrintable(QString("%1: %2 px").arg(name).arg(edit->width())));
     }
-    // Frequency labels with room for each: no more ticks than 80 px apiece.
+    // Frequency labels with room for each, so none is cut short ("13…").
     for (const char* name : {"chartSwr", "chartImpedance", "chartGain"}) {
         QChart* chart = r.chart(name);
         QValueAxis* x = axis_at(chart, Qt::AlignBottom);
         const double ticks = (x->max() - x->min()) / x->tickInterval();
-        QVERIFY2(ticks * 80 <= chart->plotArea().width() + 80,
-                 qPrintable(QString("%1: %2 ticks on %3 px").arg(name).arg(ticks).arg(chart->plotArea().width())));
+        const double room = chart->plotArea().width() / ticks;
+        const int label = QFontMetrics(x->labelsFont()).horizontalAdvance(QStringLiteral("14.15"));
+        QVERIFY2(room > label + 10,
+                 qPrintable(QString("%1: %2 px a tick for %3 px labels").arg(name).arg(room).arg(label)));
         QVERIFY(ticks >= 2);
     }
     // The rings' gains are in the title, not on the forward lobe.
@@ -131,7 +133,7 @@ void AnalysisReadableTest::smallScreen()
         QChart* chart = r.chart(name);
         bool radial_labels = false;
         for (QAbstractAxis* axis : chart->axes())
-            radial_labels = radial_labels || (qobject_cast<QValueAxis*>(axis) && axis->labelsVisible());
+            radial_labels = radial_labels || (axis->type() == QAbstractAxis::AxisTypeValue && axis->labelsVisible());
         QVERIFY2(!radial_labels, name);
         QVERIFY2(chart->title().contains("rings 10 dB apart, the outer one 10 dBi"), qPrintable(chart->title()));
     }
