@@ -3,6 +3,7 @@
 // no label on the pattern's trace, an idle progress bar out of sight, and a
 // director model's gain named as the main window names it. Real nec2c.
 #include "ui/analysis_window.h"
+#include "ui/sweep_chart.h"
 #include "window_fixture.h"
 
 #include <QChart>
@@ -63,6 +64,7 @@ class AnalysisReadableTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void smallRangeTicksDiffer();
     void directorModel();
     void smallScreen();
 };
@@ -70,6 +72,24 @@ private slots:
 void AnalysisReadableTest::initTestCase()
 {
     QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
+}
+
+void AnalysisReadableTest::smallRangeTicksDiffer()
+{
+    // The F/B of a director model seen from 2.6 to 5 dB across the sweep:
+    // whole-number labels would read 2, 3, 4, 4, 4, 5.
+    SweepChart chart(QStringLiteral("Forward gain and F/B"), QStringLiteral("Forward gain (dBi)"), "%.1f",
+                     QStringLiteral("F/B (dB)"));
+    chart.resize(400, 300);
+    chart.add_series(QStringLiteral("seriesForwardGain"), QStringLiteral("Gain"),
+                     {QPointF(13.8, 6.1), QPointF(14.15, 6.4), QPointF(14.5, 6.2)});
+    chart.add_series(QStringLiteral("seriesFrontToBack"), QStringLiteral("F/B"),
+                     {QPointF(13.8, 2.6), QPointF(14.15, 5.0), QPointF(14.5, 3.1)}, true);
+    chart.finish(13.8, 14.5, 14.15, QStringLiteral("Design 14.15 MHz"));
+    for (Qt::Alignment side : {Qt::AlignLeft, Qt::AlignRight}) {
+        const QStringList labels = tick_labels(axis_at(chart.chart(), side));
+        QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+    }
 }
 
 void AnalysisReadableTest::directorModel()
