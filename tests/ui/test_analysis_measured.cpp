@@ -144,7 +144,9 @@ void AnalysisMeasuredTest::measurementLoadedThroughTheFileDialog()
         QCOMPARE(series->count(), 41);
         QCOMPARE(series->name(), QString(s.legend));
         auto* view = m.analysis->findChild<QChartView*>(s.chart);
-        QVERIFY(view->chart()->legend()->markers(series).value(0)->isVisible());
+        const QList<QLegendMarker*> markers = view->chart()->legend()->markers(series);
+        QCOMPARE(markers.size(), 1);
+        QCOMPARE(markers[0]->label(), QString(s.legend));
     }
     QVERIFY(m.series("chartSwr", "seriesSwr"));
     const TouchstoneReading file = read_touchstone_file(path);
@@ -234,7 +236,7 @@ void AnalysisMeasuredTest::exportedTouchstoneReadsBack()
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests[0].proposed_name, QString("sweep-14.15MHz.s1p"));
     QVERIFY(requests[0].filter.startsWith("Touchstone file|*.s1p"));
-    QVERIFY(read_file(out.filePath("model.s1p")).contains("\n# MHz S RI R 50\n"));
+    QVERIFY(read_file(out.filePath("model.s1p")).contains("\r\n# MHz S RI R 50\r\n"));
 
     // Loaded back as a measurement: the model's own points, no trim.
     m.analysis->load_measured(out.filePath("model.s1p"));

@@ -3,6 +3,7 @@
 // no label on the pattern's trace, an idle progress bar out of sight, and a
 // director model's gain named as the main window names it. Real nec2c.
 #include "ui/analysis_window.h"
+#include "ui/sweep_chart.h"
 #include "window_fixture.h"
 
 #include <QChart>
@@ -63,6 +64,7 @@ class AnalysisReadableTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void smallRangeTicksDiffer();
     void directorModel();
     void smallScreen();
 };
@@ -70,6 +72,24 @@ private slots:
 void AnalysisReadableTest::initTestCase()
 {
     QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
+}
+
+void AnalysisReadableTest::smallRangeTicksDiffer()
+{
+    // The F/B of a director model seen from 2.6 to 5 dB across the sweep:
+    // whole-number labels would read 2, 3, 4, 4, 4, 5.
+    SweepChart chart(QStringLiteral("Forward gain and F/B"), QStringLiteral("Forward gain (dBi)"), "%.1f",
+                     QStringLiteral("F/B (dB)"));
+    chart.resize(400, 300);
+    chart.add_series(QStringLiteral("seriesForwardGain"), QStringLiteral("Gain"),
+                     {QPointF(13.8, 6.1), QPointF(14.15, 6.4), QPointF(14.5, 6.2)});
+    chart.add_series(QStringLiteral("seriesFrontToBack"), QStringLiteral("F/B"),
+                     {QPointF(13.8, 2.6), QPointF(14.15, 5.0), QPointF(14.5, 3.1)}, true);
+    chart.finish(13.8, 14.5, 14.15, QStringLiteral("Design 14.15 MHz"));
+    for (Qt::Alignment side : {Qt::AlignLeft, Qt::AlignRight}) {
+        const QStringList labels = tick_labels(axis_at(chart.chart(), side));
+        QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+    }
 }
 
 void AnalysisReadableTest::directorModel()
@@ -117,13 +137,15 @@ void AnalysisReadableTest::smallScreen()
         QVERIFY2(edit->width() - 8 > edit->fontMetrics().horizontalAdvance(edit->text()),
                  qPrintable(QString("%1: %2 px").arg(name).arg(edit->width())));
     }
-    // Frequency labels with room for each: no more ticks than 80 px apiece.
+    // Frequency labels with room for each, so none is cut short ("13…").
     for (const char* name : {"chartSwr", "chartImpedance", "chartGain"}) {
         QChart* chart = r.chart(name);
         QValueAxis* x = axis_at(chart, Qt::AlignBottom);
         const double ticks = (x->max() - x->min()) / x->tickInterval();
-        QVERIFY2(ticks * 80 <= chart->plotArea().width() + 80,
-                 qPrintable(QString("%1: %2 ticks on %3 px").arg(name).arg(ticks).arg(chart->plotArea().width())));
+        const double room = chart->plotArea().width() / ticks;
+        const int label = QFontMetrics(x->labelsFont()).horizontalAdvance(QStringLiteral("14.15"));
+        QVERIFY2(room > label + 10,
+                 qPrintable(QString("%1: %2 px a tick for %3 px labels").arg(name).arg(room).arg(label)));
         QVERIFY(ticks >= 2);
     }
     // The rings' gains are in the title, not on the forward lobe.
@@ -131,7 +153,7 @@ void AnalysisReadableTest::smallScreen()
         QChart* chart = r.chart(name);
         bool radial_labels = false;
         for (QAbstractAxis* axis : chart->axes())
-            radial_labels = radial_labels || (qobject_cast<QValueAxis*>(axis) && axis->labelsVisible());
+            radial_labels = radial_labels || (axis->type() == QAbstractAxis::AxisTypeValue && axis->labelsVisible());
         QVERIFY2(!radial_labels, name);
         QVERIFY2(chart->title().contains("rings 10 dB apart, the outer one 10 dBi"), qPrintable(chart->title()));
     }
