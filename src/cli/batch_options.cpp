@@ -65,7 +65,8 @@ struct Parser {
     QCommandLineOption z0{"z0", "sweep, pattern, design-band: reference impedance for the SWR in ohms (default 50).",
                           "ohms"};
     QCommandLineOption zq{
-        "zq", "sweep, pattern, design-band, sheet: impedance of the quarter-wave section in ohms (default 75).", "ohms"};
+        "zq", "sweep, pattern, design-band, sheet: impedance of the quarter-wave section in ohms (default 75).",
+        "ohms"};
     QCommandLineOption command{"command", "bands: the command run for every frequency (default fb-ref-all).",
                                "command"};
     QCommandLineOption jobs{QStringList{"j", "jobs"},
@@ -78,10 +79,9 @@ struct Parser {
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
         parser.setApplicationDescription(description());
-        parser.addOptions({frequency, radius,    driven,     second,   spacing, open,      precalc,
-                           save,      exporting, touchstone, measured, units,   allowance, overhang,
-                           cable_vf,  wire_vf,   pdf,        workdir,  json,    csv,       start,
-                           stop,      points,    z0,         zq,       command, jobs});
+        parser.addOptions({frequency,  radius,   driven, second,    spacing,  open,     precalc, save,    exporting,
+                           touchstone, measured, units,  allowance, overhang, cable_vf, wire_vf, pdf,     workdir,
+                           json,       csv,      start,  stop,      points,   z0,       zq,      command, jobs});
         parser.addOptions(band_design_options());
         parser.addOptions(installation.all());
         parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("One of: %1.").arg(command_list()));
@@ -162,6 +162,19 @@ std::optional<UsageError> reject_band_options(const QCommandLineParser& parser, 
     return UsageError{QStringLiteral("--%1 is an option of %2.").arg(given.first(), whose)};
 }
 
+// design-band designs as installed with --as-installed only, as the design
+// commands do; an installation option without it would change nothing.
+std::optional<UsageError> reject_installation_without_as_installed(const Parser& p)
+{
+    const InstallationOptionSet& i = p.installation;
+    if (p.parser.isSet(i.as_installed))
+        return std::nullopt;
+    return reject_options(p,
+                          {&i.ground, &i.epsilon, &i.sigma, &i.ground_model, &i.height, &i.material, &i.conductivity},
+                          QStringLiteral("changes nothing for design-band without --as-installed: without it the "
+                                         "band is designed in free space with lossless wire."));
+}
+
 QString absolute(const QString& path)
 {
     return QDir::cleanPath(QDir::current().absoluteFilePath(path));
@@ -219,6 +232,8 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
         if (bands.command == QLatin1String(kDesignBandCommand)) {
             if (auto e = read_band_options(p.parser, false, bands.band))
                 return UsageError{*e};
+            if (auto e = reject_installation_without_as_installed(p))
+                return *e;
         } else {
             if (auto e = reject_options(p, {&p.points, &p.z0, &p.zq},
                                         QStringLiteral("is an option of bands only with --command design-band.")))
@@ -273,6 +288,8 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
             return *e;
         if (auto e = read_band_options(p.parser, true, command.band))
             return UsageError{*e};
+        if (auto e = reject_installation_without_as_installed(p))
+            return *e;
     } else if (auto e = reject_band_options(p.parser, QStringLiteral("design-band only"))) {
         return *e;
     }
@@ -286,7 +303,8 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
         if (auto e = reject_options(p, {&p.z0}, QStringLiteral("is an option of sweep, pattern and design-band only.")))
             return *e;
     if (!analysis && !band_design && !sheet)
-        if (auto e = reject_options(p, {&p.zq}, QStringLiteral("is an option of sweep, pattern, design-band and sheet only.")))
+        if (auto e = reject_options(p, {&p.zq},
+                                    QStringLiteral("is an option of sweep, pattern, design-band and sheet only.")))
             return *e;
     if (!sheet)
         if (auto e = reject_options(p, {&p.allowance, &p.overhang, &p.cable_vf, &p.wire_vf, &p.pdf},
