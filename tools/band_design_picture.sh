@@ -24,6 +24,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap "exit 1" INT TERM
 
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -34,14 +35,22 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 (cd "$work" && exec "$program") &
 app=$!
 main=""
-for _ in $(seq 100); do main="$(xdotool search --sync --onlyvisible --name '^Halvane' 2>/dev/null | head -n1)" && [ -n "$main" ] && break; sleep 0.1; done
-xdotool windowactivate --sync "$main" 2>/dev/null || true
+for _ in $(seq 100); do main="$(xdotool search --onlyvisible --name '^Halvane$' 2>/dev/null | head -n1)" && [ -n "$main" ] && break; sleep 0.1; done
+[ -n "$main" ] || { echo "band_design_picture: the main window did not show" >&2; exit 1; }
 sleep 1
-xdotool key --window "$main" ctrl+shift+d
-band="$(xdotool search --sync --onlyvisible --name '^Design for Band' | head -n1)"
-xdotool windowactivate --sync "$band" 2>/dev/null || true
+# Xvfb has no window manager: a click gives a window the keyboard.
+click_near_bottom() { # WINDOW DX DY: DX from its left, DY up from its bottom
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + $2)) $((Y + HEIGHT - $3)) click 1
+}
+click_near_bottom "$main" 10 8 # the status bar
+xdotool key ctrl+shift+d
+band=""
+for _ in $(seq 100); do band="$(xdotool search --onlyvisible --name '^Design for Band' 2>/dev/null | head -n1)" && [ -n "$band" ] && break; sleep 0.1; done
+[ -n "$band" ] || { echo "band_design_picture: Ctrl+Shift+D opened no Design for Band window" >&2; exit 1; }
 sleep 0.5
-xdotool key --window "$band" Return
+click_near_bottom "$band" 5 5 # the window's margin
+xdotool key alt+d                  # Design
 
 # The search has ended once no solver has run for two seconds.
 idle=0
@@ -50,5 +59,6 @@ for _ in $(seq 600); do
     [ "$idle" -ge 4 ] && break
     sleep 0.5
 done
+pgrep -P "$app" >/dev/null && { echo "band_design_picture: the search had not ended" >&2; exit 1; }
 import -window "$band" "$out"
 echo "$out"
