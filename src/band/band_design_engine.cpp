@@ -1,6 +1,7 @@
 #include "band/band_design_engine.h"
 
 #include "band/band_runs.h"
+#include "nec/takeoff.h"
 #include "optimize/search.h"
 
 #include <QEventLoop>
@@ -38,6 +39,7 @@ QList<BandProblem> BandDesignEngine::start(const BandInput& input, const std::op
         return problems;
 
     outcome_ = BandDesignOutcome();
+    sizes_.clear();
     BandDesignResult& result = outcome_.result;
     result.input = input;
     if (before) {
@@ -57,7 +59,12 @@ QList<BandProblem> BandDesignEngine::start(const BandInput& input, const std::op
     cancel_asked_ = false;
     before_runs_ = result.has_before;
     // finished() never comes from inside start().
-    QMetaObject::invokeMethod(this, &BandDesignEngine::next_batch, Qt::QueuedConnection);
+    takeoff_runs_ = input.installation.over_ground();
+    result.input.elevation = 0;
+    if (result.has_before)
+        result.before.installation = input.installation;
+    QMetaObject::invokeMethod(this, takeoff_runs_ ? &BandDesignEngine::find_takeoff : &BandDesignEngine::next_batch,
+                              Qt::QueuedConnection);
     return {};
 }
 
@@ -68,6 +75,30 @@ void BandDesignEngine::cancel()
     cancel_asked_ = true;
     if (batch_.running())
         batch_.cancel();
+}
+
+void BandDesignEngine::find_takeoff()
+{
+    if (cancel_asked_)
+        return finish(BandDesignOutcome::State::Cancelled);
+    outcome_.result.solver_runs += 1;
+    batch_.start({{QStringLiteral("takeoff"), takeoff_deck(band_start(outcome_.result.input))}}, solver_, 1,
+                 QStringLiteral("band-design"));
+}
+
+QString BandDesignEngine::read_takeoff()
+{
+    takeoff_runs_ = false;
+    const DeckRun& run = batch_.runs().front();
+    const QuadDesign start = band_start(outcome_.result.input);
+    const std::optional<double> angle = takeoff_from_report(parse_report(run.report), forward_phi(start));
+    if (!angle)
+        return QStringLiteral("The solver %1 gave no finite gains in the vertical plane through the boom of "
+                              "Pre-calc's design at %2 MHz, so the take-off angle could not be found.")
+                   .arg(batch_.solver().name(), QString::number(start.frequency, 'f', 3))
+            + SolverService::said(run.outcome, run.report);
+    outcome_.result.input.elevation = *angle;
+    return {};
 }
 
 void BandDesignEngine::next_batch()
@@ -143,7 +174,7 @@ void BandDesignEngine::batch_finished()
     case SolverBatch::State::Failed: return finish(BandDesignOutcome::State::Failed, batch_.error());
     case SolverBatch::State::Done: break;
     }
-    const QString problem = read_runs();
+    const QString problem = takeoff_runs_ ? read_takeoff() : read_runs();
     if (!problem.isEmpty())
         return finish(BandDesignOutcome::State::Failed, problem);
     emit progress(progress_);

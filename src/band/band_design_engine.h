@@ -22,6 +22,9 @@ struct BandDesignResult {
     int candidates = 0;     // designs evaluated
     int solver_runs = 0;
     bool budget_spent = false; // the search ended on its budget rather than converged
+    // Over a ground: the take-off angle the gains were read at (input.elevation),
+    // found for Pre-calc's design at the band's centre.
+    bool over_ground() const { return input.installation.over_ground(); }
 };
 
 struct BandDesignOutcome {
@@ -41,7 +44,9 @@ struct BandProgress {
     BandFigures best;
 };
 
-// Designs for a band without a window: the search over the three lengths
+// Designs for a band without a window. Over a ground, one solver run first
+// finds the take-off angle of Pre-calc's design at the band's centre, and
+// every design's gains are read there. Then the search over the three lengths
 // (band_space.h), each batch of candidates several to a solver run, two runs
 // at once, through a SolverBatch in a private temporary folder of its own
 // (the working folder's i.txt and o.txt are never touched). Driven by the
@@ -77,6 +82,8 @@ signals:
 
 private:
     void next_batch();
+    void find_takeoff();
+    QString read_takeoff();
     void run_finished(int index);
     void batch_finished();
     QString read_runs();
@@ -92,6 +99,7 @@ private:
     QList<QuadDesign> candidates_; // of the batch that runs, in order
     QList<int> sizes_;             // candidates per run
     bool before_runs_ = false;     // the batch has the "before" run after the candidates' runs
+    bool takeoff_runs_ = false;    // the batch is the run that finds the take-off angle
     SolverBatch batch_;
 };
 

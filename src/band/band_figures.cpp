@@ -4,6 +4,7 @@
 #include "analysis/matching.h"
 #include "analysis/swr.h"
 #include "nec/deck_builder.h"
+#include "nec/takeoff.h"
 
 #include <cmath>
 #include <limits>
@@ -16,10 +17,10 @@ bool same_frequency(double printed, double asked)
     return std::fabs(printed - asked) <= 1e-4 * std::fabs(asked);
 }
 
-const PatternRow* boom_row(const QList<PatternRow>& table, double phi)
+const PatternRow* boom_row(const QList<PatternRow>& table, double elevation, double phi)
 {
     for (const PatternRow& row : table)
-        if (row.theta == 90 && row.phi == phi)
+        if (is_row_at(row, elevation, phi))
             return &row;
     return nullptr;
 }
@@ -52,7 +53,7 @@ QStringList band_deck(const QuadDesign& design, const BandInput& input)
 {
     DeckOptions options;
     options.frequencies = linear_steps(input.low, input.high, input.points);
-    options.cuts = {boom_directions()};
+    options.cuts = {boom_directions(input.elevation)};
     return build_deck(design, options);
 }
 
@@ -74,8 +75,9 @@ BandFigures band_figures(const QList<FrequencyBlock>& report, const QuadDesign& 
     for (qsizetype i = 0; i < report.size(); ++i) {
         const FrequencyBlock& block = report[i];
         const double f = frequencies[i];
-        const PatternRow* front = block.tables.isEmpty() ? nullptr : boom_row(block.tables[0], forward);
-        const PatternRow* rear = block.tables.isEmpty() ? nullptr : boom_row(block.tables[0], back);
+        const PatternRow* front =
+            block.tables.isEmpty() ? nullptr : boom_row(block.tables[0], input.elevation, forward);
+        const PatternRow* rear = block.tables.isEmpty() ? nullptr : boom_row(block.tables[0], input.elevation, back);
         if (!same_frequency(block.frequency, f) || !block.has_feed || !front || !rear) {
             problem = QStringLiteral("The solver's report of a design lacks the feed impedance or the gains at %1.")
                           .arg(mhz(f));

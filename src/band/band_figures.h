@@ -36,8 +36,9 @@ struct BandFigures {
 // card writes them, to the hertz.
 QList<double> band_frequencies(const BandInput& input);
 
-// One structure: the design's loops with the band's frequencies on one
-// frequency card and the two directions along the boom at each.
+// One structure: the design's loops (with their installation) and the band's
+// frequencies on one frequency card, and at each the two directions through
+// the boom at the input's elevation.
 QStringList band_deck(const QuadDesign& design, const BandInput& input);
 
 // The figures from the design's parsed report. The SWR is of the feed

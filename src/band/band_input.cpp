@@ -1,8 +1,11 @@
 #include "band/band_input.h"
 
+#include "band/band_space.h"
 #include "base/number_forms.h"
+#include "design/installation_check.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -14,6 +17,16 @@ void check_positive(QList<BandProblem>& problems, BandField field, double value,
         problems.append({field, QStringLiteral("%1 must be a finite number.").arg(name)});
     else if (value <= 0)
         problems.append({field, QStringLiteral("%1 must be above 0 %2.").arg(name, unit)});
+}
+
+// The text as a number, or a problem naming the field.
+void read_number(QList<BandProblem>& problems, BandField field, const QString& text, const QString& name, double& value)
+{
+    const std::optional<double> number = strict_number(text.trimmed());
+    if (number && std::isfinite(*number))
+        value = *number;
+    else
+        problems.append({field, QStringLiteral("%1 \"%2\" is not a number.").arg(name, text)});
 }
 
 } // namespace
@@ -43,6 +56,12 @@ QList<BandProblem> check_band_input(const BandInput& input)
     if (input.goal == BandGoal::Gain && !std::isfinite(input.min_fb))
         problems.append({BandField::MinFb, QStringLiteral("The F/B floor must be a finite number of dB.")});
     check_positive(problems, BandField::Radius, input.radius, QStringLiteral("The wire radius"), QStringLiteral("m"));
+    if (problems.isEmpty()) {
+        // The largest loops the search may try must clear the ground too.
+        const QuadDesign largest = design_at(band_space(input).high, input);
+        for (const InstallationProblem& problem : installation_problems(largest))
+            problems.append({BandField::Installation, problem.sentence});
+    }
     return problems;
 }
 
@@ -52,4 +71,31 @@ QString band_problems_text(const QList<BandProblem>& problems)
     for (const BandProblem& problem : problems)
         lines << problem.sentence;
     return lines.join(QLatin1Char('\n'));
+}
+
+QList<BandProblem> read_band_texts(const BandTexts& texts, BandInput& input)
+{
+    QList<BandProblem> problems;
+    read_number(problems, BandField::Low, texts.low, QStringLiteral("The low edge"), input.low);
+    read_number(problems, BandField::High, texts.high, QStringLiteral("The high edge"), input.high);
+    double points = 0;
+    read_number(problems, BandField::Points, texts.points, QStringLiteral("The number of points"), points);
+    if (points != std::floor(points) || std::fabs(points) > 1e6)
+        problems.append({BandField::Points,
+                         QStringLiteral("The number of points \"%1\" is not a whole number.").arg(texts.points)});
+    else
+        input.points = int(points);
+    read_number(problems, BandField::Z0, texts.z0, QStringLiteral("Z0"), input.z0);
+    if (input.feed == BandFeed::QuarterWave)
+        read_number(problems, BandField::Zq, texts.zq, QStringLiteral("Zq"), input.zq);
+    read_number(problems, BandField::SwrLimit, texts.swr_limit, QStringLiteral("The SWR limit"), input.swr_limit);
+    if (input.goal == BandGoal::Gain)
+        read_number(problems, BandField::MinFb, texts.min_fb, QStringLiteral("The F/B floor"), input.min_fb);
+    for (const BandProblem& problem : check_band_input(input)) {
+        const bool has_one = std::any_of(problems.cbegin(), problems.cend(),
+                                         [&](const BandProblem& p) { return p.field == problem.field; });
+        if (!has_one)
+            problems.append(problem);
+    }
+    return problems;
 }

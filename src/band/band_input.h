@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/installation.h"
+
 #include <QList>
 #include <QString>
 
@@ -26,12 +28,19 @@ struct BandInput {
     double min_fb = 10;    // the F/B floor of the gain goal
     bool director = false; // the second loop as a director rather than a reflector
     double radius = 0.001;
+    // Where the candidates stand and their wire: free space with lossless
+    // wire unless the band is designed as installed.
+    Installation installation;
+    // The elevation (degrees above the horizon) the gains are read at: along
+    // the boom in free space; over a ground the engine sets it to the take-off
+    // angle it finds before the search.
+    double elevation = 0;
 
     double centre() const { return (low + high) / 2; }
 };
 
 // Which input a problem is about.
-enum class BandField { Low, High, Points, Z0, Zq, SwrLimit, MinFb, Radius };
+enum class BandField { Low, High, Points, Z0, Zq, SwrLimit, MinFb, Radius, Installation };
 
 struct BandProblem {
     BandField field;
@@ -47,3 +56,14 @@ QList<BandProblem> check_band_input(const BandInput& input);
 
 // All sentences, one per line.
 QString band_problems_text(const QList<BandProblem>& problems);
+
+// The numbers of the input as typed in the design window's boxes.
+struct BandTexts {
+    QString low, high, points, z0, zq, swr_limit, min_fb;
+};
+
+// Reads the texts whole as numbers (dot decimals) into the input, whose
+// choices (feed, goal, role, radius, installation) are already set, then
+// checks it. A text that is not a number (or, for the points, not a whole
+// number) is a problem of its own field, and that field has no other.
+QList<BandProblem> read_band_texts(const BandTexts& texts, BandInput& input);

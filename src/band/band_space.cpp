@@ -35,6 +35,7 @@ QuadDesign design_at(const Point& point, const BandInput& input)
     d.driven = millimetres(point[0] * lambda);
     d.second = millimetres(point[1] * point[0] * lambda);
     d.spacing = millimetres(point[2] * lambda);
+    d.installation = input.installation;
     return d;
 }
 
@@ -47,6 +48,7 @@ Point point_of(const QuadDesign& design, const BandInput& input)
 QuadDesign band_start(const BandInput& input)
 {
     QuadDesign d = precalc_design(input.centre(), input.radius);
+    d.installation = input.installation;
     if (input.director)
         d.second = millimetres(kDirectorRatio * d.driven);
     return d;

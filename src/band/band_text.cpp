@@ -61,6 +61,19 @@ QString band_input_text(const BandInput& input)
              general_text(input.swr_limit), goal);
 }
 
+QString band_installation_text(const BandInput& input, bool angle_found)
+{
+    const Installation& installation = input.installation;
+    if (installation.plain())
+        return QStringLiteral("in free space with lossless wire");
+    QString text = QStringLiteral("as installed: ") + installation_summary(installation);
+    if (installation.over_ground())
+        text += angle_found
+            ? QStringLiteral("; gains at the take-off angle, %1° elevation").arg(general_text(input.elevation))
+            : QStringLiteral("; gains at the take-off angle");
+    return text;
+}
+
 QString band_design_text(const QuadDesign& d)
 {
     return QStringLiteral("driven half side %1 m, second half side %2 m, spacing %3 m")

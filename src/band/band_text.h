@@ -14,6 +14,11 @@
 // 50 Ω; SWR limit 2; goal: F/B across the band"
 QString band_input_text(const BandInput& input);
 
+// What the designs were evaluated as: "in free space with lossless wire" or
+// "as installed: 21.2 m over average ground, copper; gains at the take-off
+// angle, 14° elevation" (the angle once the engine has found it).
+QString band_installation_text(const BandInput& input, bool angle_found);
+
 // "driven half side 2.693 m, second half side 2.834 m, spacing 3.869 m"
 QString band_design_text(const QuadDesign& design);
 

@@ -65,6 +65,7 @@ QByteArray format_band_design_text(const BandDesignResult& r)
 {
     const QuadDesign& d = r.design;
     QString out = QStringLiteral("Design for Band: %1\n").arg(band_input_text(r.input));
+    out += QStringLiteral("Evaluated %1\n").arg(band_installation_text(r.input, true));
     out += QStringLiteral("Design: %1 (%2 λ at %3 MHz), wire radius %4 m\n")
                .arg(band_design_text(d), QString::number(d.spacing / d.wavelength(), 'f', 3),
                     QString::number(d.frequency, 'f', 3), general_text(d.radius));
@@ -96,6 +97,9 @@ QByteArray format_band_design_json(const BandDesignResult& r)
         object.insert(QStringLiteral("min_fb"), json_number(input.min_fb));
     object.insert(QStringLiteral("second_role"), input.director ? "director" : "reflector");
     object.insert(QStringLiteral("meets_limits"), r.meets_limits);
+    object.insert(QStringLiteral("installation"), installation_summary(input.installation));
+    if (r.over_ground())
+        object.insert(QStringLiteral("gain_elevation"), json_number(input.elevation));
     if (r.has_before)
         object.insert(QStringLiteral("before"), design_object(r.before, r.before_figures));
     if (!r.before_problem.isEmpty())

@@ -21,8 +21,11 @@ BandDesignRunOutcome run_design_band_request(const CommandRequest& request,
     }
     const QuadDesign before = design_from_boxes(host.session.boxes);
     const BandOptionTexts& texts = request.band;
-    const BandInput input = band_input_of(texts, strict_number(texts.low.value_or(QString())).value_or(0),
-                                          strict_number(texts.high.value_or(QString())).value_or(0), before.radius);
+    BandInput input = band_input_of(texts, strict_number(texts.low.value_or(QString())).value_or(0),
+                                    strict_number(texts.high.value_or(QString())).value_or(0), before.radius);
+    // As the design commands: the installation counts with --as-installed only.
+    if (host.session.as_installed)
+        input.installation = host.session.installation;
     const BandDesignOutcome ran = run_band_design(
         input, before, SolverSettings(), texts.budget > 0 ? texts.budget : kBandBudget, [&](const BandProgress& p) {
             if (progress)

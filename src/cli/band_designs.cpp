@@ -66,7 +66,9 @@ BandDesignsOutcome run_band_designs(const BandsRequest& request, const std::func
         while (!stopping && running < request.jobs && next < outcome.rows.size()) {
             const size_t i = next++;
             BandDesignRow& row = outcome.rows[i];
-            const BandInput input = band_input_of(request.band, row.band.low, row.band.high, radius);
+            BandInput input = band_input_of(request.band, row.band.low, row.band.high, radius);
+            if (request.installation.as_installed)
+                request.installation.apply_to(input.installation);
             engines[i] = std::make_unique<BandDesignEngine>();
             BandDesignEngine* engine = engines[i].get();
             QObject::connect(engine, &BandDesignEngine::finished, &loop, [&, i, engine] {

@@ -162,6 +162,19 @@ std::optional<UsageError> reject_band_options(const QCommandLineParser& parser, 
     return UsageError{QStringLiteral("--%1 is an option of %2.").arg(given.first(), whose)};
 }
 
+// design-band designs as installed with --as-installed only, as the design
+// commands do; an installation option without it would change nothing.
+std::optional<UsageError> reject_installation_without_as_installed(const Parser& p)
+{
+    const InstallationOptionSet& i = p.installation;
+    if (p.parser.isSet(i.as_installed))
+        return std::nullopt;
+    return reject_options(p,
+                          {&i.ground, &i.epsilon, &i.sigma, &i.ground_model, &i.height, &i.material, &i.conductivity},
+                          QStringLiteral("changes nothing for design-band without --as-installed: without it the "
+                                         "band is designed in free space with lossless wire."));
+}
+
 QString absolute(const QString& path)
 {
     return QDir::cleanPath(QDir::current().absoluteFilePath(path));
@@ -219,6 +232,8 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
         if (bands.command == QLatin1String(kDesignBandCommand)) {
             if (auto e = read_band_options(p.parser, false, bands.band))
                 return UsageError{*e};
+            if (auto e = reject_installation_without_as_installed(p))
+                return *e;
         } else {
             if (auto e = reject_options(p, {&p.points, &p.z0, &p.zq},
                                         QStringLiteral("is an option of bands only with --command design-band.")))
@@ -273,6 +288,8 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
             return *e;
         if (auto e = read_band_options(p.parser, true, command.band))
             return UsageError{*e};
+        if (auto e = reject_installation_without_as_installed(p))
+            return *e;
     } else if (auto e = reject_band_options(p.parser, QStringLiteral("design-band only"))) {
         return *e;
     }

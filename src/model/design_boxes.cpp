@@ -13,6 +13,15 @@ QuadDesign design_from_boxes(const Boxes& boxes)
     return design;
 }
 
+void set_design_boxes(Boxes& boxes, const QuadDesign& design)
+{
+    boxes.set_text(Box::Text9, general_text(design.frequency));
+    boxes.set_text(Box::Text12, general_text(design.radius));
+    boxes.set_text(Box::Text5, pattern_text(design.driven, u"###.000"));
+    boxes.set_text(Box::Text6, pattern_text(design.second, u"###.000"));
+    boxes.set_text(Box::Text7, pattern_text(design.spacing, u"###.000"));
+}
+
 std::optional<std::complex<double>> feed_from_boxes(const Boxes& boxes)
 {
     const std::optional<double> resistance = strict_number(boxes.text(Box::Text3));

@@ -141,6 +141,10 @@ void MainWindow::build_menu()
     sweep->setObjectName(QStringLiteral("actionSweepPattern"));
     sweep->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+A")));
     connect(sweep, &QAction::triggered, this, &MainWindow::show_analysis);
+    QAction* band = analysis->addAction(QStringLiteral("Design for Band…"));
+    band->setObjectName(QStringLiteral("actionDesignForBand"));
+    band->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+D")));
+    connect(band, &QAction::triggered, this, &MainWindow::show_band_design);
 }
 
 void MainWindow::bind_commands()
@@ -231,6 +235,31 @@ AnalysisWindow* MainWindow::show_analysis()
     analysis_->raise();
     analysis_->activateWindow();
     return analysis_;
+}
+
+BandDesignWindow* MainWindow::show_band_design()
+{
+    if (!band_design_) {
+        band_design_ = new BandDesignWindow(session_, design(), this);
+        connect(this, &MainWindow::designChanged, band_design_, &BandDesignWindow::set_design);
+        connect(band_design_, &BandDesignWindow::applyRequested, this, &MainWindow::apply_design);
+    }
+    band_design_->show();
+    band_design_->raise();
+    band_design_->activateWindow();
+    return band_design_;
+}
+
+void MainWindow::apply_design(const QuadDesign& design)
+{
+    // A command reads and writes the boxes while it runs.
+    if (runner_.busy()) {
+        show_failure_box(this,
+                         QStringLiteral("The design was not applied: a command is running in the main window. "
+                                        "Apply it when the command has ended."));
+        return;
+    }
+    set_design_boxes(boxes_, design);
 }
 
 void MainWindow::show_about()

@@ -3,6 +3,7 @@
 #include "model/session.h"
 #include "ui/about_window.h"
 #include "ui/analysis_window.h"
+#include "ui/band_design_window.h"
 #include "ui/build_sheet_window.h"
 #include "ui/command_runner.h"
 #include "ui/widget_boxes.h"
@@ -46,6 +47,12 @@ public:
     AnalysisWindow* show_analysis();
     AnalysisWindow* analysis_window() const { return analysis_; }
 
+    // Shows the Design for Band window, or brings the open one to the front.
+    BandDesignWindow* show_band_design();
+    BandDesignWindow* band_design_window() const { return band_design_; }
+    // Puts a design into the input boxes, unless a command is running.
+    void apply_design(const QuadDesign& design);
+
     // The design that the input boxes hold now, over the session's installation.
     QuadDesign design() const;
 
@@ -87,6 +94,7 @@ private:
     QPointer<AboutWindow> about_;
     QPointer<BuildSheetWindow> build_sheet_;
     QPointer<AnalysisWindow> analysis_;
+    QPointer<BandDesignWindow> band_design_;
     QLabel* solver_label_;
     QSettings* settings_;
     InstallationBar* installation_bar_;

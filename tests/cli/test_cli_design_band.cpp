@@ -26,6 +26,7 @@ private slots:
     void jsonOfASmallDesign();
     void csvAndTextOfTheSameDesign();
     void bandsOfTheirPresets();
+    void asInstalledReadsAtTheTakeoffAngle();
 };
 
 void CliDesignBandTest::initTestCase()
@@ -55,6 +56,14 @@ void CliDesignBandTest::badOptionsExitWithUsage_data()
                                  << "The value \"0\" of --budget is not a whole number of at least 1.";
     QTest::newRow("save") << kBand + QStringList{"--save", "x.nec"}
                           << "--save cannot be used with design-band: it prints a design and changes no box.";
+    QTest::newRow("ground without as installed")
+        << kBand + QStringList{"--ground", "average"}
+        << "--ground changes nothing for design-band without --as-installed: without it the band is designed in "
+           "free space with lossless wire.";
+    QTest::newRow("material for bands without as installed")
+        << QStringList{"bands", "14.2", "--command", "design-band", "--material", "copper"}
+        << "--material changes nothing for design-band without --as-installed: without it the band is designed in "
+           "free space with lossless wire.";
     QTest::newRow("band option for another command")
         << QStringList{"fb-ref-all", "--low", "14"} << "--low is an option of design-band only.";
     QTest::newRow("director for an analysis")
@@ -97,6 +106,11 @@ void CliDesignBandTest::unusableSettingsFail_data()
                                << "The band's points must be a whole number from 2 to 41 (its edges included).";
     QTest::newRow("SWR limit 1") << kBand + QStringList{"--swr", "1"} << "The SWR limit must be a number above 1.";
     QTest::newRow("wire radius 0") << kBand + QStringList{"--radius", "0"} << "The wire radius must be above 0 m.";
+    // The largest reflector the search may try at 14.175 MHz: 0.14 x 1.15 x 300 / 14.175 = 3.407 m.
+    QTest::newRow("loops reaching the ground")
+        << kBand + QStringList{"--as-installed", "--ground", "average", "--height", "3"}
+        << "At a height of 3 m the second loop (half side 3.407 m) would reach the ground: the boom must be more "
+           "than 3.408 m up.";
 }
 
 void CliDesignBandTest::unusableSettingsFail()
@@ -206,6 +220,37 @@ void CliDesignBandTest::bandsOfTheirPresets()
         QVERIFY(b.value("lowest_fb").isDouble());
     }
     QCOMPARE(folder_entries(work.path()), QStringList());
+}
+
+void CliDesignBandTest::asInstalledReadsAtTheTakeoffAngle()
+{
+    // Over average ground at 21.164 m, Pre-calc's design for 14.175 MHz (the
+    // model before and the band's seed) has its take-off angle at 14 degrees;
+    // run --as-installed of that model reads its gain there too, so the band's
+    // centre point of the model before must give the same numbers.
+    const QStringList installed{"--frequency", "14.175", "--precalc",      "--ground", "average",
+                                "--height",    "21.164", "--as-installed", "--json"};
+    QTemporaryDir work;
+    const BatchRun band = run_batch(installed + kBand + QStringList{"--budget", "4"}, work.path());
+    QCOMPARE(band.exit_code, 0);
+    const QJsonObject o = QJsonDocument::fromJson(band.out).object();
+    QCOMPARE(o.value("installation").toString(), QString("21.2 m over average ground, perfect wire"));
+    QCOMPARE(o.value("gain_elevation").toDouble(), 14.0);
+    QCOMPARE(o.value("solver_runs").toInt(), 4); // the take-off angle, two of candidates, the model before
+    const BatchRun run = run_batch(installed + QStringList{"run"}, work.path());
+    QCOMPARE(run.exit_code, 0);
+    const QJsonObject lone = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(lone.value("gain_elevation").toDouble(), 14.0);
+    const QJsonObject centre = o.value("before").toObject().value("points").toArray().at(3).toObject();
+    QCOMPARE(centre.value("frequency").toDouble(), 14.175);
+    QCOMPARE(centre.value("forward_gain").toDouble(), lone.value("forward_gain").toDouble());
+    QCOMPARE(centre.value("resistance").toDouble(), lone.value("resistance").toDouble());
+
+    // Without --as-installed the band is designed in free space, and the output says so.
+    const BatchRun free = run_batch(kBand + QStringList{"--budget", "2", "--json"}, work.path());
+    const QJsonObject f = QJsonDocument::fromJson(free.out).object();
+    QCOMPARE(f.value("installation").toString(), QString("Free space, perfect wire"));
+    QVERIFY(!f.contains("gain_elevation"));
 }
 
 QTEST_GUILESS_MAIN(CliDesignBandTest)

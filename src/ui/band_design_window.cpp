@@ -1,0 +1,129 @@
+#include "ui/band_design_window.h"
+
+#include "band/band_text.h"
+#include "model/session.h"
+#include "ui/band_design_form.h"
+#include "ui/band_result_view.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+BandDesignWindow::BandDesignWindow(const Session& session, const QuadDesign& design, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      session_(session),
+      form_(new BandDesignForm(this)),
+      view_(new BandResultView(this))
+{
+    setObjectName(QStringLiteral("BandDesignWindow"));
+    setWindowTitle(QStringLiteral("Design for Band - Halvane"));
+    resize(980, 720);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(form_);
+    layout->addWidget(view_, 1);
+
+    connect(form_, &BandDesignForm::design_requested, this, &BandDesignWindow::start_design);
+    connect(form_, &BandDesignForm::cancel_requested, this, &BandDesignWindow::cancel_design);
+    connect(view_, &BandResultView::apply_requested, this, &BandDesignWindow::apply_design);
+    connect(&engine_, &BandDesignEngine::progress, form_,
+            [this](const BandProgress& progress) { form_->show_progress(band_progress_text(progress) + u'.'); });
+    connect(&engine_, &BandDesignEngine::finished, this, &BandDesignWindow::design_ended);
+
+    set_design(design);
+    form_->select_band_holding(design.frequency);
+    form_->set_running(false);
+    show_installation();
+}
+
+void BandDesignWindow::set_design(const QuadDesign& design)
+{
+    design_ = design;
+}
+
+BandInput BandDesignWindow::input_choices() const
+{
+    BandInput input;
+    input.radius = design_.radius;
+    // As the commands: the installation counts when they evaluate as installed.
+    if (session_.as_installed)
+        input.installation = session_.installation;
+    form_->set_choices(input);
+    return input;
+}
+
+void BandDesignWindow::show_installation()
+{
+    form_->show_installation(
+        QStringLiteral("Each design is evaluated %1.").arg(band_installation_text(input_choices(), false)));
+}
+
+void BandDesignWindow::start_design()
+{
+    if (engine_.running())
+        return;
+    show_installation();
+    BandInput input = input_choices();
+    QList<BandProblem> problems = read_band_texts(form_->texts(), input);
+    if (problems.isEmpty())
+        problems = engine_.start(input, design_, session_.solver, budget);
+    form_->show_problems(problems);
+    if (!problems.isEmpty()) {
+        form_->show_progress(QStringLiteral("Nothing was run: the input marked in red needs correcting."), true);
+        return;
+    }
+    clock_.start();
+    view_->clear();
+    form_->set_running(true);
+    form_->show_progress(input.installation.over_ground()
+                             ? QStringLiteral("Finding the take-off angle of Pre-calc's design…")
+                             : QStringLiteral("The solver is running on the first candidates…"));
+}
+
+void BandDesignWindow::cancel_design()
+{
+    engine_.cancel();
+}
+
+void BandDesignWindow::apply_design()
+{
+    const BandDesignOutcome& outcome = engine_.outcome();
+    if (engine_.running() || outcome.state != BandDesignOutcome::State::Done)
+        return;
+    emit applyRequested(outcome.result.design);
+}
+
+void BandDesignWindow::design_ended()
+{
+    form_->set_running(false);
+    const BandDesignOutcome& outcome = engine_.outcome();
+    const BandDesignResult& r = outcome.result;
+    switch (outcome.state) {
+    case BandDesignOutcome::State::Done:
+        view_->show_result(r);
+        form_->show_progress(QStringLiteral("Done: %1 candidates in %2 solver runs, %3 s.")
+                                 .arg(r.candidates)
+                                 .arg(r.solver_runs)
+                                 .arg(QString::number(clock_.elapsed() / 1000.0, 'f', 1)));
+        break;
+    case BandDesignOutcome::State::Failed: form_->show_progress(outcome.error, true); break;
+    case BandDesignOutcome::State::Cancelled:
+        form_->show_progress(QStringLiteral("Cancelled: every solver run of the design was ended; nothing changed."));
+        break;
+    }
+    emit designFinished(outcome);
+}
+
+void BandDesignWindow::showEvent(QShowEvent* event)
+{
+    // The installation may have changed in the main window since.
+    if (!engine_.running())
+        show_installation();
+    QWidget::showEvent(event);
+}
+
+void BandDesignWindow::closeEvent(QCloseEvent* event)
+{
+    // Nobody is left to look at a search that goes on.
+    cancel_design();
+    QWidget::closeEvent(event);
+}

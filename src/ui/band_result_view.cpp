@@ -1,0 +1,99 @@
+#include "ui/band_result_view.h"
+
+#include "band/band_text.h"
+#include "base/number_forms.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* line(const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+BandResultView::BandResultView(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    verdict_ = line("labelVerdict", this);
+    design_ = line("labelDesign", this);
+    worst_ = line("labelWorst", this);
+    before_ = line("labelBefore", this);
+    table_ = new QTableWidget(this);
+    table_->setObjectName(QStringLiteral("tableBand"));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    apply_ = new QPushButton(QStringLiteral("&Apply to the main window"), this);
+    apply_->setObjectName(QStringLiteral("buttonApply"));
+    apply_->setToolTip(QStringLiteral("Puts the three lengths, the band's centre and the wire radius into the main "
+                                      "window's boxes."));
+    connect(apply_, &QPushButton::clicked, this, &BandResultView::apply_requested);
+    for (QLabel* label : {verdict_, design_, worst_, before_})
+        layout->addWidget(label);
+    layout->addWidget(table_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(apply_);
+    layout->addLayout(buttons);
+    clear();
+}
+
+void BandResultView::clear()
+{
+    has_result_ = false;
+    for (QLabel* label : {verdict_, design_, worst_, before_})
+        label->clear();
+    table_->clear();
+    table_->setRowCount(0);
+    table_->setColumnCount(0);
+    apply_->setEnabled(false);
+}
+
+void BandResultView::show_result(const BandDesignResult& r)
+{
+    const QuadDesign& d = r.design;
+    verdict_->setText(verdict_text(r));
+    design_->setText(QStringLiteral("Design at %1 MHz: %2 (%3 λ), evaluated %4.")
+                         .arg(QString::number(d.frequency, 'f', 3), band_design_text(d),
+                              QString::number(d.spacing / d.wavelength(), 'f', 3),
+                              band_installation_text(r.input, true)));
+    worst_->setText(QStringLiteral("This design: %1.").arg(worst_values_text(r.figures)));
+    if (r.has_before && r.before_figures.computed)
+        before_->setText(QStringLiteral("The model before (%1): %2.")
+                             .arg(band_design_text(r.before), worst_values_text(r.before_figures)));
+    else
+        before_->setText(r.before_problem.isEmpty() ? QString()
+                                                    : QStringLiteral("The model before: ") + r.before_problem);
+
+    const QList<QStringList> rows = band_table(r);
+    table_->clear();
+    table_->setColumnCount(int(rows.front().size()));
+    table_->setHorizontalHeaderLabels(rows.front());
+    table_->setRowCount(int(rows.size() - 1));
+    for (int i = 1; i < rows.size(); ++i)
+        for (int c = 0; c < rows[i].size(); ++c) {
+            auto* item = new QTableWidgetItem(rows[i][c]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table_->setItem(i - 1, c, item);
+        }
+    has_result_ = true;
+    apply_->setEnabled(true);
+}
+
+void BandResultView::set_can_apply(bool can_apply)
+{
+    apply_->setEnabled(can_apply && has_result_);
+}
