@@ -2,6 +2,7 @@
 
 #include "model/session_start.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -32,6 +33,14 @@ QString fake_solver()
 QString halvane_program()
 {
     return QStringLiteral(HALVANE_PROGRAM);
+}
+
+void use_test_settings()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString program = QCoreApplication::applicationName(); // the test program's file name
+    QCoreApplication::setOrganizationName(QStringLiteral("Halvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("HalvaneTest-") + program);
 }
 
 QString real_solver()

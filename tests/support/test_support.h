@@ -31,6 +31,10 @@ QString halvane_program();
 // The real nec2c on PATH (empty when it is not installed).
 QString real_solver();
 
+// Kept settings go to Qt's test folder, in a file of this test program's own
+// (test programs run side by side and must not read each other's choices).
+void use_test_settings();
+
 QString fixture_path(const QString& name);
 
 // Writes a script and makes it executable by its owner.

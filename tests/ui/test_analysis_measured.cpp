@@ -90,9 +90,7 @@ private slots:
 void AnalysisMeasuredTest::initTestCase()
 {
     QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("Halvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("HalvaneTest"));
+    use_test_settings();
     save_sheet_units(LengthUnits::Metres);
 }
 

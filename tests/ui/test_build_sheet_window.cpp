@@ -112,9 +112,7 @@ private slots:
 void BuildSheetWindowTest::initTestCase()
 {
     // Kept choices go to a test folder, never to the user's settings.
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("Halvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("HalvaneTest"));
+    use_test_settings();
     QVERIFY2(QSettings().fileName().contains(QStringLiteral("qttest")), qPrintable(QSettings().fileName()));
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
              "pdftotext (poppler-utils) is not installed");

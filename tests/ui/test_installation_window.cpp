@@ -76,9 +76,7 @@ private slots:
 void InstallationWindowTest::initTestCase()
 {
     // Kept settings go to a test folder, never to the user's.
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("Halvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("HalvaneTest"));
+    use_test_settings();
     QVERIFY2(QSettings().fileName().contains(QStringLiteral("qttest")), qPrintable(QSettings().fileName()));
     QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
 }

@@ -164,10 +164,10 @@ void WindowLayoutTest::menus()
             items << item->objectName() + '=' + item->text();
     }
     QCOMPARE(titles, QStringList({"File", "Analysis", "Help"}));
-    QCOMPARE(
-        items,
-        QStringList({"actionOpenFile=Open File", "actionSaveFile=Save File", "actionExport=Export…",
-                     "actionBuildSheet=Build Sheet…", "actionSweepPattern=Sweep and Pattern…", "actionAbout=About"}));
+    QCOMPARE(items,
+             QStringList({"actionOpenFile=Open File", "actionSaveFile=Save File", "actionExport=Export…",
+                          "actionBuildSheet=Build Sheet…", "actionSweepPattern=Sweep and Pattern…",
+                          "actionDesignForBand=Design for Band…", "actionAbout=About"}));
 }
 
 void WindowLayoutTest::noCaptionIsCutOff()
