@@ -1,7 +1,6 @@
 #include "cli/command_run.h"
 
 #include "cli/batch_commands.h"
-#include "cli/model_file_failure.h"
 #include "cli/model_setup.h"
 #include "files/save_file.h"
 #include "model/command_error.h"
@@ -65,10 +64,8 @@ CommandOutcome run_command_request(const CommandRequest& request,
         outcome.result = result_of(session, *command);
 
         if (!request.save_path.isEmpty()) {
-            const bool saved = save_file(session, given_path(request.save_path)).has_value();
+            save_file(session, given_path(request.save_path)); // says why it failed, if it does
             session.workdir = request.workdir;
-            if (!saved)
-                outcome.failure = save_failure(request.save_path);
         }
     } catch (const CommandError& error) {
         outcome.failure = error.message();

@@ -1,10 +1,8 @@
 #include "cli/model_setup.h"
 
-#include "cli/model_file_failure.h"
 #include "files/open_file.h"
 #include "model/basic_commands.h"
 #include "model/box_handlers.h"
-#include "model/command_error.h"
 #include "model/session.h"
 
 namespace {
@@ -25,10 +23,8 @@ ChooseFile given_path(const QString& path)
 void set_up_model(Session& session, const CommandRequest& request)
 {
     if (!request.open_path.isEmpty()) {
-        const bool opened = open_file(session, given_path(request.open_path)).has_value();
+        open_file(session, given_path(request.open_path)); // says why it failed, if it does
         session.workdir = request.workdir;
-        if (!opened)
-            throw CommandError(open_failure(request.open_path));
     }
     set_given(session, Box::Text9, request.model.frequency);
     set_given(session, Box::Text12, request.model.radius);

@@ -6,8 +6,6 @@
 #include "model/basic_commands.h"
 #include "model/session.h"
 
-#include <QFileInfo>
-
 std::optional<QString> open_file(Session& session, const ChooseFile& choose)
 {
     const std::optional<QString> path =
@@ -15,10 +13,11 @@ std::optional<QString> open_file(Session& session, const ChooseFile& choose)
     if (!path)
         return std::nullopt;
 
-    if (!load_file_lines(session.path_in_workdir(QFileInfo(*path).fileName()), session.m))
-        return std::nullopt;
-    if (!parse_values(session))
-        return std::nullopt;
+    // Read into a copy: the session takes the file only once all of it is good.
+    ModelState read = session.m;
+    load_file_lines(*path, read);
+    parse_values(session, read, *path);
     clear_results(session);
+    take_model_file(session, *path);
     return model_file_caption(*path);
 }

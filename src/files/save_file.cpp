@@ -1,14 +1,14 @@
 #include "files/save_file.h"
 
 #include "files/model_file_choice.h"
+#include "files/model_file_errors.h"
 #include "files/model_file_lines.h"
 #include "files/replace_file.h"
+#include "model/command_error.h"
 #include "model/number_forms.h"
 #include "model/session.h"
 #include "nec/deck_values.h"
 #include "nec/text_file.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -30,8 +30,8 @@ ModelState model_to_save(const Session& session)
 std::optional<QString> save_file(Session& session, const ChooseFile& choose)
 {
     // Checked before the dialog: a model that cannot be written needs no file chosen.
-    const ModelState ready = model_to_save(session);
-    require_finite_deck_values(ready);
+    ModelState saved = model_to_save(session);
+    require_finite_deck_values(saved);
 
     const QString proposed =
         session.m.necfilename.isEmpty() ? QString::fromLatin1(kNewModelFile) : session.m.necfilename;
@@ -39,10 +39,18 @@ std::optional<QString> save_file(Session& session, const ChooseFile& choose)
     if (!path)
         return std::nullopt;
 
-    session.m.h = ready.h;
-    session.m.wire = ready.wire;
-    const QByteArray bytes = crlf_lines(model_file_lines(session.m));
-    if (!replace_file(session.path_in_workdir(QFileInfo(*path).fileName()), bytes))
-        return std::nullopt;
+    const QByteArray bytes = crlf_lines(model_file_lines(saved));
+    QString why;
+    if (!replace_file(*path, bytes, &why))
+        throw CommandError(save_failure(*path, why));
+    // Saved: the model keeps the values as written.
+    ModelState& m = session.m;
+    m.l = saved.l;
+    m.lp = saved.lp;
+    m.s = saved.s;
+    m.f = saved.f;
+    m.h = saved.h;
+    m.wire = saved.wire;
+    take_model_file(session, *path);
     return model_file_caption(*path);
 }
