@@ -134,7 +134,9 @@ QString take_pattern(const QList<FrequencyBlock>& report, AnalysisResult& result
     if (!same_frequency(block.frequency, f))
         return QStringLiteral("The pattern report's frequency %1 is not the design frequency %2.")
             .arg(mhz(block.frequency), mhz(f));
-    const qsizetype rows = block.tables.size() == 2 ? block.tables[0].size() + block.tables[1].size() : 0;
+    qsizetype rows = 0;
+    for (const QList<PatternRow>& table : block.tables)
+        rows += table.size();
     if (block.tables.size() != 2 || block.tables[0].size() != kCutRows || block.tables[1].size() != kCutRows)
         return QStringLiteral("The pattern report holds %1 of the %2 directions asked for.")
             .arg(rows)

@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_assembly.h"
 #include "analysis/analysis_decks.h"
+#include "nec/private_folder.h"
 #include "nec/report_parser.h"
 #include "nec/solver_locator.h"
 #include "nec/solver_process.h"
@@ -12,7 +13,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 struct AnalysisEngine::Run {
     QString name; // "sweep" or "pattern", as the messages call it
@@ -72,7 +72,7 @@ QList<InputProblem> AnalysisEngine::start(const AnalysisModel& model, const Anal
     }
     solver_name_ = QFileInfo(program).fileName();
 
-    dir_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("halvane-analysis-XXXXXX")));
+    dir_ = std::make_unique<PrivateFolder>(QStringLiteral("analysis"));
     if (!dir_->isValid()) {
         fail_soon(QStringLiteral("A private folder for the analysis could not be created in %1: %2.")
                       .arg(QDir::tempPath(), dir_->errorString()));

@@ -7,7 +7,7 @@
 #include <QString>
 #include <memory>
 
-class QTemporaryDir;
+class PrivateFolder;
 class SolverProcess;
 
 // Which solver runs and how long it may take.
@@ -67,7 +67,7 @@ private:
     AnalysisOutcome outcome_;
     QString solver_name_;
     int timeout_ms_ = 0;
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<PrivateFolder> dir_;
     std::vector<std::unique_ptr<Run>> runs_; // after dir_: ended before it is removed
 };
 

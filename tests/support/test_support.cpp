@@ -34,6 +34,11 @@ QString halvane_program()
     return QStringLiteral(HALVANE_PROGRAM);
 }
 
+QString busy_window_program()
+{
+    return QStringLiteral(HALVANE_BUSY_WINDOW);
+}
+
 QString real_solver()
 {
     return QStandardPaths::findExecutable(QStringLiteral("nec2c"));
