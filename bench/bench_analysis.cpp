@@ -11,9 +11,9 @@
 #include "analysis/analysis_decks.h"
 #include "analysis/analysis_engine.h"
 #include "bare_solver.h"
+#include "base/text_file.h"
 #include "nec/deck_builder.h"
 #include "nec/solver_locator.h"
-#include "nec/text_file.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,9 +33,9 @@ void write(const QString& path, const QStringList& lines)
     }
 }
 
-AnalysisOutcome analyse(const AnalysisModel& model, const AnalysisOptions& options, const QString& solver)
+AnalysisOutcome analyse(const QuadDesign& model, const AnalysisOptions& options, const QString& solver)
 {
-    AnalysisSolver s;
+    SolverSettings s;
     s.program = solver;
     AnalysisOutcome outcome = run_analysis(model, options, s);
     if (outcome.state != AnalysisOutcome::State::Done) {
@@ -60,26 +60,25 @@ int main(int argc, char** argv)
     const QByteArray program = solver.toLocal8Bit();
 
     // The Pre-calc model at 14.15 MHz, swept over +- 2.5 %.
-    AnalysisModel model;
-    model.f = 14.15;
+    QuadDesign model;
+    model.frequency = 14.15;
     model.radius = 0.001;
-    model.l = 2.667;
-    model.lp = 2.816;
-    model.s = 3.001;
-    AnalysisOptions sweep_only = default_options(model.f);
+    model.driven = 2.667;
+    model.second = 2.816;
+    model.spacing = 3.001;
+    AnalysisOptions sweep_only = default_options(model.frequency);
     sweep_only.points = n;
     sweep_only.pattern = false;
-    AnalysisOptions whole = default_options(model.f);
+    AnalysisOptions whole = default_options(model.frequency);
     whole.points = n;
 
     // The bare runs' decks: the N single-frequency decks of the sweep's
     // frequencies, and the analysis's own two decks.
     QTemporaryDir bare;
-    const QuadGeometry geometry = quad_geometry(model.f, model.radius, model.l, model.lp, model.s);
     const FrequencySteps steps = linear_steps(sweep_only.start, sweep_only.stop, n);
     for (int i = 0; i < n; ++i)
         write(bare.filePath(QStringLiteral("single%1.nec").arg(i)),
-              build_deck(geometry, single_frequency(steps.start + i * steps.step)));
+              build_deck(model, single_frequency(steps.start + i * steps.step)));
     write(bare.filePath("sweep.nec"), sweep_deck(model, whole));
     write(bare.filePath("pattern.nec"), pattern_deck(model));
     const QByteArray folder = bare.path().toLocal8Bit() + '/';

@@ -9,11 +9,11 @@
 //
 //   bench_pipeline [N]     (default 200)
 #include "bare_solver.h"
+#include "commands/optimising_commands.h"
+#include "evaluation/scratch_lock.h"
+#include "evaluation/solver_run.h"
 #include "model/session_start.h"
-#include "nec/scratch_lock.h"
 #include "nec/solver_locator.h"
-#include "nec/solver_run.h"
-#include "optimize/optimising_commands.h"
 
 #include <QCoreApplication>
 #include <QDir>

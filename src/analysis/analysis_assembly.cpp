@@ -3,12 +3,14 @@
 #include "analysis/analysis_decks.h"
 #include "analysis/matching.h"
 #include "nec/deck_builder.h"
+#include "nec/takeoff.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int kCutRows = 361;
+constexpr int kUpperPlaneRows = 181;
 
 QString mhz(double f)
 {
@@ -28,10 +30,10 @@ bool same_frequency(double printed, double asked)
     return std::fabs(printed - asked) <= 1e-4 * std::fabs(asked);
 }
 
-const PatternRow* boom_row(const QList<PatternRow>& table, double phi)
+const PatternRow* boom_row(const QList<PatternRow>& table, double elevation, double phi)
 {
     for (const PatternRow& row : table)
-        if (row.theta == 90 && row.phi == phi)
+        if (is_row_at(row, elevation, phi))
             return &row;
     return nullptr;
 }
@@ -64,6 +66,17 @@ PatternCutResult cut_result(const QList<PatternRow>& rows, bool azimuth, double 
     return cut;
 }
 
+// The upper half of the vertical plane over a ground: drawn along the plane,
+// with the take-off figures in place of the free-space ones.
+PatternCutResult upper_plane_result(const QList<PatternRow>& rows, double forward_phi)
+{
+    PatternCutResult cut;
+    cut.rows = rows;
+    for (const PatternRow& row : rows)
+        cut.polar.append(PolarPoint{along_plane(row, forward_phi), row.gain});
+    return cut;
+}
+
 } // namespace
 
 QList<double> sweep_frequencies(const AnalysisOptions& options)
@@ -93,8 +106,9 @@ QString take_sweep(const QList<FrequencyBlock>& report, AnalysisResult& result)
         if (!same_frequency(block.frequency, f))
             return QStringLiteral("The sweep report's frequency %1 is not the %2 that the deck asks for.")
                 .arg(mhz(block.frequency), mhz(f));
-        const PatternRow* front = block.tables.isEmpty() ? nullptr : boom_row(block.tables[0], forward);
-        const PatternRow* rear = block.tables.isEmpty() ? nullptr : boom_row(block.tables[0], back);
+        const double at = result.elevation;
+        const PatternRow* front = block.tables.isEmpty() ? nullptr : boom_row(block.tables[0], at, forward);
+        const PatternRow* rear = block.tables.isEmpty() ? nullptr : boom_row(block.tables[0], at, back);
         if (!block.has_feed || !front || !rear)
             return QStringLiteral("The sweep report lacks the feed impedance or the gains at %1.").arg(mhz(f));
         if (!std::isfinite(block.resistance) || !std::isfinite(block.reactance) || !std::isfinite(front->gain)
@@ -108,7 +122,7 @@ QString take_sweep(const QList<FrequencyBlock>& report, AnalysisResult& result)
         point.back_gain = rear->gain;
         point.front_to_back = front->gain - rear->gain;
         point.swr = swr(point.z, options.z0);
-        point.swr_matched = swr(quarter_wave_input(point.z, options.zq, f, result.model.f), options.z0);
+        point.swr_matched = swr(quarter_wave_input(point.z, options.zq, f, result.model.frequency), options.z0);
         sweep.append(point);
     }
 
@@ -127,29 +141,38 @@ QString take_sweep(const QList<FrequencyBlock>& report, AnalysisResult& result)
 
 QString take_pattern(const QList<FrequencyBlock>& report, AnalysisResult& result)
 {
-    const double f = result.model.f;
+    const double f = result.model.frequency;
     if (report.size() != 1 || !report[0].has_feed)
         return QStringLiteral("The pattern report lacks the feed impedance at %1.").arg(mhz(f));
     const FrequencyBlock& block = report[0];
     if (!same_frequency(block.frequency, f))
         return QStringLiteral("The pattern report's frequency %1 is not the design frequency %2.")
             .arg(mhz(block.frequency), mhz(f));
+    const bool over_ground = result.model.installation.over_ground();
+    const int vertical_rows = over_ground ? kUpperPlaneRows : kCutRows;
     qsizetype rows = 0;
     for (const QList<PatternRow>& table : block.tables)
         rows += table.size();
-    if (block.tables.size() != 2 || block.tables[0].size() != kCutRows || block.tables[1].size() != kCutRows)
+    if (block.tables.size() != 2 || block.tables[0].size() != kCutRows || block.tables[1].size() != vertical_rows)
         return QStringLiteral("The pattern report holds %1 of the %2 directions asked for.")
             .arg(rows)
-            .arg(2 * kCutRows);
+            .arg(kCutRows + vertical_rows);
     if (!std::isfinite(block.resistance) || !std::isfinite(block.reactance) || !finite_rows(block.tables[0])
         || !finite_rows(block.tables[1]))
         return not_finite(f);
 
     result.azimuth = cut_result(block.tables[0], true, result.forward_phi);
-    result.vertical = cut_result(block.tables[1], false, result.forward_phi);
     const PatternFigures& azimuth = result.azimuth.figures;
     if (!azimuth.valid)
         return QStringLiteral("The pattern report lacks the gains along the boom.");
+    if (over_ground) {
+        result.vertical = upper_plane_result(block.tables[1], result.forward_phi);
+        result.takeoff = elevation_figures(block.tables[1], result.forward_phi);
+        if (!result.takeoff.valid)
+            return QStringLiteral("The pattern report lacks the vertical plane's gains.");
+    } else {
+        result.vertical = cut_result(block.tables[1], false, result.forward_phi);
+    }
 
     DesignPoint& design = result.design;
     design.z = {block.resistance, block.reactance};

@@ -1,6 +1,6 @@
 #include "analysis/analysis_csv.h"
 
-#include <QStringList>
+#include "analysis/analysis_fields.h"
 
 namespace {
 
@@ -9,38 +9,48 @@ QByteArray number(double value)
     return QByteArray::number(value, 'g', 12);
 }
 
-QByteArray row(std::initializer_list<QByteArray> fields)
+QByteArray line(const QByteArrayList& cells)
 {
-    QByteArray line;
-    for (const QByteArray& field : fields) {
-        if (!line.isEmpty())
-            line += ',';
-        line += field;
-    }
-    return line + '\n';
+    return cells.join(',') + '\n';
+}
+
+// The fields' headings after the leading cells.
+template <typename Row>
+QByteArray heading_line(const std::vector<AnalysisField<Row>>& fields, QByteArrayList cells = {})
+{
+    for (const AnalysisField<Row>& field : fields)
+        cells << field.heading();
+    return line(cells);
+}
+
+// The row's value of each field after the leading cells.
+template <typename Row>
+QByteArray value_line(const std::vector<AnalysisField<Row>>& fields, const Row& row, QByteArrayList cells = {})
+{
+    for (const AnalysisField<Row>& field : fields)
+        cells << number(field.value(row));
+    return line(cells);
 }
 
 } // namespace
 
 QByteArray sweep_csv(const AnalysisResult& result)
 {
-    QByteArray csv = row({"frequency_Hz", "resistance_ohm", "reactance_ohm", "swr_z0", "swr_quarter_wave",
-                          "forward_gain_dBi", "back_gain_dBi", "front_to_back_dB"});
+    QByteArray csv = heading_line(sweep_fields());
     for (const SweepPoint& p : result.sweep)
-        csv += row({number(p.frequency * 1e6), number(p.z.real()), number(p.z.imag()), number(p.swr),
-                    number(p.swr_matched), number(p.forward_gain), number(p.back_gain), number(p.front_to_back)});
+        csv += value_line(sweep_fields(), p);
     return csv;
 }
 
 QByteArray pattern_csv(const AnalysisResult& result)
 {
-    QByteArray csv = row({"plane", "theta_deg", "phi_deg", "gain_dBi"});
+    QByteArray csv = heading_line(pattern_fields(), {"plane"});
     const struct {
         const char* plane;
         const PatternCutResult& cut;
     } cuts[] = {{"azimuth", result.azimuth}, {"vertical", result.vertical}};
     for (const auto& c : cuts)
         for (const PatternRow& r : c.cut.rows)
-            csv += row({c.plane, number(r.theta), number(r.phi), number(r.gain)});
+            csv += value_line(pattern_fields(), r, {c.plane});
     return csv;
 }

@@ -2,32 +2,21 @@
 
 #include "nec/deck_builder.h"
 
-namespace {
-
-QuadGeometry geometry_of(const AnalysisModel& model)
-{
-    return quad_geometry(model.f, model.radius, model.l, model.lp, model.s);
-}
-
-} // namespace
-
-QStringList sweep_deck(const AnalysisModel& model, const AnalysisOptions& options)
+QStringList sweep_deck(const QuadDesign& model, const AnalysisOptions& options, double elevation)
 {
     DeckOptions deck;
     deck.frequencies = linear_steps(options.start, options.stop, options.points);
-    deck.cuts = {boom_directions()};
-    return build_deck(geometry_of(model), deck);
+    deck.cuts = {boom_directions(elevation)};
+    return build_deck(model, deck);
 }
 
-QStringList pattern_deck(const AnalysisModel& model)
+QStringList pattern_deck(const QuadDesign& model, double elevation)
 {
     DeckOptions deck;
-    deck.frequencies.start = model.f;
-    deck.cuts = {azimuth_cut(), vertical_plane_cut()};
-    return build_deck(geometry_of(model), deck);
-}
-
-double forward_phi(const AnalysisModel& model)
-{
-    return model.lp >= model.l ? 180 : 0;
+    deck.frequencies.start = model.frequency;
+    if (model.installation.over_ground())
+        deck.cuts = {azimuth_cut(elevation), upper_vertical_plane_cut()};
+    else
+        deck.cuts = {azimuth_cut(), vertical_plane_cut()};
+    return build_deck(model, deck);
 }

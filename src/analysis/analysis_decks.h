@@ -1,17 +1,16 @@
 #pragma once
 
 #include "analysis/analysis_types.h"
+#include "nec/takeoff.h" // forward_phi
 
 #include <QStringList>
 
 // The sweep deck: the options' frequencies on one frequency card, and the two
-// directions along the boom at each of them.
-QStringList sweep_deck(const AnalysisModel& model, const AnalysisOptions& options);
+// directions along the boom at each of them, at an elevation (over a ground
+// the take-off angle at the design frequency).
+QStringList sweep_deck(const QuadDesign& model, const AnalysisOptions& options, double elevation = 0);
 
 // The pattern deck at the design frequency: the azimuth cut and the whole
-// vertical plane through the boom.
-QStringList pattern_deck(const AnalysisModel& model);
-
-// The forward direction's phi: away from a second loop that is at least as
-// large as the driven one (a reflector), towards a smaller one (a director).
-double forward_phi(const AnalysisModel& model);
+// vertical plane through the boom; over a ground, the azimuth cut at the
+// elevation (the take-off angle) and the plane's upper half.
+QStringList pattern_deck(const QuadDesign& model, double elevation = 0);

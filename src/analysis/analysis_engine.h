@@ -2,19 +2,10 @@
 
 #include "analysis/analysis_input.h"
 #include "analysis/analysis_types.h"
+#include "nec/solver_batch.h"
 
 #include <QObject>
 #include <QString>
-#include <memory>
-
-class PrivateFolder;
-class SolverProcess;
-
-// Which solver runs and how long it may take.
-struct AnalysisSolver {
-    QString program;        // absolute path; empty: nec2++ then nec2c on PATH
-    int timeout_ms = 10000; // a run still going after this is ended
-};
 
 struct AnalysisOutcome {
     enum class State { Done, Failed, Cancelled };
@@ -23,11 +14,12 @@ struct AnalysisOutcome {
     AnalysisResult result; // complete when Done
 };
 
-// Runs an analysis without a window: writes the sweep deck and the pattern
-// deck into a private temporary folder of its own, starts the solver on both
-// at once, and reads both reports when both runs have ended. Everything is
-// driven by the solvers' own signals: start() returns at once, finished()
-// follows once, whatever the end.
+// Runs an analysis without a window: the sweep deck and the pattern deck go
+// to one solver batch (a private temporary folder, both runs at once), and
+// both reports are read when both runs have ended. Over a ground a first run
+// finds the take-off angle at the design frequency, where the sweep reads
+// its gains and the pattern cuts the azimuth. start() returns at once,
+// finished() follows once, whatever the end.
 class AnalysisEngine : public QObject {
     Q_OBJECT
 public:
@@ -37,8 +29,8 @@ public:
     // Checks the input; with problems nothing runs and they are returned.
     // Otherwise the runs start (or their failure to start is reported by
     // finished()) and the list is empty.
-    QList<InputProblem> start(const AnalysisModel& model, const AnalysisOptions& options,
-                              const AnalysisSolver& solver = AnalysisSolver());
+    QList<InputProblem> start(const QuadDesign& model, const AnalysisOptions& options,
+                              const SolverSettings& solver = SolverSettings());
 
     // Ends the runs and their process groups; finished() follows.
     void cancel();
@@ -55,24 +47,22 @@ signals:
     void finished();
 
 private:
-    struct Run;
-    void run_ended(Run& run);
-    void fail_soon(const QString& sentence);
-    void finish_soon();
-    void finish();
+    void start_decks();
+    void batch_finished();
+    QString take_takeoff();
     QString read_reports();
 
     bool running_ = false;
-    bool finish_queued_ = false;
+    bool finding_takeoff_ = false; // the first run over a ground
+    int runs_before_ = 0;          // of earlier batches, for progress
+    int runs_ = 0;                 // of the whole analysis
+    SolverSettings solver_;
     AnalysisOutcome outcome_;
-    QString solver_name_;
-    int timeout_ms_ = 0;
-    std::unique_ptr<PrivateFolder> dir_;
-    std::vector<std::unique_ptr<Run>> runs_; // after dir_: ended before it is removed
+    SolverBatch batch_;
 };
 
 // Runs an analysis and waits for its end in an event loop of its own, for a
 // program without a window (the command line). Input problems come back as
 // a failure naming them.
-AnalysisOutcome run_analysis(const AnalysisModel& model, const AnalysisOptions& options,
-                             const AnalysisSolver& solver = AnalysisSolver());
+AnalysisOutcome run_analysis(const QuadDesign& model, const AnalysisOptions& options,
+                             const SolverSettings& solver = SolverSettings());

@@ -1,7 +1,7 @@
 #include "analysis/analysis_input.h"
 
-#include "model/number_forms.h"
-#include "model/session.h"
+#include "base/number_forms.h"
+#include "design/installation_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,17 +25,6 @@ QString mhz(double value)
 
 } // namespace
 
-AnalysisModel model_from_session(const Session& session)
-{
-    AnalysisModel model;
-    model.f = number_from_text(session.box(Box::Text9));
-    model.radius = number_from_text(session.box(Box::Text12));
-    model.l = number_from_text(session.box(Box::Text5));
-    model.lp = number_from_text(session.box(Box::Text6));
-    model.s = number_from_text(session.box(Box::Text7));
-    return model;
-}
-
 AnalysisOptions default_options(double f)
 {
     AnalysisOptions options;
@@ -44,15 +33,20 @@ AnalysisOptions default_options(double f)
     return options;
 }
 
-QList<InputProblem> check_analysis_input(const AnalysisModel& model, const AnalysisOptions& options)
+QList<InputProblem> check_analysis_input(const QuadDesign& model, const AnalysisOptions& options)
 {
     QList<InputProblem> problems;
     const AnalysisField m = AnalysisField::Model;
-    check_positive(problems, m, model.f, QStringLiteral("The design frequency (main window)"), QStringLiteral("MHz"));
+    check_positive(problems, m, model.frequency, QStringLiteral("The design frequency (main window)"),
+                   QStringLiteral("MHz"));
     check_positive(problems, m, model.radius, QStringLiteral("The wire radius (main window)"), QStringLiteral("m"));
-    check_positive(problems, m, model.l, QStringLiteral("The driven half side (main window)"), QStringLiteral("m"));
-    check_positive(problems, m, model.lp, QStringLiteral("The second half side (main window)"), QStringLiteral("m"));
-    check_positive(problems, m, model.s, QStringLiteral("The spacing (main window)"), QStringLiteral("m"));
+    check_positive(problems, m, model.driven, QStringLiteral("The driven half side (main window)"),
+                   QStringLiteral("m"));
+    check_positive(problems, m, model.second, QStringLiteral("The second half side (main window)"),
+                   QStringLiteral("m"));
+    check_positive(problems, m, model.spacing, QStringLiteral("The spacing (main window)"), QStringLiteral("m"));
+    for (const InstallationProblem& problem : installation_problems(model))
+        problems.append({m, problem.sentence});
 
     if (options.sweep) {
         check_positive(problems, AnalysisField::Start, options.start, QStringLiteral("The start frequency"),
@@ -80,8 +74,7 @@ QList<InputProblem> check_analysis_input(const AnalysisModel& model, const Analy
     return problems;
 }
 
-QList<InputProblem> read_analysis_input(const AnalysisTexts& texts, const AnalysisModel& model,
-                                        AnalysisOptions& options)
+QList<InputProblem> read_analysis_input(const AnalysisTexts& texts, const QuadDesign& model, AnalysisOptions& options)
 {
     QList<InputProblem> unreadable;
     auto read = [&](const QString& text, AnalysisField field, const QString& name, double& out) {

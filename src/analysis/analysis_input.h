@@ -5,8 +5,6 @@
 #include <QList>
 #include <QString>
 
-struct Session;
-
 // The most frequencies one sweep may hold. The solvers themselves take far
 // more (nec2c ran 100000), but each frequency costs a few milliseconds and
 // the whole run must end within the 10 s limit on a busy machine.
@@ -20,14 +18,11 @@ struct InputProblem {
     QString sentence;
 };
 
-// The model that the main window's boxes hold, read as a command reads them.
-AnalysisModel model_from_session(const Session& session);
-
 // The design frequency plus and minus 2.5 %, 41 points, 50 and 75 ohms.
 AnalysisOptions default_options(double f);
 
 // Every problem with the input, one clear sentence each; none means it can run.
-QList<InputProblem> check_analysis_input(const AnalysisModel& model, const AnalysisOptions& options);
+QList<InputProblem> check_analysis_input(const QuadDesign& model, const AnalysisOptions& options);
 
 // The typed texts of the options, read whole as numbers; a text that is not
 // a number is a problem of its field, and the other fields are still read
@@ -35,8 +30,7 @@ QList<InputProblem> check_analysis_input(const AnalysisModel& model, const Analy
 struct AnalysisTexts {
     QString start, stop, points, z0, zq;
 };
-QList<InputProblem> read_analysis_input(const AnalysisTexts& texts, const AnalysisModel& model,
-                                        AnalysisOptions& options);
+QList<InputProblem> read_analysis_input(const AnalysisTexts& texts, const QuadDesign& model, AnalysisOptions& options);
 
 // All sentences, one per line.
 QString problems_text(const QList<InputProblem>& problems);

@@ -1,6 +1,6 @@
 #include "analysis/analysis_text.h"
 
-#include "model/number_forms.h"
+#include "base/number_forms.h"
 
 #include <cmath>
 
@@ -60,31 +60,63 @@ QString pattern_figures_text(const PatternFigures& figures)
         .arg(fixed(figures.front_to_back, 2), fixed(figures.front_to_rear, 2));
 }
 
+QString elevation_text(double along_plane)
+{
+    if (along_plane <= 90)
+        return fixed(along_plane, 1) + QStringLiteral("°");
+    return QStringLiteral("%1° behind").arg(fixed(180 - along_plane, 1));
+}
+
+QString takeoff_text(const ElevationFigures& f)
+{
+    QString text = QStringLiteral("Take-off angle %1°: gain %2 dBi, F/B %3 dB at that elevation, ")
+                       .arg(general_text(f.takeoff), fixed(f.gain, 2), fixed(f.front_to_back, 2));
+    if (std::isfinite(f.beamwidth))
+        return text
+            + QStringLiteral("vertical beamwidth %1° (-3 dB at %2 and %3)")
+                  .arg(fixed(f.beamwidth, 1), elevation_text(f.low_edge), elevation_text(f.high_edge));
+    return text + QStringLiteral("no vertical beamwidth (the lobe does not fall by 3 dB before the horizon)");
+}
+
 QStringList figure_lines(const AnalysisResult& result)
 {
     QStringList lines;
     const AnalysisOptions& o = result.options;
     const QString z0 = ohms(o.z0);
+    const Installation& installation = result.model.installation;
+    const bool over_ground = installation.over_ground();
+    if (!installation.plain())
+        lines << QStringLiteral("Installed: %1").arg(installation_summary(installation));
     if (result.design.valid) {
         const DesignPoint& d = result.design;
-        lines << QStringLiteral("At %1: Z = %2, SWR %3 at %4, gain %5 dBi, F/B %6 dB")
-                     .arg(mhz(result.model.f), impedance_text(d.z), swr_text(d.swr), z0, fixed(d.forward_gain, 2),
-                          fixed(d.front_to_back, 2));
+        QString line = QStringLiteral("At %1: Z = %2, SWR %3 at %4, gain %5 dBi, F/B %6 dB")
+                           .arg(mhz(result.model.frequency), impedance_text(d.z), swr_text(d.swr), z0,
+                                fixed(d.forward_gain, 2), fixed(d.front_to_back, 2));
+        if (over_ground)
+            line += QStringLiteral(" at the take-off angle (%1°)").arg(general_text(result.elevation));
+        lines << line;
     }
+    if (over_ground && result.takeoff.valid)
+        lines << takeoff_text(result.takeoff);
     if (!result.sweep.isEmpty()) {
         lines << QStringLiteral("2:1 SWR bandwidth at %1: %2")
                      .arg(z0, band_text(result.swr_band, QStringLiteral("lowest SWR"), QString()));
-        lines << QStringLiteral("F/B ≥ 20 dB: %1")
-                     .arg(band_text(result.fb_band, QStringLiteral("highest F/B"), QStringLiteral(" dB")));
-        QString matched =
-            QStringLiteral("Through a %1 quarter-wave section cut for %2: ").arg(ohms(o.zq), mhz(result.model.f));
+        const QString at = over_ground ? QStringLiteral(" at %1° elevation").arg(general_text(result.elevation))
+                                       : QString();
+        lines << QStringLiteral("F/B ≥ 20 dB%1: %2")
+                     .arg(at, band_text(result.fb_band, QStringLiteral("highest F/B"), QStringLiteral(" dB")));
+        QString matched = QStringLiteral("Through a %1 quarter-wave section cut for %2: ")
+                              .arg(ohms(o.zq), mhz(result.model.frequency));
         if (result.design.valid)
             matched += QStringLiteral("SWR %1 at the design frequency, ").arg(swr_text(result.design.swr_matched));
         matched += QStringLiteral("2:1 bandwidth %1")
                        .arg(band_text(result.matched_band, QStringLiteral("lowest SWR"), QString()));
         lines << matched;
     }
-    if (result.azimuth.figures.valid)
+    if (result.azimuth.figures.valid && over_ground)
+        lines << QStringLiteral("Azimuth pattern at %1° elevation: %2")
+                     .arg(general_text(result.elevation), pattern_figures_text(result.azimuth.figures));
+    else if (result.azimuth.figures.valid)
         lines << QStringLiteral("Azimuth pattern: %1").arg(pattern_figures_text(result.azimuth.figures));
     if (result.vertical.figures.valid)
         lines << QStringLiteral("Vertical pattern: %1").arg(pattern_figures_text(result.vertical.figures));

@@ -17,7 +17,14 @@ QString impedance_text(std::complex<double> z);
 // qualifies: best_name is e.g. "lowest SWR", best_unit e.g. "" or " dB".
 QString band_text(const Band& band, const QString& best_name, const QString& best_unit);
 
-// The figures written under the plots, one line each.
+// "Take-off angle 14°: gain 12.43 dBi, F/B 21.3 dB at that elevation,
+// vertical beamwidth 13.2° (-3 dB at 8.1° and 21.3°)": the elevation figures
+// over a ground. An edge past straight up is named from the back horizon.
+QString takeoff_text(const ElevationFigures& figures);
+
+// The figures written under the plots, one line each; over a ground the
+// gain and F/B are those at the take-off angle, and the take-off figures
+// have a line of their own.
 QStringList figure_lines(const AnalysisResult& result);
 
 // The figures of a pattern cut, e.g. "F/B 28.26 dB, worst front-to-rear 17.11 dB".

@@ -1,20 +1,13 @@
 #pragma once
 
 #include "analysis/bandwidth.h"
+#include "analysis/elevation_figures.h"
 #include "analysis/pattern_figures.h"
+#include "design/quad_design.h"
 #include "nec/report_parser.h"
 
 #include <QList>
 #include <complex>
-
-// The antenna analysed: design frequency in MHz, lengths in metres.
-struct AnalysisModel {
-    double f = 0;      // design frequency
-    double radius = 0; // wire radius
-    double l = 0;      // half side of the driven loop
-    double lp = 0;     // half side of the second loop
-    double s = 0;      // spacing
-};
 
 // What to compute.
 struct AnalysisOptions {
@@ -47,7 +40,7 @@ struct PolarPoint {
 struct PatternCutResult {
     QList<PatternRow> rows;  // as the solver printed them
     QList<PolarPoint> polar; // the same rows, forward at 0
-    PatternFigures figures;
+    PatternFigures figures;  // none for the vertical plane over a ground
 };
 
 // The antenna at its design frequency, from the pattern run.
@@ -62,19 +55,27 @@ struct DesignPoint {
 };
 
 struct AnalysisResult {
-    AnalysisModel model;
+    QuadDesign model;
     AnalysisOptions options;
     // Forward is away from a reflector (phi 180) or towards a director (phi 0).
     double forward_phi = 180;
+    // Where the sweep and the design point read the gains: 0 (along the boom)
+    // in free space, the take-off angle at the design frequency over a ground.
+    double elevation = 0;
 
     QList<SweepPoint> sweep; // empty unless the sweep ran
     Band swr_band;           // SWR below 2 at Z0
     Band matched_band;       // the same through the quarter-wave section
     Band fb_band;            // F/B at or above 20 dB
 
-    DesignPoint design;        // set when the pattern ran
-    PatternCutResult azimuth;  // theta 90, phi 0 to 360
-    PatternCutResult vertical; // phi 0, theta -180 to 180
+    DesignPoint design; // set when the pattern ran
+    // Phi 0 to 360 at the elevation above: theta 90 in free space.
+    PatternCutResult azimuth;
+    // Phi 0, theta -180 to 180 in free space. Over a ground only its upper
+    // half, theta -90 to 90, whose polar angles run along it from the forward
+    // horizon (0) through straight up (90) to the back horizon (180).
+    PatternCutResult vertical;
+    ElevationFigures takeoff; // over a ground, when the pattern ran
 };
 
 inline constexpr double kSwrLimit = 2;          // the 2:1 bandwidth

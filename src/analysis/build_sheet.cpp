@@ -1,8 +1,7 @@
 #include "analysis/build_sheet.h"
 
 #include "analysis/swr.h"
-#include "model/boxes.h"
-#include "model/number_forms.h"
+#include "base/number_forms.h"
 
 #include <cmath>
 
@@ -36,11 +35,11 @@ void require_velocity_factor(QStringList& problems, double value, const QString&
 QStringList problems_of(const SheetModel& model, const SheetOptions& options)
 {
     QStringList problems;
-    require_positive(problems, model.f, QStringLiteral("frequency"), QStringLiteral("MHz"));
-    require_positive(problems, model.wire_radius, QStringLiteral("wire radius"), QStringLiteral("m"));
-    require_positive(problems, model.l, QStringLiteral("driven loop's half side"), QStringLiteral("m"));
-    require_positive(problems, model.lp, QStringLiteral("second loop's half side"), QStringLiteral("m"));
-    require_positive(problems, model.s, QStringLiteral("spacing"), QStringLiteral("m"));
+    require_positive(problems, model.design.frequency, QStringLiteral("frequency"), QStringLiteral("MHz"));
+    require_positive(problems, model.design.radius, QStringLiteral("wire radius"), QStringLiteral("m"));
+    require_positive(problems, model.design.driven, QStringLiteral("driven loop's half side"), QStringLiteral("m"));
+    require_positive(problems, model.design.second, QStringLiteral("second loop's half side"), QStringLiteral("m"));
+    require_positive(problems, model.design.spacing, QStringLiteral("spacing"), QStringLiteral("m"));
     if (model.feed_impedance
         && !(std::isfinite(model.feed_impedance->real()) && std::isfinite(model.feed_impedance->imag())))
         problems << QStringLiteral("The last feed impedance is not a finite number.");
@@ -101,32 +100,17 @@ BuildSheetResult compute_build_sheet(const SheetModel& model, const SheetOptions
         return result;
 
     BuildSheet sheet;
-    sheet.wavelength = 300 / model.f;
-    sheet.driven = loop_cut(LoopRole::Driven, model.l, options);
-    sheet.second = loop_cut(second_loop_role(model.l, model.lp), model.lp, options);
-    sheet.boom = model.s;
-    sheet.spacing_wl = model.s / sheet.wavelength;
+    sheet.wavelength = 300 / model.design.frequency;
+    sheet.driven = loop_cut(LoopRole::Driven, model.design.driven, options);
+    sheet.second = loop_cut(second_loop_role(model.design.driven, model.design.second), model.design.second, options);
+    sheet.boom = model.design.spacing;
+    sheet.spacing_wl = model.design.spacing / sheet.wavelength;
     sheet.feed_offset = sheet.driven.side / 2;
-    sheet.wire_diameter_mm = 2 * model.wire_radius * 1000;
+    sheet.wire_diameter_mm = 2 * model.design.radius * 1000;
     sheet.gauge = nearest_awg(sheet.wire_diameter_mm);
     if (model.feed_impedance)
         sheet.feed = feed_match(*model.feed_impedance, options.zq);
-    sheet.quarter_wave_section = options.cable_velocity_factor * sheet.wavelength / 4;
+    sheet.quarter_wave_section = options.cable_velocity_factor * kSpeedOfLight / model.design.frequency / 4;
     result.sheet = sheet;
     return result;
-}
-
-SheetModel sheet_model_from_boxes(const Boxes& boxes)
-{
-    SheetModel model;
-    model.f = number_from_text(boxes.text(Box::Text9));
-    model.wire_radius = number_from_text(boxes.text(Box::Text12));
-    model.l = number_from_text(boxes.text(Box::Text5));
-    model.lp = number_from_text(boxes.text(Box::Text6));
-    model.s = number_from_text(boxes.text(Box::Text7));
-    const std::optional<double> resistance = strict_number(boxes.text(Box::Text3));
-    const std::optional<double> reactance = strict_number(boxes.text(Box::Text4));
-    if (resistance && reactance)
-        model.feed_impedance = std::complex<double>(*resistance, *reactance);
-    return model;
 }

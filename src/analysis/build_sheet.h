@@ -1,23 +1,21 @@
 #pragma once
 
 #include "analysis/wire_gauge.h"
+#include "design/quad_design.h"
 
 #include <QString>
 #include <QStringList>
 #include <complex>
 #include <optional>
 
-class Boxes;
-
 // The model the sheet is drawn up for, as the boxes hold it.
 struct SheetModel {
-    double f = 0;           // MHz
-    double wire_radius = 0; // m
-    double l = 0;           // half side of the driven loop, m
-    double lp = 0;          // half side of the second loop, m
-    double s = 0;           // spacing of the loops, hub to hub, m
-    // From the latest solver run, when the result boxes hold one.
+    QuadDesign design;
+    // From the latest solver run, when the result boxes hold one of this model.
     std::optional<std::complex<double>> feed_impedance; // ohms
+    // The result boxes hold figures of an earlier model (inputs were typed
+    // since): they are not shown beside these lengths.
+    bool feed_of_earlier_model = false;
 };
 
 // What the builder chooses besides the model.
@@ -53,6 +51,11 @@ struct FeedMatch {
     double through_section_swr_50 = 0;
 };
 
+// The speed of light in metres per microsecond: a cable is cut to it, so a
+// wavelength in metres is this over the frequency in MHz. (The model's own
+// wavelength, which sets the loops' height, stays 300 / f.)
+inline constexpr double kSpeedOfLight = 299.792458;
+
 struct BuildSheet {
     double wavelength = 0; // m, 300 / f
     LoopCut driven;
@@ -63,7 +66,7 @@ struct BuildSheet {
     double wire_diameter_mm = 0;
     WireGauge gauge;
     std::optional<FeedMatch> feed;   // none before the first solver run
-    double quarter_wave_section = 0; // physical length of the matching cable, m
+    double quarter_wave_section = 0; // physical length of the matching cable, m: VF c / 4f
 };
 
 // The sheet, or the sentences that say which inputs are unusable; nothing is
@@ -77,7 +80,3 @@ struct BuildSheetResult {
 QString feed_position_text();
 
 BuildSheetResult compute_build_sheet(const SheetModel& model, const SheetOptions& options);
-
-// The model as a command would read it from the boxes (the leading number of
-// each input box); the impedance only when both result boxes hold a number.
-SheetModel sheet_model_from_boxes(const Boxes& boxes);

@@ -1,6 +1,6 @@
 #include "analysis/build_sheet_text.h"
 
-#include "model/number_forms.h"
+#include "base/number_forms.h"
 
 #include <cmath>
 
@@ -43,7 +43,8 @@ QString gauge_text(const WireGauge& gauge)
     return text;
 }
 
-QList<SheetRow> feed_rows(const SheetOptions& options, const BuildSheet& sheet, LengthUnits units)
+QList<SheetRow> feed_rows(const SheetModel& model, const SheetOptions& options, const BuildSheet& sheet,
+                          LengthUnits units)
 {
     QList<SheetRow> rows{
         {QStringLiteral("Feed point"), feed_position_text()},
@@ -51,7 +52,10 @@ QList<SheetRow> feed_rows(const SheetOptions& options, const BuildSheet& sheet, 
     };
     if (!sheet.feed) {
         rows << SheetRow{QStringLiteral("Feed impedance"),
-                         QStringLiteral("None yet: run the solver (Run once) for it")};
+                         model.feed_of_earlier_model
+                             ? QStringLiteral("None for these dimensions: the last solver run was of an earlier "
+                                              "model. Run the solver (Run once) for them")
+                             : QStringLiteral("None yet: run the solver (Run once) for it")};
     } else {
         const FeedMatch& feed = *sheet.feed;
         rows << SheetRow{QStringLiteral("Feed impedance (last solver run)"), sheet_impedance_text(feed.impedance)}
@@ -98,7 +102,7 @@ QString sheet_swr_text(double swr)
 
 QString sheet_title(const SheetModel& model)
 {
-    return QStringLiteral("Build sheet: two-element quad for %1 MHz").arg(general_text(model.f));
+    return QStringLiteral("Build sheet: two-element quad for %1 MHz").arg(general_text(model.design.frequency));
 }
 
 QList<SheetSection> sheet_sections(const SheetModel& model, const SheetOptions& options, const BuildSheet& sheet,
@@ -106,9 +110,10 @@ QList<SheetSection> sheet_sections(const SheetModel& model, const SheetOptions& 
 {
     const auto length = [units](double metres) { return length_text(metres, units); };
     QList<SheetSection> sections;
-    sections << SheetSection{QStringLiteral("Model"),
-                             {{QStringLiteral("Frequency"), general_text(model.f) + QStringLiteral(" MHz")},
-                              {QStringLiteral("Wavelength"), length(sheet.wavelength)}}};
+    sections << SheetSection{
+        QStringLiteral("Model"),
+        {{QStringLiteral("Frequency"), general_text(model.design.frequency) + QStringLiteral(" MHz")},
+         {QStringLiteral("Wavelength"), length(sheet.wavelength)}}};
     sections << SheetSection{loop_title(sheet.driven.role), loop_rows(sheet.driven, options, units)};
     sections << SheetSection{loop_title(sheet.second.role), loop_rows(sheet.second, options, units)};
     sections << SheetSection{QStringLiteral("Boom"),
@@ -120,7 +125,7 @@ QList<SheetSection> sheet_sections(const SheetModel& model, const SheetOptions& 
                              {{QStringLiteral("Diameter"), fixed(sheet.wire_diameter_mm, 2) + QStringLiteral(" mm")},
                               {QStringLiteral("Nearest AWG"), gauge_text(sheet.gauge)},
                               {QStringLiteral("Velocity factor, loops scaled by it"), vf_note}}};
-    sections << SheetSection{QStringLiteral("Feed"), feed_rows(options, sheet, units)};
+    sections << SheetSection{QStringLiteral("Feed"), feed_rows(model, options, sheet, units)};
     return sections;
 }
 

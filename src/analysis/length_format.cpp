@@ -53,3 +53,29 @@ QString length_text(double metres, LengthUnits units)
 {
     return units == LengthUnits::Metres ? metres_text(metres) : feet_inches_text(metres / kMetresPerInch);
 }
+
+QString short_length_text(double metres, LengthUnits units)
+{
+    const double magnitude = std::fabs(metres);
+    if (units == LengthUnits::Metres) {
+        const long long mm = std::llround(magnitude * 1000);
+        return mm == 0 ? QString() : QStringLiteral("%1.%2 cm").arg(mm / 10).arg(mm % 10);
+    }
+    const double inches = magnitude / kMetresPerInch;
+    const long long eighths = std::llround(inches * 8);
+    if (eighths == 0)
+        return QString();
+    if (eighths >= 96)
+        return feet_inches_text(inches);
+    long long numerator = eighths % 8;
+    long long denominator = 8;
+    while (numerator != 0 && numerator % 2 == 0) {
+        numerator /= 2;
+        denominator /= 2;
+    }
+    QString text = eighths >= 8 ? QString::number(eighths / 8) : QString();
+    if (numerator != 0)
+        text += (text.isEmpty() ? QString() : QStringLiteral(" "))
+            + QStringLiteral("%1/%2").arg(numerator).arg(denominator);
+    return text + QStringLiteral("\u2033");
+}

@@ -17,4 +17,10 @@ QString feet_inches_text(double inches);
 // A length in metres written in the chosen units.
 QString length_text(double metres, LengthUnits units);
 
+// A short length (a trim, say) as a tape reads it, without its sign:
+// centimetres to the millimetre ("2.3 cm"), or inches to the nearest 1/8
+// inch ("7/8″", "1 1/4″"; a foot or more as feet and inches). Empty when it
+// rounds to nothing in those units.
+QString short_length_text(double metres, LengthUnits units);
+
 inline constexpr double kMetresPerInch = 0.0254;

@@ -1,8 +1,10 @@
 #include "cli/analysis_output.h"
 
 #include "analysis/analysis_csv.h"
+#include "analysis/analysis_fields.h"
 #include "analysis/analysis_text.h"
-#include "model/number_forms.h"
+#include "analysis/measurement_text.h"
+#include "base/number_forms.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,13 +22,13 @@ QJsonValue json_number(double value)
     return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
 }
 
-QJsonObject model_object(const AnalysisModel& m)
+QJsonObject model_object(const QuadDesign& m)
 {
-    return {{"frequency", json_number(m.f)},
+    return {{"frequency", json_number(m.frequency)},
             {"radius", json_number(m.radius)},
-            {"driven", json_number(m.l)},
-            {"second", json_number(m.lp)},
-            {"spacing", json_number(m.s)}};
+            {"driven", json_number(m.driven)},
+            {"second", json_number(m.second)},
+            {"spacing", json_number(m.spacing)}};
 }
 
 QJsonObject band_object(const Band& band)
@@ -40,12 +42,21 @@ QJsonObject band_object(const Band& band)
             {"best_frequency", json_number(band.best_frequency)}};
 }
 
+// The row keyed by the same fields, in the same units, as the CSV's columns.
+template <typename Row>
+QJsonObject row_object(const std::vector<AnalysisField<Row>>& fields, const Row& row)
+{
+    QJsonObject object;
+    for (const AnalysisField<Row>& field : fields)
+        object.insert(QLatin1String(field.name), json_number(field.value(row)));
+    return object;
+}
+
 QJsonObject cut_object(const PatternCutResult& cut)
 {
     QJsonArray rows;
     for (const PatternRow& row : cut.rows)
-        rows.append(QJsonObject{
-            {"theta", json_number(row.theta)}, {"phi", json_number(row.phi)}, {"gain", json_number(row.gain)}});
+        rows.append(row_object(pattern_fields(), row));
     QJsonObject object{{"rows", rows}};
     const PatternFigures& f = cut.figures;
     if (f.valid)
@@ -59,10 +70,9 @@ QJsonObject cut_object(const PatternCutResult& cut)
     return object;
 }
 
-QString model_line(const AnalysisModel& m)
+QString model_line(const QuadDesign& m)
 {
-    return QStringLiteral("Model: %1 MHz, wire radius %2 m, half sides %3 m (driven) and %4 m (second), spacing %5 m")
-        .arg(general_text(m.f), general_text(m.radius), general_text(m.l), general_text(m.lp), general_text(m.s));
+    return QStringLiteral("Model: ") + design_summary(m);
 }
 
 // Columns padded to their widest cell, two spaces apart.
@@ -87,7 +97,8 @@ QString table(const QList<QStringList>& rows)
 
 } // namespace
 
-QByteArray format_analysis_text(const QString& command, const AnalysisResult& result)
+QByteArray format_analysis_text(const QString& command, const AnalysisResult& result,
+                                const MeasurementOutcome* measurement)
 {
     const bool sweep = command == u"sweep";
     QString out =
@@ -104,41 +115,65 @@ QByteArray format_analysis_text(const QString& command, const AnalysisResult& re
     }
     for (const QString& line : figure_lines(result))
         out += line + u'\n';
+    if (measurement) {
+        for (const QString& line : measurement_lines(measurement->measured, measurement->model, result.options.z0))
+            out += line + u'\n';
+        out += QStringLiteral("Trim: ") + measurement->trim.sentence + u'\n';
+    }
     return out.toUtf8();
 }
 
-QByteArray format_analysis_json(const QString& command, const AnalysisResult& result)
+QByteArray format_analysis_json(const QString& command, const AnalysisResult& result,
+                                const MeasurementOutcome* measurement)
 {
     QJsonObject object{{"command", command},
                        {"model", model_object(result.model)},
                        {"z0", json_number(result.options.z0)},
                        {"zq", json_number(result.options.zq)}};
+    const Installation& installation = result.model.installation;
+    if (!installation.plain())
+        object.insert(QStringLiteral("installation"), installation_summary(installation));
+    // Over a ground the sweep's gains and the design point's are read at the
+    // take-off angle of the design frequency.
+    if (installation.over_ground())
+        object.insert(QStringLiteral("gain_elevation"), json_number(result.elevation));
     if (command == u"sweep") {
         QJsonArray points;
         for (const SweepPoint& p : result.sweep)
-            points.append(QJsonObject{{"frequency", json_number(p.frequency)},
-                                      {"resistance", json_number(p.z.real())},
-                                      {"reactance", json_number(p.z.imag())},
-                                      {"swr", json_number(p.swr)},
-                                      {"swr_quarter_wave", json_number(p.swr_matched)},
-                                      {"forward_gain", json_number(p.forward_gain)},
-                                      {"back_gain", json_number(p.back_gain)},
-                                      {"front_to_back", json_number(p.front_to_back)}});
+            points.append(row_object(sweep_fields(), p));
         object.insert(QStringLiteral("points"), points);
         object.insert(QStringLiteral("swr_band"), band_object(result.swr_band));
         object.insert(QStringLiteral("quarter_wave_band"), band_object(result.matched_band));
         object.insert(QStringLiteral("front_to_back_band"), band_object(result.fb_band));
+        if (measurement) {
+            const TrimAdvice& trim = measurement->trim;
+            const auto optional_number = [](const std::optional<double>& value) {
+                return value ? json_number(*value) : QJsonValue(QJsonValue::Null);
+            };
+            object.insert(QStringLiteral("measured_resonance"), optional_number(trim.measured));
+            object.insert(QStringLiteral("model_resonance"), optional_number(trim.model));
+            object.insert(QStringLiteral("trim_driven_side"), optional_number(trim.side_change));
+            object.insert(QStringLiteral("trim"), trim.sentence);
+        }
     } else {
         const DesignPoint& d = result.design;
         if (d.valid)
             object.insert(QStringLiteral("design"),
                           QJsonObject{{"resistance", json_number(d.z.real())},
                                       {"reactance", json_number(d.z.imag())},
-                                      {"swr", json_number(d.swr)},
+                                      {"swr_z0", json_number(d.swr)},
                                       {"swr_quarter_wave", json_number(d.swr_matched)},
                                       {"forward_gain", json_number(d.forward_gain)},
                                       {"back_gain", json_number(d.back_gain)},
                                       {"front_to_back", json_number(d.front_to_back)}});
+        // Over a ground, the figures of the vertical plane's main lobe.
+        const ElevationFigures& t = result.takeoff;
+        if (installation.over_ground() && t.valid) {
+            object.insert(QStringLiteral("takeoff_angle"), json_number(t.takeoff));
+            object.insert(QStringLiteral("takeoff_gain"), json_number(t.gain));
+            object.insert(QStringLiteral("vertical_beamwidth"), json_number(t.beamwidth));
+            object.insert(QStringLiteral("takeoff_front_to_back"), json_number(t.front_to_back));
+        }
         object.insert(QStringLiteral("azimuth"), cut_object(result.azimuth));
         object.insert(QStringLiteral("vertical"), cut_object(result.vertical));
     }

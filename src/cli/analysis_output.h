@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/analysis_types.h"
+#include "cli/analysis_run.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,6 +10,11 @@
 // points, then the figures the analysis window writes under its plots),
 // one JSON object, or the CSV the analysis window exports. Values the report
 // did not give as numbers, or an SWR that is infinite, are null in JSON.
-QByteArray format_analysis_text(const QString& command, const AnalysisResult& result);
-QByteArray format_analysis_json(const QString& command, const AnalysisResult& result);
+// A measurement set beside a sweep adds its resonances and the trim advice:
+// in JSON measured_resonance and model_resonance (MHz, null without one) and
+// trim_driven_side (metres per side, + to lengthen; null without advice).
+QByteArray format_analysis_text(const QString& command, const AnalysisResult& result,
+                                const MeasurementOutcome* measurement = nullptr);
+QByteArray format_analysis_json(const QString& command, const AnalysisResult& result,
+                                const MeasurementOutcome* measurement = nullptr);
 QByteArray format_analysis_csv(const QString& command, const AnalysisResult& result);

@@ -1,23 +1,23 @@
 #include "cli/analysis_run.h"
 
+#include "analysis/analysis_decks.h"
 #include "analysis/analysis_engine.h"
 #include "analysis/analysis_input.h"
+#include "analysis/touchstone.h"
+#include "analysis/trim_engine.h"
+#include "base/command_error.h"
+#include "base/number_forms.h"
 #include "cli/model_setup.h"
-#include "model/command_error.h"
-#include "model/number_forms.h"
+#include "files/export_file.h"
+#include "files/replace_file.h"
+#include "model/design_boxes.h"
 #include "model/session_start.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
 {
     AnalysisRunOutcome outcome;
-    if (!QFileInfo(request.workdir).isDir()) {
-        outcome.failure =
-            QStringLiteral("The working folder %1 does not exist.").arg(QDir::toNativeSeparators(request.workdir));
-        return outcome;
-    }
 
     HeadlessSession host(request.workdir);
     try {
@@ -27,8 +27,9 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
         return outcome;
     }
 
-    const AnalysisModel model = model_from_session(host.session);
-    AnalysisOptions options = default_options(model.f);
+    QuadDesign model = design_from_boxes(host.session.boxes);
+    model.installation = host.session.installation;
+    AnalysisOptions options = default_options(model.frequency);
     options.sweep = request.command == u"sweep";
     options.pattern = request.command == u"pattern";
     // The window's fields start with the general text of the defaults.
@@ -42,11 +43,41 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
         outcome.failure = problems_text(problems);
         return outcome;
     }
+    if (!request.export_path.isEmpty()) {
+        try {
+            write_exchange_file(request.export_path,
+                                options.sweep ? sweep_deck(model, options) : model_export_cards(model));
+        } catch (const CommandError& error) {
+            outcome.failure = error.message();
+            return outcome;
+        }
+    }
+
+    TouchstoneReading measured;
+    if (!request.measured_path.isEmpty()) {
+        measured = read_touchstone_file(request.measured_path);
+        if (!measured.problem.isEmpty()) {
+            outcome.failure = measured.problem;
+            return outcome;
+        }
+    }
 
     const AnalysisOutcome ran = run_analysis(model, options);
-    if (ran.state == AnalysisOutcome::State::Done)
-        outcome.result = ran.result;
-    else
+    if (ran.state != AnalysisOutcome::State::Done) {
         outcome.failure = ran.error.isEmpty() ? QStringLiteral("The analysis was stopped.") : ran.error;
+        return outcome;
+    }
+    outcome.result = ran.result;
+    if (!request.measured_path.isEmpty()) {
+        MeasurementOutcome measurement;
+        measurement.measured = find_resonances(measured.points, options.z0);
+        measurement.model = find_resonances(impedance_points(ran.result.sweep), options.z0);
+        measurement.trim = run_trim(ran.result, measured.points, request.units);
+        outcome.measurement = measurement;
+    }
+    if (!request.touchstone_path.isEmpty() && !replace_file(request.touchstone_path, sweep_touchstone(ran.result)))
+        outcome.failure = QStringLiteral("The file %1 could not be written. Check that its folder exists and that "
+                                         "you may write there.")
+                              .arg(QDir::toNativeSeparators(request.touchstone_path));
     return outcome;
 }

@@ -1,14 +1,24 @@
 #pragma once
 
 #include "analysis/analysis_types.h"
+#include "analysis/resonance.h"
+#include "analysis/trim.h"
 #include "cli/batch_options.h"
 
 #include <optional>
 
 // How an analysis from the command line ended: its result, or the sentence
 // of what failed (the model, the settings, the solver).
+// A measured file set beside the modelled sweep (--measured).
+struct MeasurementOutcome {
+    Resonances measured;
+    Resonances model;
+    TrimAdvice trim;
+};
+
 struct AnalysisRunOutcome {
     std::optional<AnalysisResult> result;
+    std::optional<MeasurementOutcome> measurement;
     QString failure;
 };
 
@@ -17,4 +27,6 @@ struct AnalysisRunOutcome {
 // defaults for the settings not given. The settings are read from their
 // texts exactly as that window reads its fields. The working directory's
 // scratch files are not touched: the analysis works in a private folder.
+// A measured file (--measured) is read before anything runs; it is set
+// beside the modelled sweep, with the trim advice, once the sweep is done.
 AnalysisRunOutcome run_analysis_request(const CommandRequest& request);

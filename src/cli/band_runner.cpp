@@ -49,7 +49,7 @@ std::optional<CommandResult> result_of_csv(const QByteArray& output, QString& pr
 
     CommandResult result;
     result.command = by_key.value(QStringLiteral("command"));
-    for (const ResultField& field : result_fields())
+    for (const BoxInfo& field : result_fields())
         result.texts << by_key.value(QString::fromLatin1(field.key));
     bool ok = false;
     result.solver_runs = by_key.value(QString::fromLatin1(kSolverRunsKey)).toInt(&ok);
@@ -89,6 +89,7 @@ QStringList band_arguments(const BandsRequest& request, const QString& frequency
                      QStringLiteral("--precalc")};
     if (request.radius)
         args << QStringLiteral("--radius=") + *request.radius;
+    args << request.installation.arguments;
     args << request.command;
     return args;
 }

@@ -24,7 +24,7 @@ constexpr Column kColumns[] = {
 // The box text of a key in a lone run's result.
 QString text_of(const CommandResult& result, const char* key)
 {
-    const std::vector<ResultField>& fields = result_fields();
+    const std::vector<BoxInfo>& fields = result_fields();
     for (size_t i = 0; i < fields.size(); ++i)
         if (qstrcmp(fields[i].key, key) == 0)
             return result.texts.value(qsizetype(i));

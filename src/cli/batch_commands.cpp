@@ -1,6 +1,7 @@
 #include "cli/batch_commands.h"
 
-#include "optimize/command_table.h"
+#include "cli/band_options.h"
+#include "commands/command_table.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ QStringList batch_command_names()
     for (const ModelCommand& command : model_commands())
         if (is_batch_command(command))
             names << QString::fromLatin1(command.name);
-    names << QStringLiteral("sweep") << QStringLiteral("pattern");
+    names << QStringLiteral("sweep") << QStringLiteral("pattern") << QString::fromLatin1(kDesignBandCommand)
+          << QString::fromLatin1(kSheetCommand);
     return names;
 }

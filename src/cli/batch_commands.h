@@ -16,7 +16,10 @@ const ModelCommand* find_batch_command(QStringView name);
 // frequency). They run in a private folder and change no box.
 bool is_analysis_command(QStringView name);
 
-// Every command the command line runs: the model commands, then the analyses.
+// The build sheet: what to cut for the model, after one solver run.
+inline constexpr char kSheetCommand[] = "sheet";
+
+// Every command the command line runs: the model commands, the analyses, design-band and the sheet.
 QStringList batch_command_names();
 
 // The command "bands" runs when none is named.

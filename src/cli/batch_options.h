@@ -1,5 +1,9 @@
 #pragma once
 
+#include "cli/band_options.h"
+#include "cli/installation_options.h"
+#include "analysis/length_format.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -27,15 +31,32 @@ struct AnalysisOptionTexts {
     std::optional<QString> zq;     // quarter-wave section's impedance, ohms
 };
 
+// The build sheet's choices as typed; unset ones take the build sheet
+// window's defaults (the quarter-wave section's Zq is the analysis's --zq).
+struct SheetOptionTexts {
+    std::optional<QString> allowance; // m of extra wire per loop
+    std::optional<QString> overhang;  // m of spreader beyond the wire
+    std::optional<QString> cable_vf;  // the matching cable's velocity factor
+    std::optional<QString> wire_vf;   // the loops' wire velocity factor
+};
+
 // One command on one model.
 struct CommandRequest {
     QString command; // command-line name, e.g. "fb-ref-all"
     ModelOptions model;
     AnalysisOptionTexts analysis;
+    BandOptionTexts band; // design-band only
+    InstallationOptions installation;
+    SheetOptionTexts sheet;
     QString open_path; // absolute, empty when not given
     bool precalc = false;
-    QString save_path; // absolute, empty when not given
-    QString workdir;   // absolute
+    QString save_path;       // absolute, empty when not given
+    QString export_path;     // absolute, empty when not given: the deck for other NEC-2 programs
+    QString touchstone_path; // sweep: absolute, empty when not given: the modelled S11 written as .s1p
+    QString measured_path;   // sweep: absolute, empty when not given: a measured .s1p to set beside the model
+    LengthUnits units = LengthUnits::Metres; // of the lengths in sentences (the trim, the sheet)
+    QString pdf_path;                        // sheet: absolute, empty when not given
+    QString workdir;                         // absolute
 };
 
 // The same design command for several frequencies, each from its Pre-calc model.
@@ -43,7 +64,9 @@ struct BandsRequest {
     QString command;
     QStringList frequencies; // as given, in that order
     std::optional<QString> radius;
+    InstallationOptions installation; // handed on to every band's run
     int jobs = 1;
+    BandOptionTexts band; // with design-band: every band's settings
 };
 
 struct BatchRequest {
@@ -56,13 +79,19 @@ struct UsageError {
     QString message;
 };
 
-// The program's usage, one line per form.
+// What --help or --version asks to be printed; the program then ends with status 0.
+struct Printout {
+    QString text;
+};
+
+// The program's usage line and its commands, printed after a usage error.
 QString usage_text();
 
-// Full help: the usage and every option.
+// Full help: the usage, the forms of the command line, every option.
 QString help_text();
 
 // Takes the command line (program name first, "--batch" already removed).
 // Relative paths are taken from the current directory. Neither touches a file
-// nor runs anything; "help" is returned as nothing.
-std::variant<BatchRequest, UsageError, std::monostate> parse_batch_options(const QStringList& arguments);
+// nor runs anything. The usage and version come from the running
+// application's name, arguments()[0] and version.
+std::variant<BatchRequest, UsageError, Printout> parse_batch_options(const QStringList& arguments);

@@ -1,15 +1,15 @@
 #include "cli/command_run.h"
 
+#include "base/command_error.h"
 #include "cli/batch_commands.h"
 #include "cli/model_setup.h"
+#include "commands/command_table.h"
+#include "evaluation/scratch_lock.h"
+#include "evaluation/takeoff_run.h"
+#include "files/export_file.h"
 #include "files/save_file.h"
-#include "model/command_error.h"
+#include "model/design_boxes.h"
 #include "model/session_start.h"
-#include "nec/scratch_lock.h"
-#include "optimize/command_table.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -24,7 +24,7 @@ CommandResult result_of(const Session& session, const ModelCommand& command)
     CommandResult result;
     result.command = QString::fromLatin1(command.name);
     result.caption = QString::fromLatin1(command.caption);
-    for (const ResultField& field : result_fields())
+    for (const BoxInfo& field : result_fields())
         result.texts << session.box(field.box);
     result.solver_runs = session.evaluations;
     return result;
@@ -41,11 +41,6 @@ CommandOutcome run_command_request(const CommandRequest& request,
         outcome.failure = QStringLiteral("There is no command %1.").arg(request.command);
         return outcome;
     }
-    if (!QFileInfo(request.workdir).isDir()) {
-        outcome.failure =
-            QStringLiteral("The working folder %1 does not exist.").arg(QDir::toNativeSeparators(request.workdir));
-        return outcome;
-    }
 
     HeadlessSession host(request.workdir);
     Session& session = host.session;
@@ -54,21 +49,29 @@ CommandOutcome run_command_request(const CommandRequest& request,
     try {
         set_up_model(session, request);
 
-        if (progress) {
-            session.on_evaluated = [&] { progress(caption, session.evaluations); };
+        // The take-off angle is found at the command's start and forgotten at its end.
+        std::optional<double> takeoff;
+        session.on_evaluated = [&] {
+            takeoff = session.takeoff;
+            if (progress)
+                progress(with_takeoff(caption, session), session.evaluations);
+        };
+        if (progress)
             progress(caption, 0);
-        }
         command->run(session);
         session.on_evaluated = nullptr;
         release_scratch_folder(session);
         outcome.result = result_of(session, *command);
+        outcome.result->gain_elevation = takeoff;
 
         if (!request.save_path.isEmpty()) {
             save_file(session, given_path(request.save_path)); // says why it failed, if it does
             session.workdir = request.workdir;
         }
+        if (!request.export_path.isEmpty())
+            write_exchange_file(request.export_path, model_export_cards(design_from_boxes(session.boxes)));
     } catch (const CommandError& error) {
-        outcome.failure = error.message();
+        outcome.failure += (outcome.failure.isEmpty() ? QString() : QStringLiteral("\n")) + error.message();
     } catch (const std::exception& error) {
         outcome.failure = QString::fromLocal8Bit(error.what());
     } catch (...) {

@@ -1,9 +1,13 @@
 #include "cli/model_setup.h"
 
+#include "base/command_error.h"
+#include "commands/basic_commands.h"
 #include "files/open_file.h"
-#include "model/basic_commands.h"
 #include "model/box_handlers.h"
 #include "model/session.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -22,10 +26,16 @@ ChooseFile given_path(const QString& path)
 
 void set_up_model(Session& session, const CommandRequest& request)
 {
+    if (!QFileInfo(request.workdir).isDir())
+        throw CommandError(
+            QStringLiteral("The working folder %1 does not exist.").arg(QDir::toNativeSeparators(request.workdir)));
     if (!request.open_path.isEmpty()) {
         open_file(session, given_path(request.open_path)); // says why it failed, if it does
         session.workdir = request.workdir;
     }
+    // Over the file's installation (free space when it has none).
+    request.installation.apply_to(session.installation);
+    session.as_installed = request.installation.as_installed;
     set_given(session, Box::Text9, request.model.frequency);
     set_given(session, Box::Text12, request.model.radius);
     if (request.precalc)

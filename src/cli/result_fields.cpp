@@ -1,30 +1,12 @@
 #include "cli/result_fields.h"
 
+#include "base/number_forms.h"
 #include "cli/csv.h"
-#include "model/number_forms.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
-
-const std::vector<ResultField>& result_fields()
-{
-    static const std::vector<ResultField> fields = {
-        {Box::Text9, "frequency", "Frequency Mhz"},
-        {Box::Text12, "radius", "Wire Radius m"},
-        {Box::Text5, "driven", "DE Side (Half Length)"},
-        {Box::Text6, "second", "REF Side (Half Length)"},
-        {Box::Text7, "spacing", "Spacing"},
-        {Box::Text1, "forward_gain", "Forward Gain"},
-        {Box::Text2, "reverse_gain", "Reverse Gain"},
-        {Box::Text3, "resistance", "Resistance"},
-        {Box::Text4, "reactance", "Reactance"},
-        {Box::Text8, "front_to_back", "Front to Back Ratio"},
-        {Box::Text11, "spacing_wl", "Spacing WL"},
-    };
-    return fields;
-}
 
 QJsonValue json_value_of_box(const QString& text)
 {
@@ -39,15 +21,18 @@ QByteArray format_text(const CommandResult& result)
 {
     const QString runs_label = QStringLiteral("Solver runs");
     int width = int(runs_label.size());
-    for (const ResultField& field : result_fields())
-        width = std::max(width, int(qstrlen(field.label)));
+    for (const BoxInfo& field : result_fields())
+        width = std::max(width, int(qstrlen(field.caption)));
 
     QString out = result.caption + u'\n';
     for (size_t i = 0; i < result_fields().size(); ++i)
         out += QStringLiteral("  %1  %2\n")
-                   .arg(QString::fromLatin1(result_fields()[i].label), -width)
+                   .arg(QString::fromLatin1(result_fields()[i].caption), -width)
                    .arg(result.texts.value(qsizetype(i)));
     out += QStringLiteral("  %1  %2\n").arg(runs_label, -width).arg(result.solver_runs);
+    if (result.gain_elevation)
+        out += QStringLiteral("  Gains read at %1° elevation, the take-off angle\n")
+                   .arg(general_text(*result.gain_elevation));
     return out.toUtf8();
 }
 
@@ -58,6 +43,8 @@ QByteArray format_json(const CommandResult& result)
     for (size_t i = 0; i < result_fields().size(); ++i)
         object.insert(QString::fromLatin1(result_fields()[i].key), json_value_of_box(result.texts.value(qsizetype(i))));
     object.insert(QString::fromLatin1(kSolverRunsKey), result.solver_runs);
+    if (result.gain_elevation)
+        object.insert(QString::fromLatin1(kGainElevationKey), *result.gain_elevation);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
@@ -71,5 +58,9 @@ QByteArray format_csv(const CommandResult& result)
     }
     header << QString::fromLatin1(kSolverRunsKey);
     values << QString::number(result.solver_runs);
+    if (result.gain_elevation) {
+        header << QString::fromLatin1(kGainElevationKey);
+        values << general_text(*result.gain_elevation);
+    }
     return (csv_record(header) + u'\n' + csv_record(values) + u'\n').toUtf8();
 }

@@ -1,30 +1,30 @@
 #pragma once
 
-#include "model/boxes.h"
+#include "model/box_table.h"
 
 #include <QByteArray>
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
-// A box as the command line prints it: its key in JSON and CSV, and the
-// window's caption for it in the plain form.
-struct ResultField {
-    Box box;
-    const char* key;
-    const char* label;
-};
-
-// The eleven boxes: the five inputs, then the six results, in the window's order.
-const std::vector<ResultField>& result_fields();
+// The boxes the command line prints, in the box table's order: its key in
+// JSON and CSV, the window's caption for it in the plain form.
+inline const std::vector<BoxInfo>& result_fields()
+{
+    return box_table();
+}
 
 // What a command left in the boxes.
 struct CommandResult {
     QString command;   // command-line name
     QString caption;   // the button's caption
-    QStringList texts; // box texts, in result_fields() order, exactly as the boxes hold them
+    QStringList texts; // box texts, in box_table() order, exactly as the boxes hold them
     int solver_runs = 0;
+    // Degrees above the horizon where the gains were read, for a command run
+    // as installed over a ground (its take-off angle); else along the boom.
+    std::optional<double> gain_elevation;
 };
 
 // A box text in JSON: a number when the text is one, null when it is empty,
@@ -37,3 +37,5 @@ QByteArray format_csv(const CommandResult& result);
 
 // The key of the solver-run count in JSON and CSV.
 inline constexpr char kSolverRunsKey[] = "solver_runs";
+// The key of the gains' elevation, present only when they were not read along the boom.
+inline constexpr char kGainElevationKey[] = "gain_elevation";

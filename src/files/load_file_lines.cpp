@@ -2,7 +2,7 @@
 
 #include "files/line_reader.h"
 #include "files/model_file_errors.h"
-#include "model/command_error.h"
+#include "base/command_error.h"
 #include "model/model_state.h"
 
 #include <QBuffer>

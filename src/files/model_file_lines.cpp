@@ -1,7 +1,7 @@
 #include "files/model_file_lines.h"
 
+#include "base/number_forms.h"
 #include "model/model_state.h"
-#include "model/number_forms.h"
 #include "nec/quad_cards.h"
 
 #include <cmath>

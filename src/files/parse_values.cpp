@@ -1,9 +1,9 @@
 #include "files/parse_values.h"
 
+#include "base/command_error.h"
+#include "base/number_forms.h"
 #include "files/card_field.h"
 #include "files/model_file_errors.h"
-#include "model/command_error.h"
-#include "model/number_forms.h"
 #include "model/session.h"
 
 #include <cmath>

@@ -1,14 +1,17 @@
 #include "files/save_file.h"
 
+#include "base/command_error.h"
+#include "base/number_forms.h"
+#include "base/text_file.h"
+#include "evaluation/deck_values.h"
 #include "files/model_file_choice.h"
 #include "files/model_file_errors.h"
 #include "files/model_file_lines.h"
 #include "files/replace_file.h"
-#include "model/command_error.h"
-#include "model/number_forms.h"
 #include "model/session.h"
-#include "nec/deck_values.h"
-#include "nec/text_file.h"
+#include "nec/installation_cards.h"
+
+#include <cmath>
 
 namespace {
 
@@ -20,9 +23,18 @@ ModelState model_to_save(const Session& session)
     ModelState m = session.m;
     if (m.h == 0 && m.f != 0)
         m.h = 0.5 * (300 / m.f);
+    if (session.installation.over_ground())
+        m.h = session.installation.height; // the file carries the height as the loops' centres
     if (m.wire == 0)
         m.wire = number_from_text(session.box(Box::Text12));
     return m;
+}
+
+// Whether the loops stand where the opened file had them: over a ground at
+// the height it gave, or in free space when it gave none.
+bool at_opened_height(const Installation& installation, double opened_height)
+{
+    return installation.over_ground() ? installation.height == opened_height : std::isnan(opened_height);
 }
 
 } // namespace
@@ -32,6 +44,11 @@ std::optional<QString> save_file(Session& session, const ChooseFile& choose)
     // Checked before the dialog: a model that cannot be written needs no file chosen.
     ModelState saved = model_to_save(session);
     require_finite_deck_values(saved);
+    if (!session.installation.plain()) {
+        QuadDesign design = design_of(saved);
+        design.installation = session.installation;
+        require_buildable(design);
+    }
 
     const QString proposed =
         session.m.necfilename.isEmpty() ? QString::fromLatin1(kNewModelFile) : session.m.necfilename;
@@ -39,7 +56,12 @@ std::optional<QString> save_file(Session& session, const ChooseFile& choose)
     if (!path)
         return std::nullopt;
 
-    const QByteArray bytes = crlf_lines(model_file_lines(saved));
+    // The opened file's corner heights hold only while its loops stand where they stood.
+    if (!at_opened_height(session.installation, saved.opened.h))
+        saved.opened.forget_corners();
+    QStringList lines = model_file_lines(saved);
+    place_installation(lines, session.installation);
+    const QByteArray bytes = crlf_lines(lines);
     QString why;
     if (!replace_file(*path, bytes, &why))
         throw CommandError(save_failure(*path, why));

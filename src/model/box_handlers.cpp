@@ -1,6 +1,6 @@
 #include "model/box_handlers.h"
 
-#include "model/number_forms.h"
+#include "base/number_forms.h"
 #include "model/session.h"
 
 #include <cmath>

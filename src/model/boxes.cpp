@@ -1,5 +1,7 @@
 #include "model/boxes.h"
 
+#include "model/box_table.h"
+
 QString box_name(Box box)
 {
     switch (box) {
@@ -20,12 +22,5 @@ QString box_name(Box box)
 
 QString initial_box_text(Box box)
 {
-    switch (box) {
-    case Box::Text9: return QStringLiteral("14.15");
-    case Box::Text12: return QStringLiteral(".001");
-    case Box::Text5: return QStringLiteral("2.668");
-    case Box::Text6: return QStringLiteral("2.8154");
-    case Box::Text7: return QStringLiteral("3");
-    default: return {};
-    }
+    return QString::fromUtf8(box_info(box).initial);
 }

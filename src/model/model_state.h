@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/quad_design.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,10 @@ struct OpenedValues {
     double l = kNone, lp = kNone, s = kNone, f = kNone, wire = kNone;
     double l_up = kNone, l_down = kNone;   // the driven loop's top and bottom
     double lp_up = kNone, lp_down = kNone; // the second loop's
+    double h = kNone;                      // over a ground, the height of the loops' centres the file gave
+
+    // The corners are written from the values again (the loops moved).
+    void forget_corners() { l_up = l_down = lp_up = lp_down = kNone; }
 };
 
 // The one set of named values that every command, the deck writer, the report
@@ -44,3 +50,6 @@ struct ModelState {
     int FR_line = 0;
     OpenedValues opened;
 };
+
+// The model's antenna as the deck builder and the analysis take it.
+QuadDesign design_of(const ModelState& m);

@@ -1,20 +1,16 @@
 #pragma once
 
+#include "design/installation.h"
 #include "model/boxes.h"
 #include "model/model_state.h"
+#include "nec/solver_service.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLockFile;
-
-// How the solver is found and how long it may run.
-struct SolverSettings {
-    QString program;        // absolute path; empty: look nec2++ then nec2c up on PATH
-    QString found;          // the solver found on PATH, kept while it is there
-    int timeout_ms = 10000; // a solver still running after this is ended
-};
 
 // Everything a command works on: the model state, the boxes it shares with
 // the window, and the folder where the scratch deck and report live.
@@ -28,8 +24,25 @@ struct Session {
     SolverSettings solver;
     int max_walk_steps = 300; // a search walk longer than this stops the command
 
+    // Where the antenna stands and its wire; the window keeps it in its settings.
+    Installation installation;
+    // Whether the commands evaluate the installed antenna (its ground, height
+    // and wire) and read the gains at the elevation below; otherwise they
+    // evaluate it in free space with lossless wire, along the boom.
+    bool as_installed = false;
+    // While a command runs as installed over a ground: the take-off angle
+    // (degrees above the horizon) found at its start, where its evaluations
+    // read the gains. Otherwise nothing, and they read them along the boom.
+    std::optional<double> takeoff;
+    double reading_elevation() const { return takeoff.value_or(0.0); }
+
     // The working directory's scratch-file lock while a command holds it.
     std::unique_ptr<QLockFile> scratch_lock;
+
+    // The model whose figures the result boxes show: set when a solver run's
+    // impedance reaches them, gone when they are emptied. Inputs typed since
+    // make it differ from the boxes.
+    std::optional<QuadDesign> results_design;
 
     int evaluations = 0;                // solver runs so far, for progress
     std::function<void()> on_evaluated; // after every completed evaluation

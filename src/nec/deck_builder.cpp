@@ -1,19 +1,8 @@
 #include "nec/deck_builder.h"
 
-#include "model/number_forms.h"
+#include "base/number_forms.h"
+#include "nec/installation_cards.h"
 #include "nec/quad_cards.h"
-
-QuadGeometry quad_geometry(double f, double wire, double l, double lp, double s)
-{
-    QuadGeometry g;
-    g.f = f;
-    g.wire = wire;
-    g.l = l;
-    g.lp = lp;
-    g.s = s;
-    g.h = 0.5 * (300 / f);
-    return g;
-}
 
 FrequencySteps linear_steps(double start, double stop, int count)
 {
@@ -25,17 +14,19 @@ FrequencySteps linear_steps(double start, double stop, int count)
     return steps;
 }
 
-PatternCut boom_directions()
+PatternCut boom_directions(double elevation)
 {
     PatternCut cut;
+    cut.theta_start = 90 - elevation;
     cut.phi_step = 180;
     cut.phi_count = 2;
     return cut;
 }
 
-PatternCut azimuth_cut()
+PatternCut azimuth_cut(double elevation)
 {
     PatternCut cut;
+    cut.theta_start = 90 - elevation;
     cut.phi_step = 1;
     cut.phi_count = 361;
     return cut;
@@ -50,9 +41,19 @@ PatternCut vertical_plane_cut()
     return cut;
 }
 
+PatternCut upper_vertical_plane_cut()
+{
+    PatternCut cut;
+    cut.theta_start = -90;
+    cut.theta_step = 1;
+    cut.theta_count = 181;
+    return cut;
+}
+
 QString pattern_card(const PatternCut& cut)
 {
-    // Mode 0 (free space), output code 1000: vertical and horizontal gains
+    // Mode 0 (the normal mode: the far field, over a ground with its
+    // reflection), output code 1000: vertical and horizontal gains
     // and their total, power gain, no normalisation, no averaging.
     return QStringLiteral("RP 0,%1,%2,1000,%3,%4,%5,%6,0,1000,")
         .arg(cut.theta_count)
@@ -61,32 +62,35 @@ QString pattern_card(const PatternCut& cut)
              general_text(cut.phi_step));
 }
 
-DeckOptions single_frequency(double f)
+DeckOptions single_frequency(double f, double elevation)
 {
     DeckOptions options;
     options.frequencies.start = f;
-    options.cuts = {boom_directions()};
+    options.cuts = {boom_directions(elevation)};
     return options;
 }
 
-QStringList build_deck(const QuadGeometry& g, const DeckOptions& options)
+QStringList build_deck(const QuadDesign& design, const DeckOptions& options)
 {
+    const double h = design.height();
     QuadCardValues v;
-    v.l = deck_text(g.l);
-    v.lp = deck_text(g.lp);
-    v.s = deck_text(g.s);
+    v.l = deck_text(design.driven);
+    v.lp = deck_text(design.second);
+    v.s = deck_text(design.spacing);
     v.f = deck_text(options.frequencies.start);
-    v.wire = deck_text(g.wire);
-    v.minus_l = deck_text(-g.l);
-    v.minus_lp = deck_text(-g.lp);
-    v.l_up = deck_text(g.l + g.h);
-    v.l_down = deck_text(-g.l + g.h);
-    v.lp_up = deck_text(g.lp + g.h);
-    v.lp_down = deck_text(-g.lp + g.h);
+    v.wire = deck_text(design.radius);
+    v.minus_l = deck_text(-design.driven);
+    v.minus_lp = deck_text(-design.second);
+    v.l_up = deck_text(design.driven + h);
+    v.l_down = deck_text(-design.driven + h);
+    v.lp_up = deck_text(design.second + h);
+    v.lp_down = deck_text(-design.second + h);
     v.f_count = options.frequencies.count;
     v.f_step = deck_text(options.frequencies.step);
     v.pattern_cards.clear();
     for (const PatternCut& cut : options.cuts)
         v.pattern_cards << pattern_card(cut);
-    return quad_cards(v);
+    QStringList cards = quad_cards(v);
+    place_installation(cards, design.installation);
+    return cards;
 }

@@ -1,20 +1,9 @@
 #pragma once
 
+#include "design/quad_design.h"
+
 #include <QList>
 #include <QStringList>
-
-// The two-loop antenna in numbers: frequency in MHz, lengths in metres.
-struct QuadGeometry {
-    double f = 0;    // design frequency; the loops' height follows from it
-    double l = 0;    // half side of the driven loop
-    double lp = 0;   // half side of the second loop
-    double s = 0;    // spacing along the boom
-    double wire = 0; // wire radius
-    double h = 0;    // height of both loop centres
-};
-
-// The geometry with its height set the way every deck sets it: half a wavelength.
-QuadGeometry quad_geometry(double f, double wire, double l, double lp, double s);
 
 // The frequency card's linear stepping: count frequencies from start, step
 // apart (MHz). One frequency writes no step.
@@ -39,13 +28,18 @@ struct PatternCut {
     int phi_count = 1;
 };
 
-// Theta 90, phi 0 and 180: the two directions along the boom.
-PatternCut boom_directions();
-// The plane of the boom (theta 90), phi 0 to 360 in 1 degree steps.
-PatternCut azimuth_cut();
+// Phi 0 and 180, the two directions along the boom, at an elevation above
+// the plane of the boom (degrees; 0 is theta 90).
+PatternCut boom_directions(double elevation = 0);
+// Phi 0 to 360 in 1 degree steps at an elevation: the plane of the boom
+// (theta 90) at elevation 0.
+PatternCut azimuth_cut(double elevation = 0);
 // The whole vertical plane through the boom: phi 0, theta -180 to 180 in 1
 // degree steps (a negative theta at phi 0 points to phi 180).
 PatternCut vertical_plane_cut();
+// Its upper half, above a ground: phi 0, theta -90 (the horizon at phi 180)
+// through 0 (straight up) to 90 (the horizon at phi 0) in 1 degree steps.
+PatternCut upper_vertical_plane_cut();
 
 // The "RP" card of a cut.
 QString pattern_card(const PatternCut& cut);
@@ -56,8 +50,11 @@ struct DeckOptions {
 };
 
 // One frequency and the two directions along the boom: what every
-// evaluation asks the solver for.
-DeckOptions single_frequency(double f);
+// evaluation asks the solver for. Over a ground the commands read them at the
+// take-off angle: elevation degrees above the boom's line.
+DeckOptions single_frequency(double f, double elevation = 0);
 
-// The deck's lines, numbers in deck text.
-QStringList build_deck(const QuadGeometry& g, const DeckOptions& options);
+// The deck's lines, numbers in deck text. The frequency card is the options'
+// own; the loops are centred at the design's height whatever the frequencies,
+// and the installation's cards place them (nec/installation_cards.h).
+QStringList build_deck(const QuadDesign& design, const DeckOptions& options);

@@ -1,6 +1,6 @@
 #include "nec/report_parser.h"
 
-#include "model/number_forms.h"
+#include "base/number_forms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,9 @@ constexpr char kImpedanceHeaderNec2pp[] =
     "  NO.   NO.     REAL      IMAGINARY     REAL      IMAGINARY     REAL      IMAGINARY";
 constexpr char kImpedanceHeaderNec2c[] =
     "  No:   No:     REAL      IMAGINARY     REAL      IMAGINARY     REAL      IMAGINARY";
+
+// Heads the geometry of every structure of a report.
+constexpr char kStructureHeading[] = "STRUCTURE SPECIFICATION";
 
 // Walks the report's lines, whatever their line ends.
 class Lines {
@@ -111,6 +114,27 @@ double report_number(QByteArrayView text)
     if (word.isEmpty() || !std::any_of(word.begin(), word.end(), is_digit))
         return kNaN;
     return number_from_text(QString::fromLatin1(word));
+}
+
+QList<QByteArray> split_structures(const QByteArray& report)
+{
+    QList<QByteArray> parts;
+    if (report.isEmpty())
+        return parts;
+    QList<qsizetype> starts;
+    Lines lines(report);
+    QByteArrayView line;
+    while (lines.next(line))
+        if (line.contains(kStructureHeading))
+            starts << line.data() - report.constData();
+    if (starts.isEmpty())
+        return {report};
+    starts[0] = 0;
+    for (qsizetype i = 0; i < starts.size(); ++i) {
+        const qsizetype end = i + 1 < starts.size() ? starts[i + 1] : report.size();
+        parts << report.mid(starts[i], end - starts[i]);
+    }
+    return parts;
 }
 
 QList<FrequencyBlock> parse_report(const QByteArray& report)

@@ -31,6 +31,14 @@ struct FrequencyBlock {
 // far as it goes.
 QList<FrequencyBlock> parse_report(const QByteArray& report);
 
+// The report of a deck of several structures (nec/structure_deck.h) parted
+// into one report per structure, in order, for parse_report(). Each
+// structure's part starts at its "STRUCTURE SPECIFICATION" heading, which
+// both solvers print; what comes before the first (the banner, the first
+// comments) goes with the first. A report without the heading is one part;
+// an empty report has none.
+QList<QByteArray> split_structures(const QByteArray& report);
+
 // A number as the solvers print it: decimal or E notation, or their words
 // for NaN and infinity ("nan", "-NAN", "inf", ...). No number at all is NaN.
 double report_number(QByteArrayView text);

@@ -1,22 +1,20 @@
 #include "nec/segment_length.h"
 
-#include "model/model_state.h"
-
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 
-double longest_segment(const ModelState& m)
+double longest_segment(const QuadDesign& design)
 {
-    return 2 * std::max(std::fabs(m.l), std::fabs(m.lp)) / kSegmentsPerSide;
+    return 2 * std::max(std::fabs(design.driven), std::fabs(design.second)) / kSegmentsPerSide;
 }
 
-QString segment_warning(const ModelState& m)
+QString segment_warning(const QuadDesign& design)
 {
-    if (!(m.f > 0) || !std::isfinite(m.f))
+    if (!(design.frequency > 0) || !std::isfinite(design.frequency))
         return {};
-    const double tenth = 300 / m.f / 10;
-    const double segment = longest_segment(m);
+    const double tenth = design.wavelength() / 10;
+    const double segment = longest_segment(design);
     if (!std::isfinite(segment) || !(segment > tenth))
         return {};
     // Short enough for four lines in the window's Results frame.

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QString>
+#include "design/quad_design.h"
 
-struct ModelState;
+#include <QString>
 
 // Every side of a loop is cut into this many segments.
 inline constexpr int kSegmentsPerSide = 11;
 
-// The longest segment of the model (the larger loop's side / 11), in metres.
-double longest_segment(const ModelState& m);
+// The longest segment of the model (the larger loop's side / kSegmentsPerSide), in metres.
+double longest_segment(const QuadDesign& design);
 
 // A warning when a segment is longer than a tenth of the wavelength, where
 // the solver's numbers stop meaning much; empty text otherwise, and when
 // the frequency is unset or not a finite number.
-QString segment_warning(const ModelState& m);
+QString segment_warning(const QuadDesign& design);

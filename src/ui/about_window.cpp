@@ -1,5 +1,6 @@
 #include "ui/about_window.h"
 
+#include "base/version.h"
 #include "ui/screen_placement.h"
 #include "ui/twips.h"
 
@@ -9,8 +10,12 @@
 QString about_text()
 {
     const QString lines[] = {
-        QStringLiteral("Halvane"),         QStringLiteral("Version 1.1 Beta"), QStringLiteral("NEC2++ Halvane Tool"),
-        QString(15, QLatin1Char(' ')),     QStringLiteral("Source Code By"),   QStringLiteral("Halvane developers"),
+        QStringLiteral("Halvane"),
+        QStringLiteral("Version %1 Beta").arg(program_version()),
+        QStringLiteral("NEC2++ Halvane Tool"),
+        QString(15, QLatin1Char(' ')),
+        QStringLiteral("Source Code By"),
+        QStringLiteral("Halvane developers"),
         QStringLiteral("Halvane Project"),
     };
     QString text = QStringLiteral("\n");

@@ -1,33 +1,31 @@
 #pragma once
 
 #include "analysis/analysis_engine.h"
+#include "design/quad_design.h"
 #include "files/file_dialog.h"
+#include "ui/analysis_export_menu.h"
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QWidget>
 #include <functional>
 
-class PatternChart;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class SweepChart;
+class AnalysisForm;
+class AnalysisPlots;
 struct Session;
 
-// "Sweep and Pattern": the model in the main window's boxes across a band
-// and its pattern at the design frequency, plotted. The window only reads
-// the boxes; the engine runs the solver in a folder of its own, so the main
-// window's commands and scratch files are untouched and it stays usable.
+// "Sweep and Pattern": the model of the main window across a band and its
+// pattern at the design frequency, plotted. The design comes in through
+// set_design (the main window's designChanged); the session gives only the
+// solver settings and the working folder. The engine runs the solver in a
+// folder of its own, so the main window's commands and scratch files are
+// untouched and it stays usable.
 class AnalysisWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit AnalysisWindow(Session& session, QWidget* parent = nullptr);
+    AnalysisWindow(const Session& session, const QuadDesign& design, QWidget* parent = nullptr);
 
-    // Checks the inputs and starts the analysis of the boxes' model; a
-    // problem is shown next to its field and nothing runs.
+    // Checks the inputs and starts the analysis of the design; a problem is
+    // shown next to its field and nothing runs.
     void update_analysis();
     void cancel_analysis();
 
@@ -39,45 +37,23 @@ public:
     ChooseFile choose_export_file;                    // the save dialog for exports
     std::function<void(const QString&)> show_failure; // an export that could not be written
 
+public slots:
+    void set_design(const QuadDesign& design);
+
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* build_inputs();
-    QWidget* build_export_button();
     void analysis_ended();
-    void show_result();
-    void clear_plots();
-    void show_model();
-    void follow_design_frequency();
     void set_running(bool running);
-    void show_problems(const QList<InputProblem>& problems);
-    void export_file(const QString& what, const QString& suffix, const std::function<QByteArray()>& bytes);
+    void export_file(const ExportRequest& request);
 
-    Session& session_;
+    const Session& session_;
+    QuadDesign design_;
     AnalysisEngine engine_;
     AnalysisResult result_;
     QElapsedTimer clock_;
-    bool range_typed_ = false; // start and stop follow the design frequency until typed
-
-    QLabel* model_;
-    QLineEdit* start_;
-    QLineEdit* stop_;
-    QLineEdit* points_;
-    QComboBox* z0_;
-    QLineEdit* zq_;
-    QHash<int, QLabel*> errors_; // by AnalysisField
-    QPushButton* update_;
-    QPushButton* cancel_;
-    QPushButton* export_;
-    QProgressBar* progress_;
-    QLabel* status_;
-    SweepChart* swr_chart_;
-    SweepChart* impedance_chart_;
-    SweepChart* gain_chart_;
-    PatternChart* azimuth_chart_;
-    PatternChart* elevation_chart_;
-    QLabel* figures_;
+    AnalysisForm* form_;
+    AnalysisPlots* plots_;
     QString export_folder_;
 };

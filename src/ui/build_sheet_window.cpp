@@ -1,7 +1,9 @@
 #include "ui/build_sheet_window.h"
 
 #include "model/session.h"
-#include "ui/sheet_document.h"
+#include "print/sheet_document.h"
+#include "ui/failure_box.h"
+#include "ui/sheet_printing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,13 +16,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,10 +39,11 @@ QPushButton* make_button(const char* name, const QString& caption, const QString
 
 } // namespace
 
-BuildSheetWindow::BuildSheetWindow(const Session& session, QWidget* parent)
+BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& model, QWidget* parent)
     : QWidget(parent, Qt::Window),
       session_(session),
-      settings_(new QSettings(this))
+      settings_(new QSettings(this)),
+      model_(model)
 {
     setObjectName(QStringLiteral("BuildSheet"));
     setWindowTitle(QStringLiteral("Build Sheet"));
@@ -138,7 +139,7 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, QWidget* parent)
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;
     };
-    show_failure = [this](const QString& message) { QMessageBox::critical(this, QStringLiteral("Halvane"), message); };
+    show_failure = [this](const QString& message) { show_failure_box(this, message); };
     refresh();
 }
 
@@ -183,15 +184,21 @@ void BuildSheetWindow::set_units(LengthUnits units)
     units_->setCurrentIndex(units_->findData(units == LengthUnits::FeetInches ? kFeetInches : kMetres));
 }
 
-void BuildSheetWindow::showEvent(QShowEvent* event)
+void BuildSheetWindow::set_design(const QuadDesign& design)
 {
-    refresh(); // the main window does not keep it current while hidden
-    QWidget::showEvent(event);
+    model_.design = design;
+    refresh();
+}
+
+void BuildSheetWindow::set_feed(const std::optional<std::complex<double>>& feed, bool of_earlier_model)
+{
+    model_.feed_impedance = feed;
+    model_.feed_of_earlier_model = of_earlier_model;
+    refresh();
 }
 
 void BuildSheetWindow::refresh()
 {
-    model_ = sheet_model_from_boxes(session_.boxes);
     const SheetOptions chosen = options();
     result_ = compute_build_sheet(model_, chosen);
     sections_ = result_.sheet ? sheet_sections(model_, chosen, *result_.sheet, units()) : QList<SheetSection>();
@@ -252,9 +259,7 @@ void BuildSheetWindow::save_pdf()
     const QString path = choose_pdf_file(start);
     if (path.isEmpty())
         return;
-    QTextDocument document;
-    fill_sheet_document(document, sheet_title(model_), sections_);
-    if (const std::optional<QString> failure = save_sheet_pdf(document, sheet_title(model_), path))
+    if (const std::optional<QString> failure = save_sheet_pdf(sheet_title(model_), sections_, path))
         show_failure(*failure);
 }
 
@@ -266,10 +271,6 @@ void BuildSheetWindow::print()
     printer.setDocName(sheet_title(model_));
     if (!choose_printer(printer))
         return;
-    QTextDocument document;
-    fill_sheet_document(document, sheet_title(model_), sections_);
-    document.print(&printer);
-    if (printer.printerState() == QPrinter::Error)
-        show_failure(QStringLiteral("The build sheet could not be printed on %1.")
-                         .arg(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName()));
+    if (const std::optional<QString> failure = print_sheet(sheet_title(model_), sections_, printer))
+        show_failure(*failure);
 }

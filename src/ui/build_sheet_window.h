@@ -16,16 +16,18 @@ class QSettings;
 class QTableWidget;
 struct Session;
 
-// "Build Sheet": what to cut for the model in the boxes, in the builder's
-// units. It gathers the model and the choices, has the sheet computed, and
-// shows it; refresh() recomputes it (the main window calls it after every box
-// change and every command). The units are kept between runs.
+// "Build Sheet": what to cut for the model, in the builder's units. The
+// design and the feed impedance come in through set_design and set_feed (the
+// main window's designChanged and feedChanged); the session gives only the
+// working folder. It has the sheet computed from them and the choices, and
+// shows it. The units are kept between runs.
 class BuildSheetWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit BuildSheetWindow(const Session& session, QWidget* parent = nullptr);
+    BuildSheetWindow(const Session& session, const SheetModel& model, QWidget* parent = nullptr);
     ~BuildSheetWindow() override;
 
+    // Recomputes the sheet from the model and the choices.
     void refresh();
 
     LengthUnits units() const;
@@ -44,8 +46,11 @@ public:
     std::function<bool(QPrinter&)> choose_printer;                // false on Cancel
     std::function<void(const QString&)> show_failure;
 
-protected:
-    void showEvent(QShowEvent* event) override;
+public slots:
+    void set_design(const QuadDesign& design);
+    // The feed impedance of the model on the sheet; none, and whether the
+    // result boxes hold an earlier model's figures instead.
+    void set_feed(const std::optional<std::complex<double>>& feed, bool of_earlier_model = false);
 
 private:
     QDoubleSpinBox* add_choice(const char* name, const QString& label, const QString& tip, double value, double maximum,

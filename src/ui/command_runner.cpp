@@ -1,8 +1,8 @@
 #include "ui/command_runner.h"
 
-#include "model/command_error.h"
+#include "base/command_error.h"
+#include "evaluation/scratch_lock.h"
 #include "model/session.h"
-#include "nec/scratch_lock.h"
 #include "ui/input_blocker.h"
 
 namespace {

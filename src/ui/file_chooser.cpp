@@ -63,3 +63,11 @@ ChooseFile save_file_dialog(QWidget* parent)
 {
     return [parent](const FileDialogRequest& request) { return chosen_file(parent, request, QFileDialog::AcceptSave); };
 }
+
+ChooseFile export_file_dialog(QWidget* parent)
+{
+    return [parent](const FileDialogRequest& request) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Export for Other NEC-2 Programs"),
+                                            dialog_start_path(request), qt_name_filters(request.filter));
+    };
+}

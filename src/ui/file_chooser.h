@@ -9,3 +9,6 @@ class QWidget;
 // empty name back on Cancel.
 ChooseFile open_file_dialog(QWidget* parent);
 ChooseFile save_file_dialog(QWidget* parent);
+// The save dialog of File > Export: an existing file is replaced only when
+// the user agrees.
+ChooseFile export_file_dialog(QWidget* parent);

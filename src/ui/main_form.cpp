@@ -1,6 +1,7 @@
 #include "ui/main_form.h"
 
-#include "model/boxes.h"
+#include "commands/command_table.h"
+#include "model/box_table.h"
 #include "ui/twips.h"
 #include "ui/wrapping_button.h"
 
@@ -9,17 +10,20 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QWidget>
+#include <stdexcept>
 
 namespace {
 
 enum class Kind { Label, TextBox, Button, Warning };
 
-// One control of a frame; x, y, width and height in twips from the frame's corner.
+// One control of a frame; x, y, width and height in twips from the frame's
+// corner. A label shows the caption of the box it names, a button its
+// command's caption, a text box starts with its initial text.
 struct Control {
     Kind kind;
     const char* name;
     int x, y, width, height;
-    const char* caption; // labels and buttons; text boxes start with initial_box_text
+    const char* of = nullptr; // a label's box
 };
 
 struct Frame {
@@ -31,42 +35,33 @@ struct Frame {
 };
 
 constexpr Control kInputControls[] = {
-    {Kind::Label, "Label1", 1680, 240, 1215, 255, "Frequency Mhz"},
-    {Kind::TextBox, "Text9", 1680, 480, 1215, 375, nullptr},
-    {Kind::Label, "Label2", 3120, 240, 1215, 255, "Wire Radius m"},
-    {Kind::TextBox, "Text12", 3120, 480, 1095, 375, nullptr},
-    {Kind::Label, "Label3", 1680, 1200, 1815, 255, "DE Side (Half Length)"},
-    {Kind::TextBox, "Text5", 1680, 1440, 1935, 375, nullptr},
-    {Kind::Label, "Label4", 1680, 1920, 1815, 255, "REF Side (Half Length)"},
-    {Kind::TextBox, "Text6", 1680, 2160, 1935, 375, nullptr},
-    {Kind::Label, "Label5", 1680, 2640, 1815, 255, "Spacing"},
-    {Kind::TextBox, "Text7", 1680, 2880, 1935, 375, nullptr},
-    {Kind::Button, "Command1", 120, 480, 1215, 375, "Pre-calc"},
-    {Kind::Button, "Command4", 120, 960, 1215, 375, "Run once"},
-    {Kind::Button, "Command7", 120, 1440, 1215, 375, "Optimize X"},
-    {Kind::Button, "Command2", 120, 1920, 1215, 375, "Opt F/B"},
-    {Kind::Button, "Command3", 120, 2400, 1215, 375, "Opt F/B (dir)"},
-    {Kind::Button, "Command5", 120, 2880, 1215, 375, "Opt Gain"},
-    {Kind::Button, "Command6", 3720, 1440, 615, 495, "FB Ref All"},
-    {Kind::Button, "Command8", 3720, 2160, 615, 495, "Gain Ref All"},
-    {Kind::Button, "Command9", 3720, 2880, 615, 495, "FB Dir All"},
+    {Kind::Label, "Label1", 1680, 240, 1215, 255, "Text9"},  {Kind::TextBox, "Text9", 1680, 480, 1215, 375},
+    {Kind::Label, "Label2", 3120, 240, 1215, 255, "Text12"}, {Kind::TextBox, "Text12", 3120, 480, 1095, 375},
+    {Kind::Label, "Label3", 1680, 1200, 1815, 255, "Text5"}, {Kind::TextBox, "Text5", 1680, 1440, 1935, 375},
+    {Kind::Label, "Label4", 1680, 1920, 1815, 255, "Text6"}, {Kind::TextBox, "Text6", 1680, 2160, 1935, 375},
+    {Kind::Label, "Label5", 1680, 2640, 1815, 255, "Text7"}, {Kind::TextBox, "Text7", 1680, 2880, 1935, 375},
+    {Kind::Button, "Command1", 120, 480, 1215, 375},         {Kind::Button, "Command4", 120, 960, 1215, 375},
+    {Kind::Button, "Command7", 120, 1440, 1215, 375},        {Kind::Button, "Command2", 120, 1920, 1215, 375},
+    {Kind::Button, "Command3", 120, 2400, 1215, 375},        {Kind::Button, "Command5", 120, 2880, 1215, 375},
+    {Kind::Button, "Command6", 3720, 1440, 615, 495},        {Kind::Button, "Command8", 3720, 2160, 615, 495},
+    {Kind::Button, "Command9", 3720, 2880, 615, 495},
 };
 
 constexpr Control kResultControls[] = {
-    {Kind::Label, "Label6", 240, 360, 1815, 255, "Forward Gain"},
-    {Kind::TextBox, "Text1", 240, 600, 1815, 375, nullptr},
-    {Kind::Label, "Label7", 240, 1080, 1815, 255, "Reverse Gain"},
-    {Kind::TextBox, "Text2", 240, 1320, 1815, 375, nullptr},
-    {Kind::Label, "Label8", 240, 1800, 1815, 255, "Resistance"},
-    {Kind::TextBox, "Text3", 240, 2040, 1815, 375, nullptr},
-    {Kind::Label, "Label9", 240, 2520, 1815, 255, "Reactance"},
-    {Kind::TextBox, "Text4", 240, 2760, 1815, 375, nullptr},
-    {Kind::Label, "Label10", 2400, 360, 1815, 255, "Front to Back Ratio"},
-    {Kind::TextBox, "Text8", 2400, 600, 1815, 375, nullptr},
-    {Kind::Label, "Label11", 2400, 1800, 1095, 255, "Spacing WL"},
-    {Kind::TextBox, "Text11", 2400, 2040, 1095, 375, nullptr},
+    {Kind::Label, "Label6", 240, 360, 1815, 255, "Text1"},
+    {Kind::TextBox, "Text1", 240, 600, 1815, 375},
+    {Kind::Label, "Label7", 240, 1080, 1815, 255, "Text2"},
+    {Kind::TextBox, "Text2", 240, 1320, 1815, 375},
+    {Kind::Label, "Label8", 240, 1800, 1815, 255, "Text3"},
+    {Kind::TextBox, "Text3", 240, 2040, 1815, 375},
+    {Kind::Label, "Label9", 240, 2520, 1815, 255, "Text4"},
+    {Kind::TextBox, "Text4", 240, 2760, 1815, 375},
+    {Kind::Label, "Label10", 2400, 360, 1815, 255, "Text8"},
+    {Kind::TextBox, "Text8", 2400, 600, 1815, 375},
+    {Kind::Label, "Label11", 2400, 1800, 1095, 255, "Text11"},
+    {Kind::TextBox, "Text11", 2400, 2040, 1095, 375},
     // Shown only while the model's segments are too long for its frequency.
-    {Kind::Warning, "SegmentWarning", 2400, 2520, 1815, 855, ""},
+    {Kind::Warning, "SegmentWarning", 2400, 2520, 1815, 855},
 };
 
 constexpr Frame kFrames[] = {
@@ -77,20 +72,28 @@ constexpr Frame kFrames[] = {
 constexpr int kClientWidth = 9255;
 constexpr int kClientHeight = 3750;
 
-QString initial_text_of(const char* name)
+const BoxInfo& box_named(const char* name)
 {
-    for (Box box : kAllBoxes)
-        if (box_name(box) == QLatin1String(name))
-            return initial_box_text(box);
-    return {};
+    for (const BoxInfo& info : box_table())
+        if (box_name(info.box) == QLatin1String(name))
+            return info;
+    throw std::logic_error(std::string("no box ") + name);
+}
+
+QString command_caption(const char* control)
+{
+    for (const ModelCommand& command : model_commands())
+        if (qstrcmp(command.control, control) == 0)
+            return QString::fromUtf8(command.caption);
+    throw std::logic_error(std::string("no command for ") + control);
 }
 
 QWidget* make_control(const Control& c, QWidget* frame)
 {
     switch (c.kind) {
-    case Kind::Label: return new QLabel(QString::fromLatin1(c.caption), frame);
-    case Kind::TextBox: return new QLineEdit(initial_text_of(c.name), frame);
-    case Kind::Button: return new WrappingButton(QString::fromLatin1(c.caption), frame);
+    case Kind::Label: return new QLabel(QString::fromUtf8(box_named(c.of).caption), frame);
+    case Kind::TextBox: return new QLineEdit(QString::fromUtf8(box_named(c.name).initial), frame);
+    case Kind::Button: return new WrappingButton(command_caption(c.name), frame);
     case Kind::Warning: {
         auto* label = new QLabel(frame);
         label->setWordWrap(true);

@@ -1,21 +1,22 @@
 #include "ui/main_window.h"
 
+#include "model/current_feed.h"
+#include "model/design_boxes.h"
 #include "model/session_start.h"
 #include "nec/segment_length.h"
+#include "nec/solver_service.h"
 #include "ui/about_window.h"
-#include "ui/analysis_menu.h"
 #include "ui/build_sheet_window.h"
 #include "ui/control_tips.h"
+#include "ui/failure_box.h"
 #include "ui/file_chooser.h"
 #include "ui/main_form.h"
-#include "ui/solver_in_use.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QStatusBar>
 
 MainWindow::MainWindow(QWidget* parent)
@@ -42,8 +43,22 @@ MainWindow::MainWindow(QWidget* parent)
     boxes_.on_changed = [this, session_handlers](Box box) {
         session_handlers(box);
         emit boxes_changed();
+        switch (box) {
+        case Box::Text5:
+        case Box::Text6:
+        case Box::Text7:
+        case Box::Text9:
+        case Box::Text12:
+            emit designChanged(design());
+            // Typed inputs leave the result boxes with an earlier model's figures.
+            emit feedChanged(current_feed(session_));
+            break;
+        case Box::Text3:
+        case Box::Text4: emit feedChanged(current_feed(session_)); break;
+        default: break;
+        }
     };
-    runner_.show_failure = [this](const QString& message) { QMessageBox::critical(this, windowTitle(), message); };
+    runner_.show_failure = [this](const QString& message) { show_failure_box(this, message); };
     runner_.show_status = [this](const QString& text) {
         if (text.isEmpty())
             statusBar()->clearMessage();
@@ -59,6 +74,10 @@ MainWindow::MainWindow(QWidget* parent)
     seams_.choose_save_file = [this, save_dialog](const FileDialogRequest& request) {
         return runner_.without_progress([&] { return save_dialog(request); });
     };
+    const ChooseFile export_dialog = export_file_dialog(this);
+    seams_.choose_export_file = [this, export_dialog](const FileDialogRequest& request) {
+        return runner_.without_progress([&] { return export_dialog(request); });
+    };
     seams_.set_caption = [this](const QString& caption) { setWindowTitle(caption); };
     session_.on_evaluated = [this] { update_segment_warning(); };
     bind_commands();
@@ -69,7 +88,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::update_segment_warning()
 {
-    const QString warning = segment_warning(session_.m);
+    const QString warning = segment_warning(design_of(session_.m));
     auto* label = findChild<QLabel*>(QStringLiteral("SegmentWarning"));
     label->setText(warning);
     label->setVisible(!warning.isEmpty());
@@ -86,6 +105,7 @@ void MainWindow::build_menu()
     file->setObjectName(QStringLiteral("menuFile"));
     file->addAction(QStringLiteral("Open File"))->setObjectName(QStringLiteral("actionOpenFile"));
     file->addAction(QStringLiteral("Save File"))->setObjectName(QStringLiteral("actionSaveFile"));
+    file->addAction(QStringLiteral("Export…"))->setObjectName(QStringLiteral("actionExport"));
     QMenu* analysis = menuBar()->addMenu(QStringLiteral("Analysis"));
     analysis->setObjectName(QStringLiteral("menuAnalysis"));
     QAction* sheet = analysis->addAction(QStringLiteral("Build Sheet…"));
@@ -97,7 +117,10 @@ void MainWindow::build_menu()
     QAction* about = help->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("actionAbout"));
     connect(about, &QAction::triggered, this, &MainWindow::show_about);
-    add_sweep_and_pattern(*this, session_);
+    QAction* sweep = analysis->addAction(QStringLiteral("Sweep and Pattern…"));
+    sweep->setObjectName(QStringLiteral("actionSweepPattern"));
+    sweep->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+A")));
+    connect(sweep, &QAction::triggered, this, &MainWindow::show_analysis);
 }
 
 void MainWindow::bind_commands()
@@ -126,33 +149,48 @@ bool MainWindow::run(const QString& caption, const Command& command)
 void MainWindow::show_solver()
 {
     // Elided in the middle when long, so the status bar never widens the window.
-    const QString line = solver_line(solver_in_use(session_.solver));
+    const QString line = solver_status_line(session_.solver);
     const int room = client_->width() / 2;
     solver_label_->setText(solver_label_->fontMetrics().elidedText(line, Qt::ElideMiddle, room));
     solver_label_->setToolTip(line);
 }
 
+QuadDesign MainWindow::design() const
+{
+    return design_from_boxes(boxes_);
+}
+
 void MainWindow::show_build_sheet()
 {
     if (!build_sheet_) {
-        build_sheet_ = new BuildSheetWindow(session_, this);
-        BuildSheetWindow* sheet = build_sheet_;
-        const auto refresh_shown = [sheet] {
-            if (sheet->isVisible())
-                sheet->refresh();
-        };
-        connect(this, &MainWindow::boxes_changed, sheet, refresh_shown);
-        connect(this, &MainWindow::command_finished, sheet, refresh_shown);
+        build_sheet_ = new BuildSheetWindow(
+            session_, SheetModel{design(), current_feed(session_), results_of_earlier_model(session_)}, this);
+        connect(this, &MainWindow::designChanged, build_sheet_, &BuildSheetWindow::set_design);
+        connect(this, &MainWindow::feedChanged, build_sheet_, [this](const std::optional<std::complex<double>>& feed) {
+            build_sheet_->set_feed(feed, results_of_earlier_model(session_));
+        });
     }
     build_sheet_->show();
     build_sheet_->raise();
     build_sheet_->activateWindow();
 }
 
+AnalysisWindow* MainWindow::show_analysis()
+{
+    if (!analysis_) {
+        analysis_ = new AnalysisWindow(session_, design(), this);
+        connect(this, &MainWindow::designChanged, analysis_, &AnalysisWindow::set_design);
+    }
+    analysis_->show();
+    analysis_->raise();
+    analysis_->activateWindow();
+    return analysis_;
+}
+
 void MainWindow::show_about()
 {
     if (!about_)
-        about_ = new AboutWindow(this, solver_line(solver_in_use(session_.solver)));
+        about_ = new AboutWindow(this, solver_status_line(session_.solver));
     about_->show();
     about_->raise();
     about_->activateWindow();

@@ -2,6 +2,7 @@
 
 #include "model/session.h"
 #include "ui/about_window.h"
+#include "ui/analysis_window.h"
 #include "ui/build_sheet_window.h"
 #include "ui/command_runner.h"
 #include "ui/widget_boxes.h"
@@ -9,6 +10,8 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <complex>
+#include <optional>
 
 class QLabel;
 
@@ -36,9 +39,22 @@ public:
     void show_build_sheet();
     BuildSheetWindow* build_sheet_window() const { return build_sheet_; }
 
+    // Shows the Sweep and Pattern window, or brings the open one to the front.
+    AnalysisWindow* show_analysis();
+    AnalysisWindow* analysis_window() const { return analysis_; }
+
+    // The design that the input boxes hold now.
+    QuadDesign design() const;
+
 signals:
     // A box took a different text, typed or written by a command.
     void boxes_changed();
+    // An input box took a different text: the design it now holds.
+    void designChanged(const QuadDesign& design);
+    // A result box of the feed impedance or an input box took a different
+    // text: the impedance of the model the input boxes hold now, or none (no
+    // number in either box, or figures of an earlier model).
+    void feedChanged(const std::optional<std::complex<double>>& feed);
     // A command ran to its end (or stopped on a failure).
     void command_finished();
 
@@ -59,5 +75,6 @@ private:
     WindowSeams seams_;
     QPointer<AboutWindow> about_;
     QPointer<BuildSheetWindow> build_sheet_;
+    QPointer<AnalysisWindow> analysis_;
     QLabel* solver_label_;
 };

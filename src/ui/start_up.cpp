@@ -1,6 +1,6 @@
 #include "ui/start_up.h"
 
-#include "model/basic_commands.h"
+#include "commands/basic_commands.h"
 #include "ui/about_window.h"
 #include "ui/main_window.h"
 #include "ui/screen_placement.h"

@@ -1,8 +1,9 @@
 #include "ui/window_commands.h"
 
+#include "commands/command_table.h"
+#include "files/export_file.h"
 #include "files/open_file.h"
 #include "files/save_file.h"
-#include "optimize/command_table.h"
 
 std::vector<ControlCommand> window_commands(const WindowSeams& seams)
 {
@@ -21,5 +22,6 @@ std::vector<ControlCommand> window_commands(const WindowSeams& seams)
         commands.push_back({command.control, command.run});
     commands.push_back({"actionOpenFile", open_model});
     commands.push_back({"actionSaveFile", save_model});
+    commands.push_back({"actionExport", [&seams](Session& s) { export_model(s, seams.choose_export_file); }});
     return commands;
 }

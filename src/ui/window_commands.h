@@ -13,6 +13,7 @@ struct Session;
 struct WindowSeams {
     ChooseFile choose_open_file;                     // the open dialog
     ChooseFile choose_save_file;                     // the save dialog
+    ChooseFile choose_export_file;                   // the dialog of File > Export
     std::function<void(const QString&)> set_caption; // the window's caption
 };
 

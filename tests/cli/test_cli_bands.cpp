@@ -3,8 +3,8 @@
 // that fails is reported in its row without stopping the others.
 #include "cli_testing.h"
 
-#include "model/basic_commands.h"
-#include "model/command_error.h"
+#include "base/command_error.h"
+#include "commands/basic_commands.h"
 #include "nec/private_folder.h"
 
 #include <QJsonArray>
@@ -38,14 +38,16 @@ void CliBandsTest::rowsEqualLoneRunsInTheOrderGiven()
 {
     const QStringList bands{"28.5", "14.15", "24.94", "18.118", "21.2"};
 
-    // nec2c on PATH behind a script that notes every solved deck's frequency
-    // and holds back the first band given, so that it ends last.
+    // The order of the rows is plumbing: the stand-in solver does the work,
+    // found as nec2c on PATH behind a script that notes every solved deck's
+    // frequency and holds back the first band given, so that it ends last.
+    // (The bands' real solver path is tested below, with nec2c.)
     QTemporaryDir bin, temporary, current;
     const QString log = QDir(bin.path()).filePath("solved.log");
     QVERIFY(write_executable(QDir(bin.path()).filePath("nec2c"),
                              "#!/bin/sh\n"
                              "case \"$(grep '^FR' i.txt)\" in *' 28.5 '*) sleep 0.05 ;; esac\n'"
-                                 + real_solver().toUtf8()
+                                 + fake_solver().toUtf8()
                                  + "' \"$@\"\nstatus=$?\n"
                                    "grep '^FR' i.txt >> '"
                                  + log.toUtf8() + "'\nexit $status\n"));
@@ -77,6 +79,7 @@ void CliBandsTest::rowsEqualLoneRunsInTheOrderGiven()
         alone_folders.push_back(std::make_unique<QTemporaryDir>());
         lone_runs.push_back(std::make_unique<QProcess>());
         lone_runs.back()->setWorkingDirectory(alone_folders.back()->path());
+        lone_runs.back()->setProcessEnvironment(env);
         lone_runs.back()->start(halvane_program(),
                                 {"--batch", "--frequency", band, "--precalc", "fb-ref-all", "--csv"});
     }
@@ -159,8 +162,7 @@ void CliBandsTest::stoppedRunRemovesItsFolders()
     QFETCH(bool, whole_group);
     // A solver slow enough that the bands are still running when the stop comes.
     QTemporaryDir bin, temporary, current;
-    QVERIFY(write_executable(QDir(bin.path()).filePath("nec2c"),
-                             "#!/bin/sh\nsleep 0.2\nexec '" + real_solver().toUtf8() + "' \"$@\"\n"));
+    QVERIFY(write_slowed_solver(QDir(bin.path()).filePath("nec2c"), 0.2));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PATH", bin.path() + ":" + env.value("PATH"));
     env.insert("TMPDIR", temporary.path());

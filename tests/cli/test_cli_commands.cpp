@@ -1,22 +1,28 @@
-// Every command run by the command line on the Pre-calc model, with the real
-// nec2c, against the same command run through the core: the same boxes to the
-// last digit, and the same scratch files left in the working folder; the
-// analyses give the core's result in every form.
+// Every command run by the command line on the Pre-calc model against the
+// same command run through the core: the same boxes to the last digit, and the
+// same scratch files left in the working folder (Run once with nec2c, the
+// optimising commands, which differ only in what they call, with the stand-in
+// solver); the analyses give the core's result in every form, with nec2c.
 #include "cli_testing.h"
+#include "model/design_boxes.h"
 
 #include "analysis/analysis_csv.h"
 #include "analysis/analysis_engine.h"
 #include "analysis/analysis_input.h"
 #include "analysis/analysis_text.h"
-#include "model/basic_commands.h"
-#include "model/number_forms.h"
-#include "nec/scratch_lock.h"
-#include "optimize/command_table.h"
+#include "base/number_forms.h"
+#include "commands/basic_commands.h"
+#include "commands/command_table.h"
+#include "evaluation/scratch_lock.h"
+#include "scoped_env.h"
+#include "verify_close.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -26,8 +32,8 @@ AnalysisResult core_analysis(const QString& command, const QStringList& settings
 {
     TestSession core;
     pre_calc_quad(core.session);
-    const AnalysisModel model = model_from_session(core.session);
-    AnalysisOptions options = default_options(model.f);
+    const QuadDesign model = design_from_boxes(core.session.boxes);
+    AnalysisOptions options = default_options(model.frequency);
     options.sweep = command == "sweep";
     options.pattern = command == "pattern";
     AnalysisTexts texts{general_text(options.start), general_text(options.stop), QString::number(options.points),
@@ -67,25 +73,53 @@ void CliCommandsTest::initTestCase()
 
 void CliCommandsTest::commandGivesTheCoreBoxes_data()
 {
+    // Which command runs is told apart by the stand-in solver, whose gains
+    // give each objective its own best second loop (as in the search's test):
+    // forward gain peaks at 3.3, front-to-back at 3.2, the director's at 2.1.
+    // Run once goes through nec2c.
     QTest::addColumn<QString>("command");
-    for (const char* name :
-         {"run", "optimize-x", "opt-fb", "opt-fb-dir", "opt-gain", "fb-ref-all", "gain-ref-all", "fb-dir-all"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    QTest::addColumn<bool>("real");        // nec2c, else the stand-in
+    QTest::addColumn<QByteArray>("fgain"); // the stand-in's FAKE_FGAIN
+    QTest::addColumn<QByteArray>("rgain"); // and FAKE_RGAIN
+    const QByteArray reflector_f = "7,3.3,1", reflector_r = "-20,3.0,-0.5";
+    const QByteArray director_f = "-10,0,0", director_r = "5,2.1,1";
+    QTest::newRow("run") << "run" << true << QByteArray() << QByteArray();
+    QTest::newRow("optimize-x") << "optimize-x" << false << reflector_f << reflector_r;
+    QTest::newRow("opt-fb") << "opt-fb" << false << reflector_f << reflector_r;
+    QTest::newRow("opt-fb-dir") << "opt-fb-dir" << false << director_f << director_r;
+    QTest::newRow("opt-gain") << "opt-gain" << false << reflector_f << reflector_r;
+    QTest::newRow("fb-ref-all") << "fb-ref-all" << false << reflector_f << reflector_r;
+    QTest::newRow("gain-ref-all") << "gain-ref-all" << false << reflector_f << reflector_r;
+    QTest::newRow("fb-dir-all") << "fb-dir-all" << false << director_f << director_r;
 }
 
 void CliCommandsTest::commandGivesTheCoreBoxes()
 {
     QFETCH(QString, command);
+    QFETCH(bool, real);
+    QFETCH(QByteArray, fgain);
+    QFETCH(QByteArray, rgain);
     const ModelCommand* model_command = find_model_command(command);
     QVERIFY(model_command);
-
+    std::optional<ScopedEnv> f, r;
     TestSession core;
+    if (!real) {
+        f.emplace("FAKE_FGAIN", fgain);
+        r.emplace("FAKE_RGAIN", rgain);
+        core.session.solver.program = fake_solver();
+    }
     pre_calc_quad(core.session);
     model_command->run(core.session);
     release_scratch_folder(core.session);
 
-    QTemporaryDir work, current;
-    const BatchRun run = run_batch({"--precalc", "--csv", "--workdir", work.path(), command}, current.path());
+    // The program finds the stand-in as nec2c, first on its PATH.
+    QTemporaryDir work, current, bin;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!real) {
+        QVERIFY(write_slowed_solver(QDir(bin.path()).filePath("nec2c"), 0, fake_solver()));
+        env.insert("PATH", bin.path() + ":" + env.value("PATH"));
+    }
+    const BatchRun run = run_batch({"--precalc", "--csv", "--workdir", work.path(), command}, current.path(), env);
     QVERIFY(run.finished);
     QCOMPARE(run.exit_code, 0);
     QCOMPARE(run.err, QByteArray()); // no progress: standard error is not a terminal here
@@ -218,7 +252,24 @@ void CliCommandsTest::analysisAsJson()
         const QJsonObject p = points[i].toObject();
         QCOMPARE(p.value("frequency").toDouble(), core_sweep.sweep[i].frequency);
         QCOMPARE(p.value("resistance").toDouble(), core_sweep.sweep[i].z.real());
-        QCOMPARE(p.value("swr").toDouble(), core_sweep.sweep[i].swr);
+        QCOMPARE(p.value("swr_z0").toDouble(), core_sweep.sweep[i].swr);
+    }
+    // One schema: each CSV column is the JSON key before its unit, with the same number (to the CSV's 12 digits).
+    const QList<std::pair<QByteArray, QString>> columns = {
+        {"frequency_MHz", "frequency"}, {"resistance_ohm", "resistance"},         {"reactance_ohm", "reactance"},
+        {"swr_z0", "swr_z0"},           {"swr_quarter_wave", "swr_quarter_wave"}, {"forward_gain_dBi", "forward_gain"},
+        {"back_gain_dBi", "back_gain"}, {"front_to_back_dB", "front_to_back"}};
+    const QList<QByteArray> csv = sweep_csv(core_sweep).split('\n');
+    const QList<QByteArray> headings = csv.first().split(',');
+    QCOMPARE(headings.size(), columns.size());
+    for (qsizetype j = 0; j < columns.size(); ++j)
+        QCOMPARE(headings[j], columns[j].first);
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QList<QByteArray> cells = csv[i + 1].split(',');
+        for (qsizetype j = 0; j < columns.size(); ++j) {
+            const double json = points[i].toObject().value(columns[j].second).toDouble();
+            VERIFY_CLOSE(cells[j].toDouble(), json, 1e-11 * std::fabs(json));
+        }
     }
     QCOMPARE(object.value("front_to_back_band").toObject().value("found").toBool(), core_sweep.fb_band.found);
     QCOMPARE(object.value("front_to_back_band").toObject().value("low").toDouble(), core_sweep.fb_band.low);

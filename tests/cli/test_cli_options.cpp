@@ -3,13 +3,13 @@
 // working folder and progress on a terminal.
 #include "cli_testing.h"
 
+#include "base/command_error.h"
+#include "commands/basic_commands.h"
+#include "commands/reactance_tuning.h"
+#include "evaluation/scratch_lock.h"
 #include "files/open_file.h"
 #include "files/save_file.h"
-#include "model/basic_commands.h"
 #include "model/box_handlers.h"
-#include "model/command_error.h"
-#include "nec/scratch_lock.h"
-#include "optimize/reactance_tuning.h"
 
 #include <QtTest>
 
@@ -102,7 +102,7 @@ void CliOptionsTest::badOptionsExitWithUsage_data()
     QTest::newRow("sweep setting for pattern")
         << QStringList{"--points", "11", "pattern"} << "--points is an option of sweep only.";
     QTest::newRow("analysis setting for a design")
-        << QStringList{"--zq", "50", "fb-ref-all"} << "--zq is an option of sweep and pattern only.";
+        << QStringList{"--zq", "50", "fb-ref-all"} << "--zq is an option of sweep, pattern, design-band and sheet only.";
     QTest::newRow("save after an analysis") << QStringList{"sweep", "--save", "x.nec"}
                                             << "--save cannot be used with sweep: an analysis changes no dimension.";
     QTest::newRow("bands of an analysis") << QStringList{"bands", "14.15", "--command", "pattern"}
@@ -190,6 +190,13 @@ void CliOptionsTest::modelFileFailuresNameTheCause_data()
     QTest::newRow("save into a missing folder")
         << QStringList{"--precalc", "run", "--save", "gone/model.nec"} << QByteArray()
         << "The model file %1/gone/model.nec could not be saved: the folder %1/gone does not exist." << true;
+    // A scratch folder that is not there: said before anything runs, by a
+    // command and by an analysis alike.
+    QTest::newRow("missing working folder") << QStringList{"--workdir", "gone", "--precalc", "run"} << QByteArray()
+                                            << "The working folder %1/gone does not exist." << false;
+    QTest::newRow("missing working folder, sweep")
+        << QStringList{"--workdir", "gone", "--precalc", "sweep"} << QByteArray()
+        << "The working folder %1/gone does not exist." << false;
     QTest::newRow("save onto a folder") << QStringList{"--precalc", "run", "--save", "."} << QByteArray()
                                         << "The model file %1 could not be saved: it is a folder." << true;
 }

@@ -3,7 +3,7 @@
 // scratch folder's lock is let go, and the exit status is the signal's.
 #include "cli_testing.h"
 
-#include "nec/scratch_lock.h"
+#include "evaluation/scratch_lock.h"
 
 #include <QtTest>
 

@@ -1,6 +1,7 @@
 #include "analysis/analysis_csv.h"
 #include "analysis/analysis_engine.h"
-#include "model/basic_commands.h"
+#include "commands/basic_commands.h"
+#include "model/design_boxes.h"
 #include "model/session_start.h"
 #include "scoped_env.h"
 #include "test_support.h"
@@ -11,40 +12,38 @@
 namespace {
 
 // The Pre-calc model at 14.15 MHz.
-AnalysisModel precalc_model()
+QuadDesign precalc_model()
 {
-    AnalysisModel m;
-    m.f = 14.15;
+    QuadDesign m;
+    m.frequency = 14.15;
     m.radius = 0.001;
-    m.l = 2.667;
-    m.lp = 2.816;
-    m.s = 3.001;
+    m.driven = 2.667;
+    m.second = 2.816;
+    m.spacing = 3.001;
     return m;
 }
 
-AnalysisSolver nec2c()
+SolverSettings nec2c()
 {
-    AnalysisSolver solver;
+    SolverSettings solver;
     solver.program = real_solver();
     return solver;
 }
 
 // A stand-in that waits before nec2c does the work, so that a run can be
 // watched, cancelled or timed out while it is under way.
-AnalysisSolver slow_nec2c(const QTemporaryDir& dir, double seconds, int timeout_ms = 10000)
+SolverSettings slow_nec2c(const QTemporaryDir& dir, double seconds, int timeout_ms = 10000)
 {
-    AnalysisSolver solver;
+    SolverSettings solver;
     solver.program = dir.filePath("slow-solver");
     solver.timeout_ms = timeout_ms;
-    write_executable(
-        solver.program,
-        QStringLiteral("#!/bin/sh\nsleep %1\nexec '%2' \"$@\"\n").arg(seconds).arg(real_solver()).toUtf8());
+    write_slowed_solver(solver.program, seconds);
     return solver;
 }
 
-AnalysisSolver script(const QTemporaryDir& dir, const QByteArray& body)
+SolverSettings script(const QTemporaryDir& dir, const QByteArray& body)
 {
-    AnalysisSolver solver;
+    SolverSettings solver;
     solver.program = dir.filePath("solver-script");
     write_executable(solver.program, "#!/bin/sh\n" + body);
     return solver;
@@ -89,8 +88,8 @@ void AnalysisEngineTest::initTestCase()
 
 void AnalysisEngineTest::sweepAndPatternWithNec2c()
 {
-    const AnalysisModel model = precalc_model();
-    const AnalysisOutcome outcome = run_analysis(model, default_options(model.f), nec2c());
+    const QuadDesign model = precalc_model();
+    const AnalysisOutcome outcome = run_analysis(model, default_options(model.frequency), nec2c());
     QCOMPARE(int(outcome.state), int(AnalysisOutcome::State::Done));
     QVERIFY(outcome.error.isEmpty());
     const AnalysisResult& r = outcome.result;
@@ -163,10 +162,10 @@ void AnalysisEngineTest::designFiguresEqualARunOnce()
     QFile::remove(workdir_.filePath("i.txt"));
     QFile::remove(workdir_.filePath("o.txt"));
 
-    const AnalysisModel model = model_from_session(s);
-    QCOMPARE(model.f, 14.2);
+    const QuadDesign model = design_from_boxes(s.boxes);
+    QCOMPARE(model.frequency, 14.2);
     QCOMPARE(model.radius, 0.001);
-    const AnalysisOutcome outcome = run_analysis(model, default_options(model.f), nec2c());
+    const AnalysisOutcome outcome = run_analysis(model, default_options(model.frequency), nec2c());
     QCOMPARE(int(outcome.state), int(AnalysisOutcome::State::Done));
     QCOMPARE(outcome.result.design.z, std::complex<double>(s.m.resist, s.m.react));
     QCOMPARE(outcome.result.design.forward_gain, s.m.fgain);
@@ -184,11 +183,11 @@ void AnalysisEngineTest::csvOfTheResult()
     const QList<QByteArray> sweep = sweep_csv(outcome.result).split('\n');
     QCOMPARE(sweep.size(), 1 + 5 + 1); // header, rows, and the empty text after the last line end
     QCOMPARE(sweep[0],
-             QByteArray("frequency_Hz,resistance_ohm,reactance_ohm,swr_z0,swr_quarter_wave,"
+             QByteArray("frequency_MHz,resistance_ohm,reactance_ohm,swr_z0,swr_quarter_wave,"
                         "forward_gain_dBi,back_gain_dBi,front_to_back_dB"));
-    // 13.79625, 13.9731..., 14.15 MHz: in hertz, dot decimals.
-    QVERIFY2(sweep[1].startsWith("13796250,"), sweep[1].constData());
-    QVERIFY2(sweep[3].startsWith("14150000,120.65,-0.53342,"), sweep[3].constData());
+    // 13.79625, 13.9731..., 14.15 MHz: in megahertz, dot decimals.
+    QVERIFY2(sweep[1].startsWith("13.79625,"), sweep[1].constData());
+    QVERIFY2(sweep[3].startsWith("14.15,120.65,-0.53342,"), sweep[3].constData());
     QCOMPARE(sweep[3].split(',').size(), 8);
 
     const QList<QByteArray> pattern = pattern_csv(outcome.result).split('\n');
@@ -296,7 +295,7 @@ void AnalysisEngineTest::noSolverFound()
         QVERIFY2(outcome.error.startsWith("No NEC-2 solver was found"), qPrintable(outcome.error));
     }
     qputenv("PATH", "/usr/local/bin:/usr/bin:/bin");
-    AnalysisSolver missing;
+    SolverSettings missing;
     missing.program = empty.filePath("nec2c");
     const AnalysisOutcome outcome = run_analysis(precalc_model(), default_options(14.15), missing);
     QCOMPARE(int(outcome.state), int(AnalysisOutcome::State::Failed));
@@ -341,16 +340,16 @@ void AnalysisEngineTest::badInputRunsNothing()
     QFETCH(double, value);
     QFETCH(int, field);
     QFETCH(QString, sentence);
-    AnalysisModel model = precalc_model();
+    QuadDesign model = precalc_model();
     AnalysisOptions options = default_options(14.15);
     if (change == "f")
-        model.f = value;
+        model.frequency = value;
     if (change == "radius")
         model.radius = value;
     if (change == "l")
-        model.l = value;
+        model.driven = value;
     if (change == "s")
-        model.s = value;
+        model.spacing = value;
     if (change == "start")
         options.start = value;
     if (change == "stop")

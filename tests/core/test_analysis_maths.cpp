@@ -4,6 +4,7 @@
 #include "analysis/pattern_figures.h"
 #include "nec/report_parser.h"
 #include "test_support.h"
+#include "verify_close.h"
 
 #include <QtTest>
 #include <cmath>
@@ -14,9 +15,10 @@ namespace {
 
 constexpr double kInf = HUGE_VAL;
 
-bool close(double a, double b, double tolerance = 1e-9)
+// What floating-point arithmetic leaves of an exact result: 1e-9 of it (at least 1e-9).
+double exact(double expected)
 {
-    return std::fabs(a - b) <= tolerance * std::max(1.0, std::fabs(b));
+    return 1e-9 * std::max(1.0, std::fabs(expected));
 }
 
 const QList<double> kFrequencies = {14.0, 14.1, 14.2, 14.3, 14.4};
@@ -125,8 +127,8 @@ void AnalysisMathsTest::swrBand()
     QCOMPARE(band.best_frequency, best_frequency);
     if (!found)
         return;
-    QVERIFY2(close(band.low, low), qPrintable(QString::number(band.low, 'g', 17)));
-    QVERIFY2(close(band.high, high), qPrintable(QString::number(band.high, 'g', 17)));
+    VERIFY_CLOSE(band.low, low, exact(low));
+    VERIFY_CLOSE(band.high, high, exact(high));
     QCOMPARE(band.low_beyond, low_beyond);
     QCOMPARE(band.high_beyond, high_beyond);
 }
@@ -137,15 +139,17 @@ void AnalysisMathsTest::frontToBackBand()
     // High edge: 14.2 + (20 - 26)(14.3 - 14.2)/(19 - 26) = 14.2 + 0.6/7 = 14.2857143.
     const Band band = band_at_least(kFrequencies, {15, 22, 26, 19, 12}, 20);
     QVERIFY(band.found);
-    QVERIFY(close(band.low, 14.1 - 0.2 / 7));
-    QVERIFY(close(band.high, 14.2 + 0.6 / 7));
+    const double low = 14.1 - 0.2 / 7, high = 14.2 + 0.6 / 7;
+    VERIFY_CLOSE(band.low, low, exact(low));
+    VERIFY_CLOSE(band.high, high, exact(high));
     QVERIFY(!band.low_beyond && !band.high_beyond);
     QCOMPARE(band.best, 26.0);
 
     // Exactly 20 counts: the band is that one point.
     const Band touching = band_at_least(kFrequencies, {10, 15, 20, 15, 10}, 20);
     QVERIFY(touching.found);
-    QVERIFY(close(touching.low, 14.2) && close(touching.high, 14.2));
+    VERIFY_CLOSE(touching.low, 14.2, exact(14.2));
+    VERIFY_CLOSE(touching.high, 14.2, exact(14.2));
 
     const Band none = band_at_least(kFrequencies, {10, 15, 18, 12, 8}, 20);
     QVERIFY(!none.found);
@@ -233,17 +237,17 @@ void AnalysisMathsTest::patternFiguresOfTheNec2ppFixture()
     }
     const PatternFigures az = pattern_figures(phi, azimuth_gain, 180);
     QVERIFY(az.valid);
-    QVERIFY(close(az.front_to_back, 28.26));
+    VERIFY_CLOSE(az.front_to_back, 28.26, exact(28.26));
     QCOMPARE(az.worst_rear_gain, -9.94);
     QCOMPARE(az.worst_rear_angle, 58.0);
-    QVERIFY(close(az.front_to_rear, 17.11));
+    VERIFY_CLOSE(az.front_to_rear, 17.11, exact(17.11));
 
     const PatternFigures v = pattern_figures(theta, vertical_gain, -90);
     QVERIFY(v.valid);
-    QVERIFY(close(v.front_to_back, 28.26));
+    VERIFY_CLOSE(v.front_to_back, 28.26, exact(28.26));
     QCOMPARE(v.worst_rear_gain, -0.99);
     QCOMPARE(v.worst_rear_angle, 0.0);
-    QVERIFY(close(v.front_to_rear, 8.16));
+    VERIFY_CLOSE(v.front_to_rear, 8.16, exact(8.16));
 }
 
 void AnalysisMathsTest::drawnAngles_data()

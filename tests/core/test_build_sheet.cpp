@@ -2,7 +2,9 @@
 // out by hand beside each model; unusable inputs; the model read from the boxes.
 #include "analysis/build_sheet.h"
 #include "analysis/build_sheet_text.h"
+#include "model/design_boxes.h"
 #include "model/memory_boxes.h"
+#include "verify_close.h"
 
 #include <QtTest>
 #include <cmath>
@@ -14,24 +16,17 @@ namespace {
 
 using Z = std::complex<double>;
 
-bool close(double got, double expected, double tolerance = 5e-5)
-{
-    return std::fabs(got - expected) <= tolerance;
-}
-
-#define VERIFY_CLOSE(got, expected)                                                                                    \
-    QVERIFY2(                                                                                                          \
-        close(got, expected),                                                                                          \
-        qPrintable(QStringLiteral("%1 is %2, expected %3").arg(#got).arg(got, 0, 'g', 10).arg(expected, 0, 'g', 10)))
+// Lengths to a twentieth of a millimetre; ratios to the same digits.
+constexpr double kTolerance = 5e-5;
 
 SheetModel model(double f, double radius, double l, double lp, double s, std::optional<Z> z = std::nullopt)
 {
     SheetModel m;
-    m.f = f;
-    m.wire_radius = radius;
-    m.l = l;
-    m.lp = lp;
-    m.s = s;
+    m.design.frequency = f;
+    m.design.radius = radius;
+    m.design.driven = l;
+    m.design.second = lp;
+    m.design.spacing = s;
     m.feed_impedance = z;
     return m;
 }
@@ -73,31 +68,31 @@ void BuildSheetTest::loopsBoomAndWire_data()
     //   sides 2 x 2.667 = 5.334, 2 x 2.816 = 5.632; perimeters 8 x l = 21.336, 22.528;
     //   wire 21.336 + 0.10 = 21.436, 22.528 + 0.10 = 22.628;
     //   arms 2.667 x 1.414214 = 3.7717, 2.816 x 1.414214 = 3.9824;
-    //   quarter wave 0.66 x (300 / 14.15) / 4 = 0.66 x 5.300353 = 3.498233;
+    //   quarter wave 0.66 x (299.792458 / 14.15) / 4 = 0.66 x 5.296687 = 3.495813;
     //   2 mm wire: AWG 12 (2.053 mm) is nearer than 13 (1.828 mm).
     QTest::newRow("Pre-calc at 14.15 MHz") << model(14.15, 0.001, 2.667, 2.816, 3.001) << SheetOptions{}
                                            << int(LoopRole::Reflector) << QList<double>{5.334, 21.336, 21.436, 3.7717}
-                                           << QList<double>{5.632, 22.528, 22.628, 3.9824} << 3.001 << 3.498233 << 12;
+                                           << QList<double>{5.632, 22.528, 22.628, 3.9824} << 3.001 << 3.495813 << 12;
 
     // A director at 28.5 MHz in insulated wire, VF 0.95, allowance 5 cm, overhang 2 cm:
     //   driven half 1.324 x 0.95 = 1.2578: side 2.5156, perimeter 10.0624,
     //   wire 10.1124, arm 1.2578 x 1.414214 + 0.02 = 1.798797;
     //   second half 1.25 x 0.95 = 1.1875: side 2.375, perimeter 9.5, wire 9.55,
     //   arm 1.1875 x 1.414214 + 0.02 = 1.699379;
-    //   quarter wave 0.66 x (300 / 28.5) / 4 = 0.66 x 2.631579 = 1.736842;
+    //   quarter wave 0.66 x (299.792458 / 28.5) / 4 = 0.66 x 2.629758 = 1.735641;
     //   1.6 mm wire: AWG 14 (1.628 mm).
     QTest::newRow("director, insulated wire")
         << model(28.5, 0.0008, 1.324, 1.25, 1.49) << options(0.05, 0.02, 75, 0.66, 0.95) << int(LoopRole::Director)
         << QList<double>{2.5156, 10.0624, 10.1124, 1.798797} << QList<double>{2.375, 9.5, 9.55, 1.699379} << 1.49
-        << 1.736842 << 14;
+        << 1.735641 << 14;
 
     // Equal loops at 7.1 MHz, foam cable VF 0.80, no allowance:
     //   half 5.315: side 10.63, perimeter 42.52, arm 5.315 x 1.414214 = 7.516541;
-    //   quarter wave 0.80 x (300 / 7.1) / 4 = 0.80 x 10.563380 = 8.450704;
+    //   quarter wave 0.80 x (299.792458 / 7.1) / 4 = 0.80 x 10.556072 = 8.444858;
     //   10 mm wire: 3/0 (10.405 mm) is nearer than 2/0 (9.266 mm).
     QTest::newRow("loops of one size") << model(7.1, 0.005, 5.315, 5.315, 5.98) << options(0, 0, 50, 0.80, 1)
                                        << int(LoopRole::SameSize) << QList<double>{10.63, 42.52, 42.52, 7.516541}
-                                       << QList<double>{10.63, 42.52, 42.52, 7.516541} << 5.98 << 8.450704 << -2;
+                                       << QList<double>{10.63, 42.52, 42.52, 7.516541} << 5.98 << 8.444858 << -2;
 }
 
 void BuildSheetTest::loopsBoomAndWire()
@@ -120,20 +115,20 @@ void BuildSheetTest::loopsBoomAndWire()
     const LoopCut* loops[] = {&sheet.driven, &sheet.second};
     const QList<double>* expected[] = {&driven, &second};
     for (int i = 0; i < 2; ++i) {
-        VERIFY_CLOSE(loops[i]->side, expected[i]->at(0));
-        VERIFY_CLOSE(loops[i]->perimeter, expected[i]->at(1));
-        VERIFY_CLOSE(loops[i]->wire_to_cut, expected[i]->at(2));
-        VERIFY_CLOSE(loops[i]->spreader_arm, expected[i]->at(3));
+        VERIFY_CLOSE(loops[i]->side, expected[i]->at(0), kTolerance);
+        VERIFY_CLOSE(loops[i]->perimeter, expected[i]->at(1), kTolerance);
+        VERIFY_CLOSE(loops[i]->wire_to_cut, expected[i]->at(2), kTolerance);
+        VERIFY_CLOSE(loops[i]->spreader_arm, expected[i]->at(3), kTolerance);
     }
-    VERIFY_CLOSE(sheet.boom, boom);
-    VERIFY_CLOSE(sheet.quarter_wave_section, quarter_wave);
-    VERIFY_CLOSE(sheet.wire_diameter_mm, 2000 * m.wire_radius);
+    VERIFY_CLOSE(sheet.boom, boom, kTolerance);
+    VERIFY_CLOSE(sheet.quarter_wave_section, quarter_wave, kTolerance);
+    VERIFY_CLOSE(sheet.wire_diameter_mm, 2000 * m.design.radius, kTolerance);
     QCOMPARE(sheet.gauge.gauge, gauge);
     QCOMPARE(int(sheet.gauge.fit), int(WireGauge::Fit::InTable));
     // The feed sits in the middle of the driven loop's top side.
-    VERIFY_CLOSE(sheet.feed_offset, driven.at(0) / 2);
-    VERIFY_CLOSE(sheet.wavelength, 300 / m.f);
-    VERIFY_CLOSE(sheet.spacing_wl, boom / (300 / m.f));
+    VERIFY_CLOSE(sheet.feed_offset, driven.at(0) / 2, kTolerance);
+    VERIFY_CLOSE(sheet.wavelength, 300 / m.design.frequency, kTolerance);
+    VERIFY_CLOSE(sheet.spacing_wl, boom / (300 / m.design.frequency), kTolerance);
 }
 
 void BuildSheetTest::feedMatching_data()
@@ -178,12 +173,12 @@ void BuildSheetTest::feedMatching()
     QVERIFY(result.sheet->feed);
     const FeedMatch& feed = *result.sheet->feed;
     QCOMPARE(feed.impedance, Z(r, x));
-    VERIFY_CLOSE(feed.swr_50, swr50);
-    VERIFY_CLOSE(feed.swr_75, swr75);
+    VERIFY_CLOSE(feed.swr_50, swr50, kTolerance);
+    VERIFY_CLOSE(feed.swr_75, swr75, kTolerance);
     QVERIFY(feed.through_section);
-    VERIFY_CLOSE(feed.through_section->real(), through_r);
-    VERIFY_CLOSE(feed.through_section->imag(), through_x);
-    VERIFY_CLOSE(feed.through_section_swr_50, through_swr50);
+    VERIFY_CLOSE(feed.through_section->real(), through_r, kTolerance);
+    VERIFY_CLOSE(feed.through_section->imag(), through_x, kTolerance);
+    VERIFY_CLOSE(feed.through_section_swr_50, through_swr50, kTolerance);
 }
 
 void BuildSheetTest::unusableInputs_data()
@@ -200,21 +195,22 @@ void BuildSheetTest::unusableInputs_data()
         return m;
     };
     const SheetOptions defaults;
-    QTest::newRow("driven half side 0") << with([](SheetModel& m) { m.l = 0; }) << defaults
+    QTest::newRow("driven half side 0") << with([](SheetModel& m) { m.design.driven = 0; }) << defaults
                                         << "The driven loop's half side must be above 0 m.";
-    QTest::newRow("second half side negative")
-        << with([](SheetModel& m) { m.lp = -1; }) << defaults << "The second loop's half side must be above 0 m.";
-    QTest::newRow("radius 0") << with([](SheetModel& m) { m.wire_radius = 0; }) << defaults
+    QTest::newRow("second half side negative") << with([](SheetModel& m) { m.design.second = -1; }) << defaults
+                                               << "The second loop's half side must be above 0 m.";
+    QTest::newRow("radius 0") << with([](SheetModel& m) { m.design.radius = 0; }) << defaults
                               << "The wire radius must be above 0 m.";
-    QTest::newRow("radius negative") << with([](SheetModel& m) { m.wire_radius = -0.001; }) << defaults
+    QTest::newRow("radius negative") << with([](SheetModel& m) { m.design.radius = -0.001; }) << defaults
                                      << "The wire radius must be above 0 m.";
-    QTest::newRow("frequency 0") << with([](SheetModel& m) { m.f = 0; }) << defaults
+    QTest::newRow("frequency 0") << with([](SheetModel& m) { m.design.frequency = 0; }) << defaults
                                  << "The frequency must be above 0 MHz.";
-    QTest::newRow("spacing 0") << with([](SheetModel& m) { m.s = 0; }) << defaults << "The spacing must be above 0 m.";
-    QTest::newRow("infinite frequency") << with([&](SheetModel& m) { m.f = inf; }) << defaults
+    QTest::newRow("spacing 0") << with([](SheetModel& m) { m.design.spacing = 0; }) << defaults
+                               << "The spacing must be above 0 m.";
+    QTest::newRow("infinite frequency") << with([&](SheetModel& m) { m.design.frequency = inf; }) << defaults
                                         << "The frequency is not a finite number.";
-    QTest::newRow("half side not a number")
-        << with([&](SheetModel& m) { m.l = nan; }) << defaults << "The driven loop's half side is not a finite number.";
+    QTest::newRow("half side not a number") << with([&](SheetModel& m) { m.design.driven = nan; }) << defaults
+                                            << "The driven loop's half side is not a finite number.";
     QTest::newRow("impedance not a number") << with([&](SheetModel& m) { m.feed_impedance = Z(nan, 0); }) << defaults
                                             << "The last feed impedance is not a finite number.";
     QTest::newRow("cable VF 0") << good << options(0.1, 0, 75, 0, 1)
@@ -280,12 +276,12 @@ void BuildSheetTest::modelFromBoxes()
     const Box order[] = {Box::Text9, Box::Text12, Box::Text5, Box::Text6, Box::Text7, Box::Text3, Box::Text4};
     for (int i = 0; i < 7; ++i)
         boxes.set_text(order[i], texts[i]);
-    const SheetModel m = sheet_model_from_boxes(boxes);
-    QCOMPARE(m.f, read[0]);
-    QCOMPARE(m.wire_radius, read[1]);
-    QCOMPARE(m.l, read[2]);
-    QCOMPARE(m.lp, read[3]);
-    QCOMPARE(m.s, read[4]);
+    const SheetModel m{design_from_boxes(boxes), feed_from_boxes(boxes)};
+    QCOMPARE(m.design.frequency, read[0]);
+    QCOMPARE(m.design.radius, read[1]);
+    QCOMPARE(m.design.driven, read[2]);
+    QCOMPARE(m.design.second, read[3]);
+    QCOMPARE(m.design.spacing, read[4]);
     QCOMPARE(bool(m.feed_impedance), has_impedance);
     if (has_impedance)
         QCOMPARE(*m.feed_impedance, Z(texts[5].toDouble(), texts[6].toDouble()));
@@ -317,6 +313,8 @@ void BuildSheetTest::sheetTextInEitherUnits()
     const QList<SheetSection> imperial = sheet_sections(m, o, sheet, LengthUnits::FeetInches);
     QCOMPARE(find(imperial, "Driven loop", "Perimeter"), QStringLiteral("70′ 0″"));
     QCOMPARE(find(imperial, "Reflector", "Perimeter"), QStringLiteral("73′ 10 7/8″"));
+    // 3.495813 m = 137.630 in, 11 ft 5 5/8 in (by 300 / f it read 137.725 in, 11 ft 5 3/4 in).
+    QCOMPARE(find(imperial, "Feed", "Quarter-wave section"), QStringLiteral("11′ 5 5/8″"));
     // The wire and the frequency keep their own units.
     QCOMPARE(find(imperial, "Wire", "Diameter"), QStringLiteral("2.00 mm"));
     QCOMPARE(find(imperial, "Model", "Frequency"), QStringLiteral("14.15 MHz"));
@@ -331,8 +329,17 @@ void BuildSheetTest::sheetTextInEitherUnits()
     no_run.feed_impedance.reset();
     const BuildSheet without = *compute_build_sheet(no_run, o).sheet;
     QVERIFY(!without.feed);
-    QVERIFY(find(sheet_sections(no_run, o, without, LengthUnits::Metres), "Feed", "Feed impedance")
-                .contains(QStringLiteral("Run once")));
+    QCOMPARE(find(sheet_sections(no_run, o, without, LengthUnits::Metres), "Feed", "Feed impedance"),
+             QStringLiteral("None yet: run the solver (Run once) for it"));
+
+    // Figures of an earlier model are not shown beside these lengths, and the sheet says why.
+    SheetModel earlier = no_run;
+    earlier.feed_of_earlier_model = true;
+    const BuildSheet stale = *compute_build_sheet(earlier, o).sheet;
+    QVERIFY(!stale.feed);
+    QCOMPARE(find(sheet_sections(earlier, o, stale, LengthUnits::Metres), "Feed", "Feed impedance"),
+             QStringLiteral("None for these dimensions: the last solver run was of an earlier model. Run the solver "
+                            "(Run once) for them"));
 }
 
 QTEST_APPLESS_MAIN(BuildSheetTest)

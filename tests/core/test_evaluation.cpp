@@ -1,7 +1,7 @@
-#include "model/basic_commands.h"
-#include "model/command_error.h"
+#include "base/command_error.h"
+#include "commands/basic_commands.h"
+#include "evaluation/solver_run.h"
 #include "nec/solver_locator.h"
-#include "nec/solver_run.h"
 #include "scoped_env.h"
 #include "test_support.h"
 

@@ -1,5 +1,5 @@
-#include "model/command_error.h"
-#include "nec/input_deck.h"
+#include "base/command_error.h"
+#include "evaluation/input_deck.h"
 #include "test_support.h"
 
 #include <QtTest>

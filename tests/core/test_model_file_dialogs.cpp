@@ -1,7 +1,7 @@
+#include "evaluation/input_deck.h"
 #include "files/open_file.h"
 #include "files/save_file.h"
 #include "model_file_testing.h"
-#include "nec/input_deck.h"
 #include "test_support.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
+#include "evaluation/input_deck.h"
 #include "files/load_file_lines.h"
 #include "files/open_file.h"
 #include "files/save_file.h"
-#include "model/command_error.h"
+#include "base/command_error.h"
 #include "model_file_testing.h"
-#include "nec/input_deck.h"
 #include "test_support.h"
 
 #include <QDir>

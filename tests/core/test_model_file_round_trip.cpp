@@ -1,8 +1,8 @@
+#include "evaluation/input_deck.h"
+#include "evaluation/report_reader.h"
 #include "files/open_file.h"
 #include "files/save_file.h"
 #include "model_file_testing.h"
-#include "nec/input_deck.h"
-#include "nec/report_reader.h"
 #include "test_support.h"
 
 #include <QProcess>

@@ -1,5 +1,5 @@
+#include "base/command_error.h"
 #include "files/save_file.h"
-#include "model/command_error.h"
 #include "model_file_testing.h"
 #include "test_support.h"
 #include "unwritable_files.h"

@@ -1,6 +1,7 @@
-#include "model/number_forms.h"
+#include "base/number_forms.h"
 
 #include <QtTest>
+#include <cmath>
 
 class NumberFormsTest : public QObject {
     Q_OBJECT
@@ -44,6 +45,14 @@ void NumberFormsTest::numberFromText_data()
     QTest::newRow("3m") << "3m" << 3.0;
     QTest::newRow("deck field") << " 13.2677067137809 " << 13.2677067137809;
     QTest::newRow("underflow") << "1e-999" << 0.0;
+    // Too large or too small by the number's own magnitude, whatever text follows it.
+    QTest::newRow("overflow before a minus") << "1e999-3" << HUGE_VAL;
+    QTest::newRow("negative overflow before a minus") << "-1e999-3" << -HUGE_VAL;
+    QTest::newRow("overflow with a long mantissa and a negative exponent")
+        << "1" + QString(400, '0') + "e-10" << HUGE_VAL;
+    QTest::newRow("underflow without an exponent") << "0." + QString(400, '0') + "1" << 0.0;
+    QTest::newRow("underflow with a long mantissa and a positive exponent")
+        << "0." + QString(400, '0') + "1e+10" << 0.0;
 }
 
 void NumberFormsTest::numberFromText()

@@ -1,6 +1,6 @@
-#include "model/basic_commands.h"
-#include "optimize/optimising_commands.h"
-#include "optimize/reactance_tuning.h"
+#include "commands/basic_commands.h"
+#include "commands/optimising_commands.h"
+#include "commands/reactance_tuning.h"
 #include "test_support.h"
 
 #include <QtTest>

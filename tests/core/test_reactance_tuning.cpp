@@ -1,6 +1,6 @@
-#include "model/command_error.h"
-#include "model/number_forms.h"
-#include "optimize/reactance_tuning.h"
+#include "base/command_error.h"
+#include "base/number_forms.h"
+#include "commands/reactance_tuning.h"
 #include "search_trace.h"
 #include "test_support.h"
 

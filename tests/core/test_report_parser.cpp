@@ -68,6 +68,9 @@ private slots:
     void nonFiniteValuesStayNonFinite();
     void reportCutInsideABlock();
     void impedanceTableWithoutFrequencyLine();
+    void structuresOfAReport_data();
+    void structuresOfAReport();
+    void structuresOfAReportCutShort();
 };
 
 void ReportParserTest::nec2ppSweepFixture()
@@ -240,6 +243,72 @@ void ReportParserTest::impedanceTableWithoutFrequencyLine()
     QCOMPARE(blocks[1].reactance, 10.0);
     QCOMPARE(gain_at(blocks[0].tables[0], 90, 180), 2.0);
     QCOMPARE(gain_at(blocks[1].tables[0], 90, 0), 3.0);
+}
+
+void ReportParserTest::structuresOfAReport_data()
+{
+    QTest::addColumn<QString>("report"); // a fixture, or empty: nec2c run now
+    QTest::addColumn<QList<double>>("expected");
+    // Per structure, at 14.0 and 14.35 MHz: resistance, reactance, gain at
+    // phi 0 and at phi 180. tests/fixtures/README.md gives their rows.
+    const QList<double> nec2c{82.224, -36.266, -6.92, 7.69, 152.32, 17.795,  -9.84, 6.66,  // structure 1
+                              150.64, -52.841, -4.40, 6.14, 170.36, -20.548, -1.64, 5.56,  // structure 2
+                              56.269, -110.41, 5.20,  1.51, 45.876, -32.704, 6.00,  1.14}; // structure 3
+    QTest::newRow("nec2c fixture") << QString("report-nec2c-structures-14.0-14.35.txt") << nec2c;
+    QTest::newRow("nec2c written now") << QString() << nec2c;
+}
+
+void ReportParserTest::structuresOfAReport()
+{
+    QFETCH(QString, report);
+    QFETCH(QList<double>, expected);
+    QTemporaryDir dir;
+    if (report.isEmpty() && real_solver().isEmpty())
+        QFAIL("nec2c is not installed");
+    const QByteArray text =
+        report.isEmpty() ? run_nec2c("deck-structures-14.0-14.35.txt", dir) : read_file(fixture_path(report));
+    const QList<QByteArray> parts = split_structures(text);
+    QCOMPARE(parts.size(), 3);
+    QCOMPARE(parts.join(), text); // nothing lost, nothing doubled
+    for (int s = 0; s < 3; ++s) {
+        const QList<FrequencyBlock> blocks = parse_report(parts[s]);
+        QCOMPARE(blocks.size(), 3);
+        const double frequencies[] = {14.0, 14.175, 14.35};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(blocks[i].frequency, frequencies[i]);
+            QVERIFY(blocks[i].has_feed);
+            QCOMPARE(blocks[i].tables.size(), 1);
+        }
+        for (int k = 0; k < 2; ++k) {
+            const FrequencyBlock& b = blocks[2 * k];
+            const double* e = &expected[8 * s + 4 * k];
+            QCOMPARE(b.resistance, e[0]);
+            QCOMPARE(b.reactance, e[1]);
+            QCOMPARE(gain_at(b.tables[0], 90, 0), e[2]);
+            QCOMPARE(gain_at(b.tables[0], 90, 180), e[3]);
+        }
+    }
+}
+
+void ReportParserTest::structuresOfAReportCutShort()
+{
+    const QByteArray text = read_file(fixture_path("report-nec2c-structures-14.0-14.35.txt"));
+    // Cut in the second structure's second frequency: two parts, the second
+    // with one whole block and one without its gains.
+    const qsizetype second_heading =
+        text.indexOf("STRUCTURE SPECIFICATION", text.indexOf("STRUCTURE SPECIFICATION") + 1);
+    const qsizetype cut = text.indexOf("RADIATION PATTERNS", text.indexOf("FREQUENCY : 1.4175E+01", second_heading));
+    const QList<QByteArray> parts = split_structures(text.left(cut));
+    QCOMPARE(parts.size(), 2);
+    const QList<FrequencyBlock> second = parse_report(parts[1]);
+    QCOMPARE(second.size(), 2);
+    QCOMPARE(second[0].tables.size(), 1);
+    QVERIFY(second[1].has_feed);
+    QVERIFY(second[1].tables.isEmpty());
+    // A report of one structure (no heading at all, or one) is one part; nothing is none.
+    QCOMPARE(split_structures(small_report("5.0E+01", "0.0E+00", "1.00", "2.00")).size(), 1);
+    QCOMPARE(split_structures(read_file(fixture_path("report-nec2pp-14.15.txt"))).size(), 1);
+    QVERIFY(split_structures(QByteArray()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(ReportParserTest)

@@ -1,4 +1,4 @@
-#include "nec/report_reader.h"
+#include "evaluation/report_reader.h"
 #include "test_support.h"
 
 #include <QtTest>

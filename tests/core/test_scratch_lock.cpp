@@ -1,8 +1,9 @@
-#include "model/basic_commands.h"
-#include "model/command_error.h"
+#include "base/command_error.h"
+#include "commands/basic_commands.h"
+#include "evaluation/scratch_lock.h"
+#include "evaluation/solver_run.h"
 #include "model/session_start.h"
-#include "nec/scratch_lock.h"
-#include "nec/solver_run.h"
+#include "scoped_env.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -111,20 +112,26 @@ void ScratchLockTest::lockOfADeadCopyIsTakenOver()
 
 void ScratchLockTest::twoProcessesInOneFolder()
 {
-    QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
-    QTemporaryDir shared, lone, slow_bin;
-    // The first copy's solver is nec2c a little slowed down, found on its PATH.
-    QVERIFY(write_executable(QDir(slow_bin.path()).filePath("nec2c"),
-                             "#!/bin/sh\nsleep 0.03\nexec '" + real_solver().toUtf8() + "' \"$@\"\n"));
+    // The lock is plumbing: the copies run the stand-in solver, found as nec2c
+    // on their PATH (the first copy's a little slowed down), with gains that
+    // make the result depend on the second loop: front-to-back is best at 3.2.
+    const ScopedEnv f("FAKE_FGAIN", "7,3.3,1");
+    const ScopedEnv r("FAKE_RGAIN", "-20,3.0,-0.5");
+    QTemporaryDir shared, lone, slow_bin, bin;
+    QVERIFY(write_slowed_solver(QDir(slow_bin.path()).filePath("nec2c"), 0.03, fake_solver()));
+    QVERIFY(write_slowed_solver(QDir(bin.path()).filePath("nec2c"), 0, fake_solver()));
     QProcessEnvironment slow_env = QProcessEnvironment::systemEnvironment();
     slow_env.insert("PATH", slow_bin.path() + ":" + slow_env.value("PATH"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", bin.path() + ":" + env.value("PATH"));
 
     QProcess first, second, alone;
     start_command(first, shared.path(), {"fb-ref-all"}, slow_env);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(shared.path()).filePath(kScratchLockFile)), 10000);
 
     // Another design in the same folder while the first runs.
-    start_command(second, shared.path(), {"--frequency", "21.2", "--driven", "1.78", "--spacing", "2", "fb-ref-all"});
+    start_command(second, shared.path(), {"--frequency", "21.2", "--driven", "1.78", "--spacing", "2", "fb-ref-all"},
+                  env);
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitCode(), 1);
     const QString busy = QString::fromLocal8Bit(second.readAllStandardError());
@@ -134,7 +141,7 @@ void ScratchLockTest::twoProcessesInOneFolder()
 
     QVERIFY(first.waitForFinished(60000));
     QCOMPARE(first.exitCode(), 0);
-    start_command(alone, lone.path(), {"fb-ref-all"});
+    start_command(alone, lone.path(), {"fb-ref-all"}, env);
     QVERIFY(alone.waitForFinished(60000));
     QCOMPARE(alone.exitCode(), 0);
     const QByteArray result = first.readAllStandardOutput();

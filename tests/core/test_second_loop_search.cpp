@@ -1,7 +1,7 @@
-#include "model/command_error.h"
-#include "model/number_forms.h"
-#include "optimize/optimising_commands.h"
-#include "optimize/second_loop_search.h"
+#include "base/command_error.h"
+#include "base/number_forms.h"
+#include "commands/optimising_commands.h"
+#include "commands/second_loop_search.h"
 #include "search_trace.h"
 #include "test_support.h"
 

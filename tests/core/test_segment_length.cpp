@@ -42,11 +42,11 @@ void SegmentLengthTest::warning()
     QFETCH(double, l);
     QFETCH(double, lp);
     QFETCH(QString, warning);
-    ModelState m;
-    m.f = f;
-    m.l = l;
-    m.lp = lp;
-    QCOMPARE(segment_warning(m), warning);
+    QuadDesign design;
+    design.frequency = f;
+    design.driven = l;
+    design.second = lp;
+    QCOMPARE(segment_warning(design), warning);
 }
 
 QTEST_GUILESS_MAIN(SegmentLengthTest)

@@ -5,8 +5,7 @@
 //
 //   busy_window SOLVER WORKDIR
 #include "cli/stop_signals.h"
-#include "model/basic_commands.h"
-#include "ui/analysis_menu.h"
+#include "commands/basic_commands.h"
 #include "ui/analysis_window.h"
 #include "ui/main_window.h"
 
@@ -26,7 +25,7 @@ int main(int argc, char** argv)
     quit_on_stop_signals(&app);
     window.show();
 
-    AnalysisWindow* analysis = show_analysis_window(window, window.session());
+    AnalysisWindow* analysis = window.show_analysis();
     analysis->update_analysis();
     std::printf("%s\n", qPrintable(analysis->engine().folder()));
     std::fflush(stdout);

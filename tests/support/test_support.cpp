@@ -62,6 +62,12 @@ bool write_executable(const QString& path, const QByteArray& script)
     return file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
 }
 
+bool write_slowed_solver(const QString& path, double seconds, const QString& solver)
+{
+    const QString wait = seconds > 0 ? QStringLiteral("sleep %1\n").arg(seconds) : QString();
+    return write_executable(path, QStringLiteral("#!/bin/sh\n%1exec '%2' \"$@\"\n").arg(wait, solver).toUtf8());
+}
+
 bool process_alive(qint64 pid)
 {
     // The state follows the command name's closing bracket in /proc/PID/stat.

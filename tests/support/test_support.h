@@ -40,6 +40,12 @@ QString fixture_path(const QString& name);
 // Writes a script and makes it executable by its owner.
 bool write_executable(const QString& path, const QByteArray& script);
 
+// Writes a script that waits that many seconds (not at all at 0), then runs
+// the solver, by default the real nec2c, on its arguments: the solver slowed
+// down, so that things can happen while a run waits for it. Named nec2c in a
+// folder put first on PATH, it is the solver a program finds.
+bool write_slowed_solver(const QString& path, double seconds, const QString& solver = real_solver());
+
 // Whether a process of that id still runs (a zombie counts as ended).
 bool process_alive(qint64 pid);
 

@@ -1,6 +1,5 @@
 #include "analysis/analysis_text.h"
-#include "model/number_forms.h"
-#include "ui/analysis_menu.h"
+#include "base/number_forms.h"
 #include "ui/analysis_window.h"
 #include "window_fixture.h"
 
@@ -78,6 +77,7 @@ class AnalysisWindowTest : public QObject {
 private slots:
     void initTestCase();
     void menuOpensOneNonModalWindow();
+    void followsTheDesignAsItIsTyped();
     void updatePlotsTheSweepAndThePattern();
     void figuresAgreeWithRunOnce();
     void cancelEndsTheSolvers();
@@ -131,6 +131,26 @@ void AnalysisWindowTest::menuOpensOneNonModalWindow()
     // The main window still takes input with it open.
     w.type_into("Text7", "3.2");
     QCOMPARE(w.text("Text7"), QString("3.2"));
+}
+
+void AnalysisWindowTest::followsTheDesignAsItIsTyped()
+{
+    AnalysisFixture a;
+    QSignalSpy designs(&a.window, &MainWindow::designChanged);
+    a.type_into("Text9", "21.2");
+    QVERIFY(!designs.isEmpty());
+    QCOMPARE(designs.last().at(0).value<QuadDesign>().frequency, 21.2);
+    a.type_into("Text6", "2.5"); // smaller than the driven loop
+    QCOMPARE(a.label("labelModel")->text(),
+             QString("Model from the main window: 21.2 MHz, wire radius 0.001 m, half sides 2.668 m (driven) and "
+                     "2.5 m (director), spacing 3 m."));
+    // The range follows the design frequency while it was never typed.
+    QCOMPARE(a.edit("editStart")->text(), QString("20.67"));
+    QCOMPARE(a.edit("editStop")->text(), QString("21.73"));
+    // Update analyses the design shown, not an earlier one.
+    QVERIFY(a.update_and_wait());
+    QCOMPARE(a.analysis->result().model.frequency, 21.2);
+    QCOMPARE(a.analysis->result().model.second, 2.5);
 }
 
 void AnalysisWindowTest::updatePlotsTheSweepAndThePattern()
@@ -212,7 +232,7 @@ void AnalysisWindowTest::figuresAgreeWithRunOnce()
     QVERIFY(a.update_and_wait());
     QCOMPARE(a.edit("editStart")->text(), general_text(14.2 * 0.975));
     const AnalysisResult& r = a.analysis->result();
-    QCOMPARE(r.model.f, 14.2);
+    QCOMPARE(r.model.frequency, 14.2);
     // The same digits as the report's feed row gave Run once.
     QCOMPARE(general_text(r.design.z.real()), resistance);
     QCOMPARE(general_text(r.design.z.imag()), reactance);
@@ -343,7 +363,7 @@ void AnalysisWindowTest::exportsReadBack()
     QCOMPARE(a.requests.last().proposed_name, QString("sweep-14.15MHz.csv"));
     QList<QByteArray> lines = read_file(a.next_export).split('\n');
     QCOMPARE(lines.first(),
-             QByteArray("frequency_Hz,resistance_ohm,reactance_ohm,swr_z0,swr_quarter_wave,"
+             QByteArray("frequency_MHz,resistance_ohm,reactance_ohm,swr_z0,swr_quarter_wave,"
                         "forward_gain_dBi,back_gain_dBi,front_to_back_dB"));
     QCOMPARE(lines.size(), 1 + 41 + 1);
     QCOMPARE(lines.last(), QByteArray());
@@ -351,9 +371,9 @@ void AnalysisWindowTest::exportsReadBack()
         const QList<QByteArray> fields = lines[i].split(',');
         QCOMPARE(fields.size(), 8);
         bool ok = false;
-        const double hz = fields[0].toDouble(&ok);
+        const double mhz = fields[0].toDouble(&ok);
         QVERIFY(ok);
-        QVERIFY(qAbs(hz - a.analysis->result().sweep[i - 1].frequency * 1e6) < 1e-3);
+        QVERIFY(qAbs(mhz - a.analysis->result().sweep[i - 1].frequency) < 1e-9);
         QCOMPARE(fields[1].toDouble(), a.analysis->result().sweep[i - 1].z.real());
     }
 

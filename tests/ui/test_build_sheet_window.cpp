@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -16,6 +17,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -102,6 +104,7 @@ private slots:
     void pdfHoldsThePerimetersShown();
     void pdfThroughTheRealSaveDialog();
     void pdfSaveFailureIsReported();
+    void failureBoxCarriesItsWindowsTitle();
     void printThroughTheRealPrintDialog();
     void everyChoiceAndButtonHasATooltip();
 };
@@ -177,8 +180,8 @@ void BuildSheetWindowTest::showsThePreCalcModel()
     QCOMPARE(shown(sheet, "Wire", "Diameter"), QStringLiteral("2.00 mm"));
     QCOMPARE(shown(sheet, "Wire", "Nearest AWG"), QStringLiteral("12 (2.053 mm)"));
     QCOMPARE(shown(sheet, "Feed", "Feed point"), feed_position_text());
-    // 0.66 x (300 / 14.15) / 4 = 3.498 m.
-    QCOMPARE(shown(sheet, "Feed", "Quarter-wave section"), QStringLiteral("3.498 m (349.8 cm)"));
+    // A cable is cut to the speed of light: 0.66 x (299.792458 / 14.15) / 4 = 3.4958 m, not 3.498 m.
+    QCOMPARE(shown(sheet, "Feed", "Quarter-wave section"), QStringLiteral("3.496 m (349.6 cm)"));
     QVERIFY(shown(sheet, "Feed", "Feed impedance").contains(QStringLiteral("Run once")));
 }
 
@@ -233,6 +236,21 @@ void BuildSheetWindowTest::followsCommands()
     QCOMPARE(shown(sheet, "Feed", "SWR on 50"), QStringLiteral("2.41"));
     QCOMPARE(shown(sheet, "Feed", "SWR on 75"), QStringLiteral("1.61"));
 
+    // A length typed after the run: the figures were of an earlier model and
+    // are not shown beside the new lengths. Run once again brings them back.
+    w.type_into("Text5", QStringLiteral("2.6"));
+    QCOMPARE(shown(sheet, "Feed", "Feed impedance"),
+             QStringLiteral("None for these dimensions: the last solver run was of an earlier model. Run the solver "
+                            "(Run once) for them"));
+    QVERIFY(shown(sheet, "Feed", "SWR on 50").startsWith("(no row"));
+    w.type_into("Text5", QStringLiteral("2.667")); // the model that was run: its figures again
+    QCOMPARE(shown(sheet, "Feed", "Feed impedance (last solver run)"), sheet_impedance_text(z));
+    w.type_into("Text9", QStringLiteral("14.2"));
+    QVERIFY(shown(sheet, "Feed", "Feed impedance").startsWith("None for these dimensions"));
+    w.click("Command4");
+    QCOMPARE(shown(sheet, "Feed", "Feed impedance (last solver run)").isEmpty(), false);
+    QVERIFY(!shown(sheet, "Feed", "Feed impedance (last solver run)").startsWith("(no row"));
+
     // Open clears the results: no impedance any more.
     w.window.session().set_box(Box::Text3, QString());
     QVERIFY(shown(sheet, "Feed", "Feed impedance").contains(QStringLiteral("Run once")));
@@ -258,13 +276,13 @@ void BuildSheetWindowTest::choicesChangeTheSheet_data()
     QTest::newRow("wire velocity factor") << "WireVfBox" << 0.97 << "Driven loop"
                                           << "Perimeter"
                                           << "20.696 m (2069.6 cm)";
-    // 0.80 x (300 / 14.15) / 4 = 4.240283
+    // 0.80 x (299.792458 / 14.15) / 4 = 4.237349
     QTest::newRow("cable velocity factor") << "CableVfBox" << 0.8 << "Feed"
                                            << "Quarter-wave section, Zq 75 Ω, cable VF 0.80"
-                                           << "4.240 m (424.0 cm)";
+                                           << "4.237 m (423.7 cm)";
     QTest::newRow("Zq") << "ZqBox" << 50.0 << "Feed"
                         << "Quarter-wave section, Zq 50 Ω"
-                        << "3.498 m (349.8 cm)";
+                        << "3.496 m (349.6 cm)";
 }
 
 void BuildSheetWindowTest::choicesChangeTheSheet()
@@ -365,6 +383,10 @@ void BuildSheetWindowTest::pdfHoldsThePerimetersShown()
     }
     QVERIFY(text.contains(QStringLiteral("Build sheet: two-element quad for 14.15 MHz")));
     QVERIFY(text.contains(shown(sheet, "Feed", "SWR on 50")));
+    // Text taken from the PDF is plain letters: a search for "Reflector" finds
+    // it, not "Re\uFB02ector" with the fl ligature.
+    QVERIFY2(text.contains(QStringLiteral("Reflector (second loop, larger)")), qPrintable(text));
+    QVERIFY(!text.contains(QChar(0xFB01)) && !text.contains(QChar(0xFB02)));
 }
 
 void BuildSheetWindowTest::pdfThroughTheRealSaveDialog()
@@ -412,6 +434,27 @@ void BuildSheetWindowTest::pdfSaveFailureIsReported()
     sheet->choose_pdf_file = [](const QString&) { return QString(); };
     sheet->save_pdf();
     QVERIFY(failures.isEmpty());
+}
+
+void BuildSheetWindowTest::failureBoxCarriesItsWindowsTitle()
+{
+    WindowFixture w;
+    w.window.show();
+    BuildSheetWindow* sheet = open_sheet(w.window);
+    sheet->choose_pdf_file = [&](const QString&) { return w.dir.filePath(QStringLiteral("no-such-folder/sheet.pdf")); };
+    // The window's own message box, as the user sees it: read and closed
+    // once it is up.
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        }
+    });
+    sheet->save_pdf();
+    QCOMPARE(title, sheet->windowTitle());
+    QVERIFY2(text.startsWith(QStringLiteral("The build sheet could not be saved as ")), qPrintable(text));
 }
 
 void BuildSheetWindowTest::printThroughTheRealPrintDialog()

@@ -1,8 +1,8 @@
 // A command runs to its end before any input is taken: the window repaints
 // and shows progress meanwhile, input made meanwhile is lost, and a failure
 // is shown once the command has ended.
-#include "model/basic_commands.h"
-#include "model/command_error.h"
+#include "base/command_error.h"
+#include "commands/basic_commands.h"
 #include "window_fixture.h"
 
 #include <QMenuBar>

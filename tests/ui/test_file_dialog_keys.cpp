@@ -3,7 +3,6 @@
 // box's suggestion list (a popup window of its own) comes up while typing and
 // must take the keys in turn; Return and Escape must still end the dialog.
 #include "dialog_keys.h"
-#include "ui/analysis_menu.h"
 #include "ui/analysis_window.h"
 #include "window_fixture.h"
 
@@ -114,7 +113,7 @@ void FileDialogKeysTest::typedNameWithSuggestions()
     AnalysisWindow* analysis = nullptr;
     if (analysing) {
         w.use_slow_solver(2);
-        analysis = show_analysis_window(w.window, w.window.session());
+        analysis = w.window.show_analysis();
         analysis->update_analysis();
         QVERIFY(analysis->engine().running());
     }

@@ -1,7 +1,7 @@
 // The main window's boxes, change handlers and its two own commands, driven
 // through the real widgets.
-#include "model/basic_commands.h"
-#include "model/number_forms.h"
+#include "base/number_forms.h"
+#include "commands/basic_commands.h"
 #include "window_fixture.h"
 
 #include <QLabel>

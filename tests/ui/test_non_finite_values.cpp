@@ -1,7 +1,7 @@
 // Values that are not finite numbers, typed into the window or printed by the
 // solver: the command stops with a sentence naming the cause, no deck gets
 // such a value, and no result box shows a number that was not computed.
-#include "model/number_forms.h"
+#include "base/number_forms.h"
 #include "scoped_env.h"
 #include "window_fixture.h"
 

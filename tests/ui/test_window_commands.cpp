@@ -1,14 +1,17 @@
 // The optimising buttons and the File menu, run from the window's own controls.
-#include "model/number_forms.h"
-#include "nec/report_reader.h"
-#include "optimize/optimising_commands.h"
-#include "optimize/reactance_tuning.h"
+#include "base/number_forms.h"
+#include "commands/optimising_commands.h"
+#include "commands/reactance_tuning.h"
+#include "evaluation/report_reader.h"
+#include "scoped_env.h"
 #include "ui/start_up.h"
 #include "window_fixture.h"
 
 #include <QAction>
 #include <QProcess>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -34,13 +37,23 @@ void WindowCommandsTest::optimisingButtons_data()
     QTest::addColumn<CoreCommand>("command"); // what the button must run
     QTest::addColumn<bool>("drivenChanges");
     QTest::addColumn<bool>("secondChanges");
-    QTest::newRow("Optimize X") << "Command7" << CoreCommand(opt_x) << true << false;
-    QTest::newRow("Opt F/B") << "Command2" << CoreCommand(opt_fb) << false << true;
-    QTest::newRow("Opt F/B (dir)") << "Command3" << CoreCommand(opt_fb_dir) << false << true;
-    QTest::newRow("Opt Gain") << "Command5" << CoreCommand(opt_gain) << false << true;
-    QTest::newRow("FB Ref All") << "Command6" << CoreCommand(fb_ref_all) << true << true;
-    QTest::newRow("Gain Ref All") << "Command8" << CoreCommand(gain_ref_all) << true << true;
-    QTest::newRow("FB Dir All") << "Command9" << CoreCommand(fb_dir_all) << true << true;
+    // Optimize X runs nec2c. The others differ only in what they call, told
+    // apart by the stand-in solver, whose gains give each objective its own
+    // best second loop: forward gain at 3.3, front-to-back at 3.2, the
+    // director's at 2.1 (FAKE_FGAIN and FAKE_RGAIN, empty for nec2c).
+    QTest::addColumn<QByteArray>("fgain");
+    QTest::addColumn<QByteArray>("rgain");
+    const QByteArray reflector_f = "7,3.3,1", reflector_r = "-20,3.0,-0.5";
+    const QByteArray director_f = "-10,0,0", director_r = "5,2.1,1";
+    QTest::newRow("Optimize X") << "Command7" << CoreCommand(opt_x) << true << false << QByteArray() << QByteArray();
+    QTest::newRow("Opt F/B") << "Command2" << CoreCommand(opt_fb) << false << true << reflector_f << reflector_r;
+    QTest::newRow("Opt F/B (dir)") << "Command3" << CoreCommand(opt_fb_dir) << false << true << director_f
+                                   << director_r;
+    QTest::newRow("Opt Gain") << "Command5" << CoreCommand(opt_gain) << false << true << reflector_f << reflector_r;
+    QTest::newRow("FB Ref All") << "Command6" << CoreCommand(fb_ref_all) << true << true << reflector_f << reflector_r;
+    QTest::newRow("Gain Ref All") << "Command8" << CoreCommand(gain_ref_all) << true << true << reflector_f
+                                  << reflector_r;
+    QTest::newRow("FB Dir All") << "Command9" << CoreCommand(fb_dir_all) << true << true << director_f << director_r;
 }
 
 void WindowCommandsTest::optimisingButtons()
@@ -49,14 +62,24 @@ void WindowCommandsTest::optimisingButtons()
     QFETCH(CoreCommand, command);
     QFETCH(bool, drivenChanges);
     QFETCH(bool, secondChanges);
+    QFETCH(QByteArray, fgain);
+    QFETCH(QByteArray, rgain);
+    const bool real = fgain.isEmpty();
+    std::optional<ScopedEnv> f, r;
+    if (!real) {
+        f.emplace("FAKE_FGAIN", fgain);
+        r.emplace("FAKE_RGAIN", rgain);
+    }
+    const QString solver = real ? real_solver() : fake_solver();
     WindowFixture w;
+    w.window.session().solver.program = solver;
     w.click("Command1"); // Pre-calc: 2.667, 2.816, 3.001
     const QString driven = w.text("Text5");
     const QString second = w.text("Text6");
 
-    // The same command called directly, with nec2c, on the same boxes.
+    // The same command called directly, with the same solver, on the same boxes.
     TestSession direct;
-    direct.session.solver.program = real_solver();
+    direct.session.solver.program = solver;
     for (Box box : kAllBoxes)
         direct.boxes.set_text(box, w.window.session().box(box));
     command(direct.session);

@@ -1,7 +1,7 @@
 // The main window explains itself: a tooltip with meaning and unit on every
 // box and button, a tint and a "read as" hint where a box's text is not read
 // whole, progress named after the command, and the solver in use.
-#include "model/basic_commands.h"
+#include "commands/basic_commands.h"
 #include "ui/control_tips.h"
 #include "window_fixture.h"
 

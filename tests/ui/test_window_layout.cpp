@@ -141,7 +141,8 @@ void WindowLayoutTest::menus()
     }
     QCOMPARE(titles, QStringList({"File", "Analysis", "Help"}));
     QCOMPARE(items,
-             QStringList({"actionOpenFile=Open File", "actionSaveFile=Save File", "actionBuildSheet=Build Sheet…",
+             QStringList({"actionOpenFile=Open File", "actionSaveFile=Save File", "actionExport=Export…",
+                          "actionBuildSheet=Build Sheet…",
                           "actionSweepPattern=Sweep and Pattern…", "actionAbout=About"}));
 }
 

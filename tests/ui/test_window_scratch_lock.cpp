@@ -1,7 +1,7 @@
 // The window's commands take the scratch-file lock of their folder while they
 // run and let it go when they end; a folder that another copy of the program
 // is working in stops the command with a message.
-#include "nec/scratch_lock.h"
+#include "evaluation/scratch_lock.h"
 #include "window_fixture.h"
 
 #include <QDir>
@@ -30,9 +30,10 @@ void WindowScratchLockTest::lockIsHeldOnlyWhileACommandRuns()
 void WindowScratchLockTest::folderBusyWithAnotherCopy()
 {
     WindowFixture w;
+    // The other copy holds the lock through a whole FB Ref All: the stand-in
+    // solver, slowed down, found as nec2c on its PATH.
     QTemporaryDir slow_bin;
-    QVERIFY(write_executable(QDir(slow_bin.path()).filePath("nec2c"),
-                             "#!/bin/sh\nsleep 0.05\nexec '" + real_solver().toUtf8() + "' \"$@\"\n"));
+    QVERIFY(write_slowed_solver(QDir(slow_bin.path()).filePath("nec2c"), 0.05, fake_solver()));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PATH", slow_bin.path() + ":" + env.value("PATH"));
     QProcess other;

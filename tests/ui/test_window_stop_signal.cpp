@@ -2,8 +2,8 @@
 // the terminal that started it) while a command and an analysis wait for
 // their solvers: every solver's group ends, the analysis's private folder
 // and the scratch files' lock are removed, and the status is the signal's.
+#include "evaluation/scratch_lock.h"
 #include "nec/private_folder.h"
-#include "nec/scratch_lock.h"
 #include "scoped_env.h"
 #include "test_support.h"
 

@@ -46,12 +46,7 @@ struct WindowFixture {
     void use_slow_solver(double seconds = 0.3)
     {
         const QString path = dir.filePath(QStringLiteral("slow-solver"));
-        QFile script(path);
-        script.open(QIODevice::WriteOnly);
-        script.write(
-            QStringLiteral("#!/bin/sh\nsleep %1\nexec '%2' \"$@\"\n").arg(seconds).arg(real_solver()).toUtf8());
-        script.close();
-        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        QVERIFY(write_slowed_solver(path, seconds));
         window.session().solver.program = path;
     }
 

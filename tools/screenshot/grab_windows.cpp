@@ -3,8 +3,7 @@
 // read as 14, the About window, the build sheet in metres and in feet and
 // inches (with its PDF), and the Sweep and Pattern window after an Update.
 // The solver on PATH does the work. Run by tools/screenshot.sh.
-#include "model/basic_commands.h"
-#include "ui/analysis_menu.h"
+#include "commands/basic_commands.h"
 #include "ui/analysis_window.h"
 #include "ui/build_sheet_window.h"
 #include "ui/main_window.h"
@@ -62,7 +61,7 @@ int main(int argc, char** argv)
     std::printf("saved %s\n", qPrintable(pdf));
     sheet.close();
 
-    AnalysisWindow* analysis = show_analysis_window(window, window.session());
+    AnalysisWindow* analysis = window.show_analysis();
     QEventLoop wait;
     QObject::connect(&analysis->engine(), &AnalysisEngine::finished, &wait, &QEventLoop::quit);
     analysis->update_analysis();

@@ -1,0 +1,193 @@
+#include "band/band_design_engine.h"
+
+#include "band/band_runs.h"
+#include "optimize/search.h"
+
+#include <QEventLoop>
+#include <cmath>
+
+namespace {
+
+const QString kBefore = QStringLiteral("before");
+
+bool usable(const QuadDesign& d)
+{
+    for (double v : {d.frequency, d.radius, d.driven, d.second, d.spacing})
+        if (!std::isfinite(v) || v <= 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+BandDesignEngine::BandDesignEngine(QObject* parent) : QObject(parent)
+{
+    connect(&batch_, &SolverBatch::run_finished, this, [this](int index, int, int) { run_finished(index); });
+    connect(&batch_, &SolverBatch::finished, this, &BandDesignEngine::batch_finished);
+}
+
+BandDesignEngine::~BandDesignEngine() = default;
+
+QList<BandProblem> BandDesignEngine::start(const BandInput& input, const std::optional<QuadDesign>& before,
+                                           const SolverSettings& solver, int budget)
+{
+    if (running_)
+        return {{BandField::Low, QStringLiteral("The design for the band is still running.")}};
+    const QList<BandProblem> problems = check_band_input(input);
+    if (!problems.isEmpty())
+        return problems;
+
+    outcome_ = BandDesignOutcome();
+    BandDesignResult& result = outcome_.result;
+    result.input = input;
+    if (before) {
+        result.before = *before;
+        result.has_before = usable(*before);
+        if (!result.has_before)
+            result.before_problem = QStringLiteral("The model in the main window has a length, radius or "
+                                                   "frequency that is not above 0, so it was not evaluated.");
+    }
+    progress_ = BandProgress();
+    progress_.goal = input.goal;
+    progress_.budget = budget;
+    best_score_ = Score();
+    solver_ = solver;
+    search_ = std::make_unique<Search>(band_search_options(input, budget));
+    running_ = true;
+    cancel_asked_ = false;
+    before_runs_ = result.has_before;
+    // finished() never comes from inside start().
+    QMetaObject::invokeMethod(this, &BandDesignEngine::next_batch, Qt::QueuedConnection);
+    return {};
+}
+
+void BandDesignEngine::cancel()
+{
+    if (!running_)
+        return;
+    cancel_asked_ = true;
+    if (batch_.running())
+        batch_.cancel();
+}
+
+void BandDesignEngine::next_batch()
+{
+    if (cancel_asked_)
+        return finish(BandDesignOutcome::State::Cancelled);
+    const std::vector<Point> points = search_->ask();
+    if (points.empty())
+        return finish(BandDesignOutcome::State::Done);
+    const BandInput& input = outcome_.result.input;
+    candidates_.clear();
+    for (const Point& p : points)
+        candidates_ << design_at(p, input);
+    sizes_ = run_sizes(int(candidates_.size()));
+    QList<BatchDeck> decks = candidate_decks(candidates_, sizes_, input);
+    if (before_runs_)
+        decks.append({kBefore, band_deck(outcome_.result.before, input)});
+    outcome_.result.solver_runs += int(decks.size());
+    batch_.start(decks, solver_, 2, QStringLiteral("band-design"));
+}
+
+void BandDesignEngine::run_finished(int index)
+{
+    if (index >= sizes_.size())
+        return; // the model before
+    progress_.candidates += sizes_[index];
+    emit progress(progress_);
+}
+
+QString BandDesignEngine::read_runs()
+{
+    const BandInput& input = outcome_.result.input;
+    const QList<DeckRun>& runs = batch_.runs();
+    std::vector<Score> scores;
+    qsizetype first = 0;
+    for (qsizetype r = 0; r < sizes_.size(); ++r) {
+        const QList<QuadDesign> designs = candidates_.mid(first, sizes_[r]);
+        first += sizes_[r];
+        QString problem;
+        const QList<BandFigures> figures = read_run(runs[r], designs, input, batch_.solver(), problem);
+        if (!problem.isEmpty())
+            return problem;
+        for (qsizetype i = 0; i < figures.size(); ++i) {
+            const Score score = band_score(figures[i], input);
+            scores.push_back(score);
+            if (!progress_.has_best || better(score, best_score_)) {
+                best_score_ = score;
+                progress_.has_best = true;
+                progress_.best = figures[i];
+                progress_.best_meets_limits = meets_limits(figures[i], input);
+                outcome_.result.design = designs[i];
+            }
+        }
+    }
+    if (before_runs_) {
+        BandDesignResult& result = outcome_.result;
+        const QList<BandFigures> figures =
+            read_run(runs.back(), {result.before}, input, batch_.solver(), result.before_problem);
+        if (!figures.isEmpty())
+            result.before_figures = figures.front();
+        before_runs_ = false;
+    }
+    search_->tell(scores);
+    return {};
+}
+
+void BandDesignEngine::batch_finished()
+{
+    if (!running_)
+        return;
+    switch (batch_.state()) {
+    case SolverBatch::State::Cancelled: return finish(BandDesignOutcome::State::Cancelled);
+    case SolverBatch::State::Failed: return finish(BandDesignOutcome::State::Failed, batch_.error());
+    case SolverBatch::State::Done: break;
+    }
+    const QString problem = read_runs();
+    if (!problem.isEmpty())
+        return finish(BandDesignOutcome::State::Failed, problem);
+    emit progress(progress_);
+    // The next batch starts from the event loop, not from inside the batch's own signal.
+    QMetaObject::invokeMethod(this, &BandDesignEngine::next_batch, Qt::QueuedConnection);
+}
+
+void BandDesignEngine::finish(BandDesignOutcome::State state, const QString& error)
+{
+    BandDesignResult& result = outcome_.result;
+    result.candidates = search_->evaluations();
+    result.budget_spent = search_->budget_spent();
+    result.figures = progress_.best;
+    result.meets_limits = progress_.best_meets_limits;
+    if (state == BandDesignOutcome::State::Done && !progress_.best.computed)
+        state = BandDesignOutcome::State::Failed;
+    outcome_.state = state;
+    outcome_.error = error;
+    if (state == BandDesignOutcome::State::Failed && error.isEmpty())
+        outcome_.error = QStringLiteral("No design for the band could be computed: the solver gave no finite "
+                                        "numbers for any of the %1 designs tried.")
+                             .arg(result.candidates);
+    running_ = false;
+    search_.reset();
+    emit finished();
+}
+
+BandDesignOutcome run_band_design(const BandInput& input, const std::optional<QuadDesign>& before,
+                                  const SolverSettings& solver, int budget,
+                                  const std::function<void(const BandProgress&)>& progress)
+{
+    BandDesignEngine engine;
+    QEventLoop loop;
+    QObject::connect(&engine, &BandDesignEngine::finished, &loop, &QEventLoop::quit);
+    if (progress)
+        QObject::connect(&engine, &BandDesignEngine::progress, &loop, progress);
+    const QList<BandProblem> problems = engine.start(input, before, solver, budget);
+    if (!problems.isEmpty()) {
+        BandDesignOutcome outcome;
+        outcome.state = BandDesignOutcome::State::Failed;
+        outcome.error = band_problems_text(problems);
+        return outcome;
+    }
+    if (engine.running())
+        loop.exec();
+    return engine.outcome();
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "band/band_figures.h"
+#include "band/band_space.h"
+#include "nec/solver_batch.h"
+
+#include <QObject>
+#include <memory>
+#include <optional>
+
+class Search;
+
+struct BandDesignResult {
+    BandInput input;
+    QuadDesign design; // the best design found, lengths to the millimetre
+    BandFigures figures;
+    bool meets_limits = false; // else it is the closest design, and figures say by how much it misses
+    bool has_before = false;   // the model the user had was evaluated too
+    QuadDesign before;
+    BandFigures before_figures;
+    QString before_problem; // why the model before has no figures, when it has none
+    int candidates = 0;     // designs evaluated
+    int solver_runs = 0;
+    bool budget_spent = false; // the search ended on its budget rather than converged
+};
+
+struct BandDesignOutcome {
+    enum class State { Done, Failed, Cancelled };
+    State state = State::Done;
+    QString error; // the sentence when Failed
+    BandDesignResult result;
+};
+
+// Where a search stands, for its progress line.
+struct BandProgress {
+    BandGoal goal = BandGoal::FrontToBack;
+    int candidates = 0; // tried so far
+    int budget = 0;
+    bool has_best = false;
+    bool best_meets_limits = false;
+    BandFigures best;
+};
+
+// Designs for a band without a window: the search over the three lengths
+// (band_space.h), each batch of candidates several to a solver run, two runs
+// at once, through a SolverBatch in a private temporary folder of its own
+// (the working folder's i.txt and o.txt are never touched). Driven by the
+// solver runs' own signals: start() returns at once, the window stays
+// responsive, finished() follows once, whatever the end. No thread and no
+// event loop of its own.
+class BandDesignEngine : public QObject {
+    Q_OBJECT
+public:
+    explicit BandDesignEngine(QObject* parent = nullptr);
+    ~BandDesignEngine() override; // runs still going are ended with their groups
+
+    // Checks the input; with problems nothing runs and they are returned.
+    // `before`, when given, is the model the user had: it is evaluated over
+    // the band too, in a run of its own, for the comparison (a failure there
+    // leaves it without figures and does not stop the design).
+    QList<BandProblem> start(const BandInput& input, const std::optional<QuadDesign>& before = std::nullopt,
+                             const SolverSettings& solver = SolverSettings(), int budget = kBandBudget);
+
+    // Ends every solver run and its process group; finished() follows.
+    void cancel();
+
+    bool running() const { return running_; }
+    const BandDesignOutcome& outcome() const { return outcome_; }
+
+    // While running: the private folder of the current runs and the solver processes' ids.
+    QString folder() const { return batch_.folder(); }
+    QList<qint64> solver_process_ids() const { return batch_.solver_process_ids(); }
+
+signals:
+    void progress(const BandProgress& progress);
+    void finished();
+
+private:
+    void next_batch();
+    void run_finished(int index);
+    void batch_finished();
+    QString read_runs();
+    void finish(BandDesignOutcome::State state, const QString& error = QString());
+
+    bool running_ = false;
+    bool cancel_asked_ = false;
+    SolverSettings solver_;
+    BandDesignOutcome outcome_;
+    BandProgress progress_;
+    Score best_score_;
+    std::unique_ptr<Search> search_;
+    QList<QuadDesign> candidates_; // of the batch that runs, in order
+    QList<int> sizes_;             // candidates per run
+    bool before_runs_ = false;     // the batch has the "before" run after the candidates' runs
+    SolverBatch batch_;
+};
+
+// Runs a design and waits for its end in an event loop of its own, for a
+// program without a window (the command line). Input problems come back as a
+// failure naming them. `progress` sees every progress report.
+BandDesignOutcome run_band_design(const BandInput& input, const std::optional<QuadDesign>& before = std::nullopt,
+                                  const SolverSettings& solver = SolverSettings(), int budget = kBandBudget,
+                                  const std::function<void(const BandProgress&)>& progress = {});

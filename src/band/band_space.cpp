@@ -1,0 +1,68 @@
+#include "band/band_space.h"
+
+#include "base/number_forms.h"
+#include "design/precalc.h"
+
+namespace {
+
+constexpr double kDirectorRatio = 0.95;
+
+double millimetres(double metres)
+{
+    return pattern_rounded(metres, u"###.000");
+}
+
+double wavelength(const BandInput& input)
+{
+    return 300 / input.centre();
+}
+
+} // namespace
+
+BandSpace band_space(const BandInput& input)
+{
+    if (input.director)
+        return {{0.115, 0.85, 0.08}, {0.140, 0.99, 0.25}};
+    return {{0.115, 1.00, 0.08}, {0.140, 1.15, 0.25}};
+}
+
+QuadDesign design_at(const Point& point, const BandInput& input)
+{
+    const double lambda = wavelength(input);
+    QuadDesign d;
+    d.frequency = input.centre();
+    d.radius = input.radius;
+    d.driven = millimetres(point[0] * lambda);
+    d.second = millimetres(point[1] * point[0] * lambda);
+    d.spacing = millimetres(point[2] * lambda);
+    return d;
+}
+
+Point point_of(const QuadDesign& design, const BandInput& input)
+{
+    const double lambda = wavelength(input);
+    return {design.driven / lambda, design.second / design.driven, design.spacing / lambda};
+}
+
+QuadDesign band_start(const BandInput& input)
+{
+    QuadDesign d = precalc_design(input.centre(), input.radius);
+    if (input.director)
+        d.second = millimetres(kDirectorRatio * d.driven);
+    return d;
+}
+
+SearchOptions band_search_options(const BandInput& input, int budget)
+{
+    const BandSpace space = band_space(input);
+    SearchOptions options;
+    options.low = space.low;
+    options.high = space.high;
+    options.seeds = {point_of(band_start(input), input)};
+    options.grid = 5;
+    options.local_searches = 3;
+    options.step = 0.1;
+    options.tolerance = 2e-3;
+    options.budget = budget;
+    return options;
+}

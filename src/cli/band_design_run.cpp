@@ -1,0 +1,43 @@
+#include "cli/band_design_run.h"
+
+#include "band/band_text.h"
+#include "base/command_error.h"
+#include "base/number_forms.h"
+#include "cli/model_setup.h"
+#include "model/design_boxes.h"
+#include "model/session_start.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+BandDesignRunOutcome run_design_band_request(const CommandRequest& request,
+                                             const std::function<void(const QString&)>& progress)
+{
+    BandDesignRunOutcome outcome;
+    if (!QFileInfo(request.workdir).isDir()) {
+        outcome.failure =
+            QStringLiteral("The working folder %1 does not exist.").arg(QDir::toNativeSeparators(request.workdir));
+        return outcome;
+    }
+    HeadlessSession host(request.workdir);
+    try {
+        set_up_model(host.session, request);
+    } catch (const CommandError& error) {
+        outcome.failure = error.message();
+        return outcome;
+    }
+    const QuadDesign before = design_from_boxes(host.session.boxes);
+    const BandOptionTexts& texts = request.band;
+    const BandInput input = band_input_of(texts, strict_number(texts.low.value_or(QString())).value_or(0),
+                                          strict_number(texts.high.value_or(QString())).value_or(0), before.radius);
+    const BandDesignOutcome ran = run_band_design(
+        input, before, SolverSettings(), texts.budget > 0 ? texts.budget : kBandBudget, [&](const BandProgress& p) {
+            if (progress)
+                progress(band_progress_text(p));
+        });
+    if (ran.state == BandDesignOutcome::State::Done)
+        outcome.result = ran.result;
+    else
+        outcome.failure = ran.error.isEmpty() ? QStringLiteral("The design for the band was stopped.") : ran.error;
+    return outcome;
+}

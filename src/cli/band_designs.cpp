@@ -1,0 +1,170 @@
+#include "cli/band_designs.h"
+
+#include "band/band_text.h"
+#include "base/number_forms.h"
+#include "cli/csv.h"
+#include "cli/result_fields.h"
+#include "cli/stop_signals.h"
+#include "model/boxes.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QStringList header()
+{
+    return {"band",        "low",          "high",       "driven",
+            "second",      "spacing",      "lowest_fb",  "lowest_gain",
+            "highest_swr", "meets_limits", "candidates", QString::fromLatin1(kSolverRunsKey)};
+}
+
+QStringList cells_of(const BandDesignRow& row)
+{
+    const BandDesignResult& r = *row.result;
+    const BandFigures& f = r.figures;
+    return {row.band.name,
+            QString::number(row.band.low, 'f', 3),
+            QString::number(row.band.high, 'f', 3),
+            general_text(r.design.driven),
+            general_text(r.design.second),
+            general_text(r.design.spacing),
+            two_decimals(f.lowest_fb),
+            two_decimals(f.lowest_gain),
+            band_swr_text(f.highest_swr),
+            r.meets_limits ? QStringLiteral("yes") : QStringLiteral("no"),
+            QString::number(r.candidates),
+            QString::number(r.solver_runs)};
+}
+
+} // namespace
+
+BandDesignsOutcome run_band_designs(const BandsRequest& request, const std::function<void(int)>& progress)
+{
+    BandDesignsOutcome outcome;
+    const double radius = number_from_text(request.radius.value_or(initial_box_text(Box::Text12)));
+    for (const QString& f : request.frequencies) {
+        BandDesignRow row;
+        row.frequency = f;
+        if (const BandPreset* preset = preset_holding(strict_number(f).value_or(0)))
+            row.band = *preset;
+        outcome.rows.push_back(row);
+    }
+
+    QEventLoop loop;
+    std::vector<std::unique_ptr<BandDesignEngine>> engines(outcome.rows.size());
+    size_t next = 0;
+    int running = 0, done = 0;
+    bool stopping = false;
+    std::function<void()> start_more = [&] {
+        while (!stopping && running < request.jobs && next < outcome.rows.size()) {
+            const size_t i = next++;
+            BandDesignRow& row = outcome.rows[i];
+            const BandInput input = band_input_of(request.band, row.band.low, row.band.high, radius);
+            engines[i] = std::make_unique<BandDesignEngine>();
+            BandDesignEngine* engine = engines[i].get();
+            QObject::connect(engine, &BandDesignEngine::finished, &loop, [&, i, engine] {
+                const BandDesignOutcome& ran = engine->outcome();
+                if (ran.state == BandDesignOutcome::State::Done)
+                    outcome.rows[i].result = ran.result;
+                else
+                    outcome.rows[i].failure =
+                        ran.error.isEmpty() ? QStringLiteral("The design for this band was stopped.") : ran.error;
+                --running;
+                ++done;
+                if (progress)
+                    progress(done);
+                start_more();
+            });
+            const QList<BandProblem> problems = engine->start(
+                input, std::nullopt, SolverSettings(), request.band.budget > 0 ? request.band.budget : kBandBudget);
+            if (!problems.isEmpty()) {
+                row.failure = band_problems_text(problems);
+                ++done;
+                continue;
+            }
+            ++running;
+        }
+        if (running == 0)
+            loop.quit();
+    };
+
+    StopSignals stop;
+    QObject::connect(&stop, &StopSignals::stopRequested, &loop, [&] {
+        stopping = true; // start no more
+        for (const auto& engine : engines)
+            if (engine)
+                engine->cancel();
+    });
+    start_more();
+    if (running > 0)
+        loop.exec();
+    outcome.stop_signal = stop.received();
+    return outcome;
+}
+
+QByteArray format_band_designs_text(const std::vector<BandDesignRow>& rows)
+{
+    QList<QStringList> table{{"Band", "Low MHz", "High MHz", "DE half side", "2nd half side", "Spacing", "Lowest F/B",
+                              "Lowest gain", "Highest SWR", "Limits met", "Candidates", "Solver runs"}};
+    for (const BandDesignRow& row : rows)
+        table << (row.result ? cells_of(row)
+                             : QStringList{row.band.name.isEmpty() ? row.frequency : row.band.name,
+                                           QStringLiteral("failed: ") + row.failure});
+    std::vector<int> widths(size_t(table.front().size()), 0);
+    for (const QStringList& cells : table)
+        if (cells.size() == table.front().size())
+            for (qsizetype i = 0; i < cells.size(); ++i)
+                widths[size_t(i)] = std::max(widths[size_t(i)], int(cells[i].size()));
+    QString out = QStringLiteral("Design for Band, each band from its preset edges\n");
+    for (const QStringList& cells : table) {
+        QStringList padded;
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            padded << (i + 1 < cells.size() ? cells[i].leftJustified(widths[size_t(i)]) : cells[i]);
+        out += padded.join(QStringLiteral("  ")) + u'\n';
+    }
+    return out.toUtf8();
+}
+
+QByteArray format_band_designs_json(const std::vector<BandDesignRow>& rows)
+{
+    QJsonArray bands;
+    for (const BandDesignRow& row : rows) {
+        QJsonObject band{{"frequency", json_value_of_box(row.frequency)}, {"band", row.band.name}};
+        if (row.result) {
+            const QStringList keys = header();
+            const QStringList cells = cells_of(row);
+            for (qsizetype i = 1; i < keys.size(); ++i)
+                band.insert(keys[i],
+                            keys[i] == u"meets_limits" ? QJsonValue(row.result->meets_limits)
+                                : keys[i] == u"highest_swr" && std::isinf(row.result->figures.highest_swr)
+                                ? QJsonValue(QJsonValue::Null)
+                                : json_value_of_box(cells[i]));
+        } else {
+            band.insert(QStringLiteral("error"), row.failure);
+        }
+        bands.append(band);
+    }
+    return QJsonDocument(QJsonObject{{"command", "design-band"}, {"bands", bands}}).toJson(QJsonDocument::Indented);
+}
+
+QByteArray format_band_designs_csv(const std::vector<BandDesignRow>& rows)
+{
+    QStringList keys{"frequency"};
+    keys << header() << QStringLiteral("error");
+    QString out = csv_record(keys) + u'\n';
+    for (const BandDesignRow& row : rows) {
+        QStringList cells{row.frequency};
+        if (row.result)
+            cells << cells_of(row) << QString();
+        else
+            cells << row.band.name << QStringList(int(header().size()) - 1, QString()) << row.failure;
+        out += csv_record(cells) + u'\n';
+    }
+    return out.toUtf8();
+}

@@ -1,0 +1,124 @@
+#include "cli/band_options.h"
+
+#include "base/number_forms.h"
+
+#include <cmath>
+
+namespace {
+
+QString quoted(const QString& text)
+{
+    return QStringLiteral("\"%1\"").arg(text);
+}
+
+double number(const std::optional<QString>& text, double fallback)
+{
+    return text ? strict_number(*text).value_or(fallback) : fallback;
+}
+
+} // namespace
+
+QList<QCommandLineOption> band_design_options()
+{
+    return {
+        {"low", "design-band: the band's low edge in MHz.", "MHz"},
+        {"high", "design-band: the band's high edge in MHz.", "MHz"},
+        {"feed", "design-band, bands: qw (a quarter-wave section of --zq on --z0, the default) or direct (on --z0).",
+         "qw|direct"},
+        {"swr", "design-band, bands: the SWR limit at every point of the band (default 2).", "ratio"},
+        {"goal",
+         "design-band, bands: fb (the lowest F/B as high as it can be, the default) or gain (the lowest "
+         "forward gain, F/B at least --min-fb).",
+         "fb|gain"},
+        {"min-fb", "design-band, bands: the F/B floor of --goal gain in dB (default 10).", "dB"},
+        {"director", "design-band, bands: the second loop as a director (default: a reflector)."},
+        {"budget",
+         "design-band, bands: the most candidate designs a search evaluates (default 300); fewer end "
+         "sooner, with a design that may be further from the best.",
+         "N"},
+    };
+}
+
+QStringList given_band_options(const QCommandLineParser& parser)
+{
+    QStringList given;
+    for (const QCommandLineOption& option : band_design_options())
+        if (parser.isSet(option.names().constFirst()))
+            given << option.names().constFirst();
+    return given;
+}
+
+std::optional<QString> read_band_options(const QCommandLineParser& parser, bool band_edges, BandOptionTexts& texts)
+{
+    auto take = [&](const QString& name, std::optional<QString>& out) -> std::optional<QString> {
+        if (!parser.isSet(name))
+            return std::nullopt;
+        const QString text = parser.value(name);
+        const std::optional<double> value = strict_number(text);
+        if (!value || !std::isfinite(*value))
+            return QStringLiteral("The value %1 of --%2 is not a number.").arg(quoted(text), name);
+        out = text;
+        return std::nullopt;
+    };
+    auto word = [&](const QString& name, const QStringList& choices, std::optional<QString>& out) {
+        if (!parser.isSet(name))
+            return std::optional<QString>();
+        out = parser.value(name);
+        if (choices.contains(*out))
+            return std::optional<QString>();
+        return std::optional<QString>(
+            QStringLiteral("--%1 is %2, not %3.").arg(name, choices.join(QStringLiteral(" or ")), quoted(*out)));
+    };
+
+    if (!band_edges)
+        for (const char* name : {"low", "high"})
+            if (parser.isSet(QString::fromLatin1(name)))
+                return QStringLiteral("--%1 cannot be used with bands: each frequency stands for the amateur band "
+                                      "that holds it.")
+                    .arg(QString::fromLatin1(name));
+    for (auto [name, out] : {std::pair{"low", &texts.low}, std::pair{"high", &texts.high},
+                             std::pair{"points", &texts.points}, std::pair{"z0", &texts.z0}, std::pair{"zq", &texts.zq},
+                             std::pair{"swr", &texts.swr}, std::pair{"min-fb", &texts.min_fb}})
+        if (auto error = take(QString::fromLatin1(name), *out))
+            return error;
+    if (auto error = word(QStringLiteral("feed"), {QStringLiteral("qw"), QStringLiteral("direct")}, texts.feed))
+        return error;
+    if (auto error = word(QStringLiteral("goal"), {QStringLiteral("fb"), QStringLiteral("gain")}, texts.goal))
+        return error;
+    texts.director = parser.isSet(QStringLiteral("director"));
+    if (parser.isSet(QStringLiteral("budget"))) {
+        bool whole = false;
+        texts.budget = parser.value(QStringLiteral("budget")).toInt(&whole);
+        if (!whole || texts.budget < 1)
+            return QStringLiteral("The value %1 of --budget is not a whole number of at least 1.")
+                .arg(quoted(parser.value(QStringLiteral("budget"))));
+    }
+    if (band_edges && (!texts.low || !texts.high))
+        return QStringLiteral("design-band needs the band's edges: --low and --high (MHz).");
+    if (texts.zq && texts.feed == QStringLiteral("direct"))
+        return QStringLiteral("--zq is the quarter-wave section's impedance; --feed direct has no section.");
+    if (texts.min_fb && texts.goal != QStringLiteral("gain"))
+        return QStringLiteral("--min-fb is the F/B floor of --goal gain.");
+    return std::nullopt;
+}
+
+BandInput band_input_of(const BandOptionTexts& texts, double low, double high, double radius)
+{
+    BandInput input;
+    input.low = low;
+    input.high = high;
+    input.radius = radius;
+    if (texts.points) {
+        const double points = number(texts.points, input.points);
+        // A count that is not whole, or absurd, is left for the input check to name.
+        input.points = points == std::floor(points) && std::fabs(points) < 1e6 ? int(points) : -1;
+    }
+    input.feed = texts.feed == QStringLiteral("direct") ? BandFeed::Direct : BandFeed::QuarterWave;
+    input.z0 = number(texts.z0, input.z0);
+    input.zq = number(texts.zq, input.zq);
+    input.swr_limit = number(texts.swr, input.swr_limit);
+    input.goal = texts.goal == QStringLiteral("gain") ? BandGoal::Gain : BandGoal::FrontToBack;
+    input.min_fb = number(texts.min_fb, input.min_fb);
+    input.director = texts.director;
+    return input;
+}

@@ -1,0 +1,135 @@
+#include "cli/installation_options.h"
+
+#include "base/number_forms.h"
+#include "design/installation_check.h"
+
+#include <cmath>
+
+namespace {
+
+QString name_of(const QCommandLineOption& option)
+{
+    return QStringLiteral("--") + option.names().constLast();
+}
+
+// A finite number, or the sentence saying the value is none.
+std::optional<double> number(const QCommandLineParser& parser, const QCommandLineOption& option, QString& error)
+{
+    if (!parser.isSet(option) || !error.isEmpty())
+        return std::nullopt;
+    const QString text = parser.value(option);
+    const std::optional<double> value = strict_number(text);
+    if (!value || !std::isfinite(*value)) {
+        error = QStringLiteral("The value \"%1\" of %2 is not a number.").arg(text, name_of(option));
+        return std::nullopt;
+    }
+    return value;
+}
+
+QStringList keys_of_grounds()
+{
+    QStringList keys;
+    for (const GroundKind& kind : ground_kinds())
+        keys << QString::fromLatin1(kind.key);
+    return keys;
+}
+
+QStringList keys_of_materials()
+{
+    QStringList keys;
+    for (const MaterialKind& kind : material_kinds())
+        keys << QString::fromLatin1(kind.key);
+    return keys;
+}
+
+} // namespace
+
+void InstallationOptions::apply_to(Installation& installation) const
+{
+    if (ground)
+        installation.ground = *ground;
+    if (permittivity)
+        installation.permittivity = *permittivity;
+    if (conductivity)
+        installation.conductivity = *conductivity;
+    if (model)
+        installation.model = *model;
+    if (height)
+        installation.height = *height;
+    if (material)
+        installation.material = *material;
+    if (wire_conductivity)
+        installation.wire_conductivity = *wire_conductivity;
+}
+
+std::optional<QString> InstallationOptionSet::read(const QCommandLineParser& parser, InstallationOptions& options) const
+{
+    for (const QCommandLineOption& option : all())
+        if (parser.isSet(option)) {
+            options.arguments << name_of(option);
+            if (!option.valueName().isEmpty())
+                options.arguments << parser.value(option);
+        }
+    options.as_installed = parser.isSet(as_installed);
+
+    if (parser.isSet(ground)) {
+        const QString key = parser.value(ground);
+        for (const GroundKind& kind : ground_kinds())
+            if (key == QLatin1String(kind.key))
+                options.ground = kind.ground;
+        if (!options.ground)
+            return QStringLiteral("Unknown ground \"%1\": --ground takes %2.")
+                .arg(key, keys_of_grounds().join(QStringLiteral(", ")));
+    }
+    if (parser.isSet(material)) {
+        const QString key = parser.value(material);
+        for (const MaterialKind& kind : material_kinds())
+            if (key == QLatin1String(kind.key))
+                options.material = kind.material;
+        if (!options.material)
+            return QStringLiteral("Unknown material \"%1\": --material takes %2.")
+                .arg(key, keys_of_materials().join(QStringLiteral(", ")));
+    }
+    if (parser.isSet(ground_model)) {
+        const QString key = parser.value(ground_model);
+        if (key == u"reflection")
+            options.model = GroundModel::ReflectionCoefficient;
+        else if (key == u"sommerfeld")
+            options.model = GroundModel::Sommerfeld;
+        else
+            return QStringLiteral("Unknown ground model \"%1\": --ground-model takes reflection or sommerfeld.")
+                .arg(key);
+    }
+
+    QString error;
+    options.permittivity = number(parser, epsilon, error);
+    options.conductivity = number(parser, sigma, error);
+    options.height = number(parser, height, error);
+    options.wire_conductivity = number(parser, conductivity, error);
+    if (!error.isEmpty())
+        return error;
+
+    const bool custom_ground = options.ground == Ground::Custom;
+    if (custom_ground && !(options.permittivity && options.conductivity))
+        return QStringLiteral("--ground custom needs both --epsilon and --sigma.");
+    if (!custom_ground && (options.permittivity || options.conductivity))
+        return QStringLiteral("--epsilon and --sigma go with --ground custom only.");
+    const bool custom_wire = options.material == WireMaterial::Custom;
+    if (custom_wire && !options.wire_conductivity)
+        return QStringLiteral("--material custom needs --conductivity.");
+    if (!custom_wire && options.wire_conductivity)
+        return QStringLiteral("--conductivity goes with --material custom only.");
+
+    // What can be told without the model; whether the loops clear the ground
+    // is judged once the model is built.
+    if (options.height && *options.height < 0)
+        return QStringLiteral("The value %1 of --height is negative: it is the boom's height above the ground.")
+            .arg(general_text(*options.height));
+    Installation values;
+    options.apply_to(values);
+    values.ground = custom_ground ? Ground::Custom : Ground::FreeSpace; // the custom values, not the height
+    const QList<InstallationProblem> problems = installation_problems(QuadDesign(0, 0, 0, 0, 0, values));
+    if (!problems.isEmpty())
+        return problems.first().sentence;
+    return std::nullopt;
+}

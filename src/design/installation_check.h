@@ -1,0 +1,38 @@
+#pragma once
+
+#include "design/quad_design.h"
+
+#include <QList>
+#include <QString>
+
+// Which setting of the installation a problem is about.
+enum class InstallationField { Permittivity, Conductivity, Height, WireConductivity };
+
+struct InstallationProblem {
+    InstallationField field;
+    QString sentence;
+};
+
+// Every problem of the design's installation, one clear sentence each; none
+// means decks can be written. Only the settings in use are checked (the
+// height over a ground, the permittivity and conductivity of a custom
+// ground, the conductivity of a custom wire). feet: lengths in sentences in
+// feet, as the user types them then.
+QList<InstallationProblem> installation_problems(const QuadDesign& design, bool feet = false);
+
+// The typed texts of the installation's numbers; the height in metres, or in
+// feet when feet is set.
+struct InstallationTexts {
+    QString permittivity, conductivity, height, wire_conductivity;
+};
+
+// Reads the texts (only those of settings in use) whole as numbers into the
+// design's installation, then checks it. A text that is not a number is a
+// problem of its own field, and that field has no other.
+QList<InstallationProblem> read_installation(const InstallationTexts& texts, QuadDesign& design, bool feet = false);
+
+// A caution when the fast ground model is in use with a wire closer to the
+// ground than about 0.2 wavelengths, where it is poor; empty otherwise.
+QString ground_model_caution(const QuadDesign& design);
+
+inline constexpr double kMetresPerFoot = 0.3048;

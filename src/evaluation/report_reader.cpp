@@ -1,0 +1,100 @@
+#include "evaluation/report_reader.h"
+
+#include "base/number_forms.h"
+#include "model/result_boxes.h"
+#include "model/session.h"
+#include "nec/report_parser.h"
+#include "nec/takeoff.h"
+
+#include <QFile>
+#include <cmath>
+
+namespace {
+
+// How a value the solver gave no number for is named to the user.
+QString unusable_text(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    return value < 0 ? QStringLiteral("-infinity") : QStringLiteral("infinity");
+}
+
+// Stops the reading at a value that is not a finite number: no result box
+// may show a number the solver did not compute.
+ReportReading not_finite(Session& session, const QString& what, std::initializer_list<double> values)
+{
+    clear_results(session);
+    QStringList texts;
+    for (double value : values)
+        texts << (std::isfinite(value) ? general_text(value) : unusable_text(value));
+    ReportReading reading;
+    reading.status = ReportReading::NotFinite;
+    reading.not_finite = QStringLiteral("%1 (the report gives %2)").arg(what, texts.join(QStringLiteral(", ")));
+    return reading;
+}
+
+} // namespace
+
+ReportReading readvalues(Session& session, const QByteArray& report)
+{
+    ModelState& m = session.m;
+    const QList<FrequencyBlock> blocks = parse_report(report);
+    const ReportReading incomplete;
+
+    // The first feed row of the report, then the first phi 0 row after it at
+    // the session's elevation (theta 90 along the boom), then the first phi
+    // 180 row after that.
+    qsizetype first = 0;
+    while (first < blocks.size() && !blocks[first].has_feed)
+        ++first;
+    if (first == blocks.size())
+        return incomplete;
+    const FrequencyBlock& feed = blocks[first];
+    if (!std::isfinite(feed.resistance) || !std::isfinite(feed.reactance))
+        return not_finite(session, QStringLiteral("the feed impedance"), {feed.resistance, feed.reactance});
+    m.resist = feed.resistance;
+    m.react = feed.reactance;
+    // Set first: whoever the boxes tell of the change may ask whose figures they are.
+    session.results_design = design_of(m);
+    session.set_box(Box::Text3, general_text(m.resist));
+    session.set_box(Box::Text4, general_text(m.react));
+
+    const PatternRow* phi0 = nullptr;
+    const PatternRow* phi180 = nullptr;
+    for (qsizetype i = first; i < blocks.size() && !phi180; ++i)
+        for (const QList<PatternRow>& table : blocks[i].tables)
+            for (const PatternRow& row : table) {
+                if (!phi0 && is_row_at(row, session.reading_elevation(), 0))
+                    phi0 = &row;
+                else if (phi0 && !phi180 && is_row_at(row, session.reading_elevation(), 180))
+                    phi180 = &row;
+            }
+    if (!phi0)
+        return incomplete;
+    if (!std::isfinite(phi0->gain))
+        return not_finite(session, QStringLiteral("the gain at phi 0"), {phi0->gain});
+    m.rgain = phi0->gain;
+    session.set_box(Box::Text2, general_text(m.rgain));
+    if (!phi180)
+        return incomplete;
+    if (!std::isfinite(phi180->gain))
+        return not_finite(session, QStringLiteral("the gain at phi 180"), {phi180->gain});
+    m.fgain = phi180->gain;
+    session.set_box(Box::Text1, general_text(m.fgain));
+
+    m.fb = m.fgain - m.rgain;
+    m.fbd = m.rgain - m.fgain;
+    session.set_box(Box::Text8, general_text(std::fabs(m.fb)));
+    m.ff = 1;
+    ReportReading complete;
+    complete.status = ReportReading::Complete;
+    return complete;
+}
+
+ReportReading readvalues(Session& session)
+{
+    QFile file(session.path_in_workdir(QString::fromLatin1(kReportFile)));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return readvalues(session, file.readAll());
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct Session;
+
+inline constexpr char kReportFile[] = "o.txt";
+
+// What reading a report gave.
+struct ReportReading {
+    enum Status {
+        Complete,   // ff is 1
+        Incomplete, // a marker or row was missing; ff left as it was
+        NotFinite,  // the solver printed no number (NAN, INF) for a value
+    };
+    Status status = Incomplete;
+    QString not_finite; // which value, and the solver's text for it
+};
+
+// Reads the feed impedance and the two gains along the boom (at the
+// session's elevation: the take-off angle when evaluating as installed) out
+// of a solver report. The impedance goes into the model and the boxes as soon as it is
+// found; ff becomes 1 only when both gains were read too. A value that is
+// not a finite number stops the reading and empties the five result boxes,
+// so that none shows a number the solver did not compute.
+ReportReading readvalues(Session& session, const QByteArray& report);
+
+// The same, from "o.txt" in the working directory; a missing report leaves ff alone.
+ReportReading readvalues(Session& session);

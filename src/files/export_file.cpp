@@ -1,0 +1,62 @@
+#include "files/export_file.h"
+
+#include "base/command_error.h"
+#include "base/number_forms.h"
+#include "files/replace_file.h"
+#include "model/design_boxes.h"
+#include "model/session.h"
+#include "nec/deck_builder.h"
+#include "nec/exchange_deck.h"
+
+#include <QDir>
+
+#include <cmath>
+
+QString export_file_name(const QString& what, double frequency)
+{
+    return QStringLiteral("%1-%2MHz.nec").arg(what, general_text(frequency));
+}
+
+void write_exchange_file(const QString& path, const QStringList& cards)
+{
+    const ExchangeDeck deck = exchange_deck(cards);
+    if (!deck.problem.isEmpty())
+        throw CommandError(QStringLiteral("The deck could not be exported: %1").arg(deck.problem));
+    if (!replace_file(path, exchange_deck_bytes(deck)))
+        throw CommandError(QStringLiteral("The file %1 could not be written. Check that its folder exists and that "
+                                          "you may write there.")
+                               .arg(QDir::toNativeSeparators(path)));
+}
+
+QStringList model_export_cards(const QuadDesign& design)
+{
+    const struct {
+        double value;
+        const char* name;
+    } values[] = {{design.frequency, "frequency"},
+                  {design.radius, "wire radius"},
+                  {design.driven, "driven loop's half side"},
+                  {design.second, "second loop's half side"},
+                  {design.spacing, "spacing"}};
+    for (const auto& v : values)
+        if (!std::isfinite(v.value) || v.value <= 0)
+            throw CommandError(
+                QStringLiteral("The model cannot be exported: the %1 is not a number above 0.").arg(v.name));
+    return build_deck(design, single_frequency(design.frequency));
+}
+
+void export_model(Session& session, const ChooseFile& choose)
+{
+    // Checked before the dialog: a model that cannot be written needs no file chosen.
+    const QuadDesign design = design_from_boxes(session.boxes);
+    const QStringList cards = model_export_cards(design);
+
+    FileDialogRequest request;
+    request.proposed_name = export_file_name(QStringLiteral("model"), design.frequency);
+    request.filter = QString::fromLatin1(kExportFilter);
+    request.initial_folder = QDir::cleanPath(session.path_in_workdir(QStringLiteral(".")));
+    const QString chosen = choose ? choose(request) : QString();
+    if (chosen.isEmpty())
+        return;
+    write_exchange_file(QDir::cleanPath(QDir(request.initial_folder).absoluteFilePath(chosen)), cards);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+struct Session;
+
+// Empties the five result boxes ("Spacing WL" stays).
+void clear_results(Session& session);

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "nec/solver_service.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class PrivateFolder;
+class SolverProcess;
+
+// One deck of a batch; its name names its files and the sentences about it
+// ("sweep" is written to sweep.nec and read from sweep.out).
+struct BatchDeck {
+    QString name;
+    QStringList lines;
+};
+
+// How one deck's run went: the solver's outcome and the report it wrote
+// (read as soon as the run ended; empty when there was none).
+struct DeckRun {
+    QString name;
+    bool ended = false;
+    SolverOutcome outcome;
+    QByteArray report;
+};
+
+// Runs the solver on several decks in a private temporary folder of its own,
+// at most `parallel` at a time, and removes the folder when it ends. Driven
+// by the solvers' own signals: start() returns at once and finished()
+// follows once, whatever the end. A run that could not start, ran past its
+// time limit or was cancelled fails the whole batch and ends the other runs;
+// a run that ended on its own, whatever its exit code, leaves its report to
+// the caller to judge.
+class SolverBatch : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Done, Failed, Cancelled };
+
+    explicit SolverBatch(QObject* parent = nullptr);
+    ~SolverBatch() override; // runs still going are ended with their groups
+
+    // `purpose` names the folder (halvane-<purpose>-XXXXXX in the temporary folder, see PrivateFolder).
+    void start(const QList<BatchDeck>& decks, const SolverSettings& settings, int parallel = 2,
+               const QString& purpose = QStringLiteral("batch"));
+    // Ends every run and its process group; finished() follows.
+    void cancel();
+
+    bool running() const { return running_; }
+    State state() const { return state_; }
+    const QString& error() const { return error_; } // the sentence when Failed
+    const QList<DeckRun>& runs() const { return runs_; }
+    const SolverService& solver() const { return solver_; }
+
+    // While running: the private folder and the solver processes' ids.
+    QString folder() const;
+    QList<qint64> solver_process_ids() const;
+
+signals:
+    void run_finished(int index, int ended_runs, int runs);
+    void finished();
+
+private:
+    void start_next();
+    void run_ended(int index);
+    void fail(const QString& sentence);
+    void finish_soon();
+    void finish();
+
+    bool running_ = false;
+    bool finish_queued_ = false;
+    State state_ = State::Done;
+    QString error_;
+    SolverService solver_;
+    int parallel_ = 2;
+    int next_ = 0;
+    int ended_ = 0;
+    QList<DeckRun> runs_;
+    std::unique_ptr<PrivateFolder> dir_;
+    std::vector<std::unique_ptr<SolverProcess>> processes_; // after dir_: ended before it is removed
+};
+
+// Runs a batch and waits for its end in an event loop of its own (windows
+// keep repainting; the command line has no other loop).
+SolverBatch::State run_batch(SolverBatch& batch, const QList<BatchDeck>& decks, const SolverSettings& settings,
+                             int parallel = 2, const QString& purpose = QStringLiteral("batch"));

@@ -1,0 +1,184 @@
+#include "ui/analysis_form.h"
+
+#include "base/number_forms.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+constexpr char kErrorStyle[] = "color: #b00020;";
+
+QString field_name(AnalysisField field)
+{
+    switch (field) {
+    case AnalysisField::Model: return QStringLiteral("errorModel");
+    case AnalysisField::Start: return QStringLiteral("errorStart");
+    case AnalysisField::Stop: return QStringLiteral("errorStop");
+    case AnalysisField::Points: return QStringLiteral("errorPoints");
+    case AnalysisField::Z0: return QStringLiteral("errorZ0");
+    case AnalysisField::Zq: return QStringLiteral("errorZq");
+    }
+    return {};
+}
+
+QLabel* error_label(AnalysisField field, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(field_name(field));
+    label->setStyleSheet(QString::fromLatin1(kErrorStyle));
+    label->setWordWrap(true);
+    label->hide();
+    return label;
+}
+
+QLineEdit* line_edit(const char* name, const QString& text, QWidget* parent)
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaximumWidth(110);
+    return edit;
+}
+
+} // namespace
+
+AnalysisForm::AnalysisForm(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    model_ = new QLabel(this);
+    model_->setObjectName(QStringLiteral("labelModel"));
+    layout->addWidget(model_);
+    errors_[int(AnalysisField::Model)] = error_label(AnalysisField::Model, this);
+    layout->addWidget(errors_[int(AnalysisField::Model)]);
+    layout->addWidget(build_inputs());
+}
+
+QWidget* AnalysisForm::build_inputs()
+{
+    auto* box = new QWidget(this);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    start_ = line_edit("editStart", QString(), box);
+    stop_ = line_edit("editStop", QString(), box);
+    points_ = line_edit("editPoints", QStringLiteral("41"), box);
+    z0_ = new QComboBox(box);
+    z0_->setObjectName(QStringLiteral("comboZ0"));
+    z0_->setEditable(true);
+    z0_->addItems({QStringLiteral("50"), QStringLiteral("75")});
+    z0_->setMaximumWidth(110);
+    zq_ = line_edit("editZq", QStringLiteral("75"), box);
+    for (QLineEdit* edit : {start_, stop_})
+        connect(edit, &QLineEdit::textEdited, this, [this] { range_typed_ = true; });
+
+    const struct {
+        const char* label;
+        QWidget* input;
+        AnalysisField field;
+    } fields[] = {{"Start (MHz)", start_, AnalysisField::Start},
+                  {"Stop (MHz)", stop_, AnalysisField::Stop},
+                  {"Points", points_, AnalysisField::Points},
+                  {"Z0 (Ω)", z0_, AnalysisField::Z0},
+                  {"Zq (Ω), λ/4 section", zq_, AnalysisField::Zq}};
+    int column = 0;
+    for (const auto& f : fields) {
+        auto* label = new QLabel(QString::fromUtf8(f.label), box);
+        label->setBuddy(f.input);
+        grid->addWidget(label, 0, column);
+        grid->addWidget(f.input, 0, column + 1);
+        QLabel* error = error_label(f.field, box);
+        error->setMaximumWidth(260);
+        errors_[int(f.field)] = error;
+        grid->addWidget(error, 1, column, 1, 2);
+        column += 2;
+    }
+
+    update_ = new QPushButton(QStringLiteral("Update"), box);
+    update_->setObjectName(QStringLiteral("buttonUpdate"));
+    update_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), box);
+    cancel_->setObjectName(QStringLiteral("buttonCancel"));
+    export_ = new QPushButton(QStringLiteral("Export"), box);
+    export_->setObjectName(QStringLiteral("buttonExport"));
+    connect(update_, &QPushButton::clicked, this, &AnalysisForm::update_requested);
+    connect(cancel_, &QPushButton::clicked, this, &AnalysisForm::cancel_requested);
+    progress_ = new QProgressBar(box);
+    progress_->setObjectName(QStringLiteral("progress"));
+    progress_->setFormat(QStringLiteral("%v of %m solver runs"));
+    progress_->setMinimumWidth(170);
+    status_ = new QLabel(box);
+    status_->setObjectName(QStringLiteral("labelStatus"));
+    status_->setWordWrap(true);
+
+    grid->addWidget(update_, 0, column++);
+    grid->addWidget(cancel_, 0, column++);
+    grid->addWidget(export_, 0, column++);
+    grid->addWidget(progress_, 0, column++);
+    grid->setColumnStretch(column, 1);
+    grid->addWidget(status_, 2, 0, 1, column + 1);
+    return box;
+}
+
+void AnalysisForm::show_design(const QuadDesign& design)
+{
+    model_->setText(QStringLiteral("Model from the main window: %1.").arg(design_summary(design)));
+    const double f = design.frequency;
+    if (range_typed_ || !(f > 0) || !std::isfinite(f))
+        return;
+    const AnalysisOptions defaults = default_options(f);
+    start_->setText(general_text(defaults.start));
+    stop_->setText(general_text(defaults.stop));
+}
+
+AnalysisTexts AnalysisForm::texts() const
+{
+    return AnalysisTexts{start_->text(), stop_->text(), points_->text(), z0_->currentText(), zq_->text()};
+}
+
+void AnalysisForm::show_problems(const QList<InputProblem>& problems)
+{
+    for (QLabel* label : std::as_const(errors_)) {
+        label->clear();
+        label->hide();
+    }
+    for (const InputProblem& problem : problems) {
+        QLabel* label = errors_.value(int(problem.field));
+        label->setText(label->text().isEmpty() ? problem.sentence
+                                               : label->text() + QLatin1Char('\n') + problem.sentence);
+        label->show();
+    }
+}
+
+void AnalysisForm::show_status(const QString& text, bool failure)
+{
+    status_->setStyleSheet(failure ? QString::fromLatin1(kErrorStyle) : QString());
+    status_->setText(text);
+}
+
+void AnalysisForm::show_progress(int ended, int runs)
+{
+    progress_->setMaximum(runs);
+    progress_->setValue(ended);
+}
+
+void AnalysisForm::set_running(bool running, bool can_export)
+{
+    update_->setEnabled(!running);
+    cancel_->setEnabled(running);
+    export_->setEnabled(!running && can_export);
+    progress_->setTextVisible(running);
+    if (!running)
+        progress_->setValue(progress_->minimum());
+}
+
+void AnalysisForm::set_export_menu(QMenu* menu)
+{
+    export_->setMenu(menu);
+}

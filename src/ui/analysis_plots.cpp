@@ -1,0 +1,121 @@
+#include "ui/analysis_plots.h"
+
+#include "analysis/analysis_text.h"
+#include "base/number_forms.h"
+#include "ui/pattern_chart.h"
+#include "ui/sweep_chart.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <cmath>
+
+namespace {
+
+// An SWR the plot can draw: a load that reflects everything goes off the top.
+double drawable(double swr)
+{
+    return std::isfinite(swr) ? std::min(swr, 1e3) : 1e3;
+}
+
+} // namespace
+
+AnalysisPlots::AnalysisPlots(QWidget* parent) : QWidget(parent)
+{
+    swr_chart_ = new SweepChart(QStringLiteral("SWR"), QStringLiteral("SWR"), "%.0f", QString(), this);
+    swr_chart_->setObjectName(QStringLiteral("chartSwr"));
+    impedance_chart_ = new SweepChart(QStringLiteral("Feed impedance R + jX"), QStringLiteral("Impedance (Ω)"), "%.0f",
+                                      QString(), this);
+    impedance_chart_->setObjectName(QStringLiteral("chartImpedance"));
+    gain_chart_ = new SweepChart(QStringLiteral("Forward gain and F/B"), QStringLiteral("Forward gain (dBi)"), "%.1f",
+                                 QStringLiteral("F/B (dB)"), this);
+    gain_chart_->setObjectName(QStringLiteral("chartGain"));
+    azimuth_chart_ = new PatternChart(QStringLiteral("Azimuth, plane of the boom (dBi); forward at 0°"), this);
+    azimuth_chart_->setObjectName(QStringLiteral("chartAzimuth"));
+    elevation_chart_ =
+        new PatternChart(QStringLiteral("Vertical plane through the boom (dBi); forward at 0°, up at 90°"), this);
+    elevation_chart_->setObjectName(QStringLiteral("chartElevation"));
+    figures_ = new QLabel(this);
+    figures_->setObjectName(QStringLiteral("labelFigures"));
+    figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* sweeps = new QHBoxLayout;
+    sweeps->addWidget(swr_chart_);
+    sweeps->addWidget(impedance_chart_);
+    sweeps->addWidget(gain_chart_);
+    auto* patterns = new QHBoxLayout;
+    patterns->addWidget(azimuth_chart_);
+    patterns->addWidget(elevation_chart_);
+    layout->addLayout(sweeps, 1);
+    layout->addLayout(patterns, 1);
+    layout->addWidget(figures_);
+    clear();
+}
+
+QList<NamedPlot> AnalysisPlots::plots() const
+{
+    return {{QStringLiteral("swr"), QStringLiteral("SWR plot"), swr_chart_},
+            {QStringLiteral("impedance"), QStringLiteral("Impedance plot"), impedance_chart_},
+            {QStringLiteral("gain"), QStringLiteral("Gain plot"), gain_chart_},
+            {QStringLiteral("azimuth"), QStringLiteral("Azimuth pattern"), azimuth_chart_},
+            {QStringLiteral("elevation"), QStringLiteral("Vertical pattern"), elevation_chart_}};
+}
+
+void AnalysisPlots::clear()
+{
+    for (SweepChart* chart : {swr_chart_, impedance_chart_, gain_chart_})
+        chart->clear();
+    azimuth_chart_->clear();
+    elevation_chart_->clear();
+    figures_->setText(QStringLiteral("Press Update to compute the sweep and the pattern of the model."));
+}
+
+void AnalysisPlots::show_result(const AnalysisResult& r)
+{
+    const AnalysisOptions& o = r.options;
+    QList<QPointF> swr, matched, limit, resistance, reactance, gain, fb;
+    double highest = 0;
+    for (const SweepPoint& p : r.sweep) {
+        swr << QPointF(p.frequency, drawable(p.swr));
+        matched << QPointF(p.frequency, drawable(p.swr_matched));
+        highest = std::max({highest, drawable(p.swr), drawable(p.swr_matched)});
+        resistance << QPointF(p.frequency, p.z.real());
+        reactance << QPointF(p.frequency, p.z.imag());
+        gain << QPointF(p.frequency, p.forward_gain);
+        fb << QPointF(p.frequency, p.front_to_back);
+    }
+    limit << QPointF(o.start, kSwrLimit) << QPointF(o.stop, kSwrLimit);
+    const QString z0 = general_text(o.z0) + QStringLiteral(" Ω");
+    const QString marker = QStringLiteral("Design %1 MHz").arg(QString::number(r.model.frequency, 'g', 10));
+
+    swr_chart_->clear();
+    swr_chart_->chart()->setTitle(QStringLiteral("SWR at Z0 = %1").arg(z0));
+    swr_chart_->add_series(QStringLiteral("seriesSwr"), QStringLiteral("Direct"), swr);
+    swr_chart_->add_series(QStringLiteral("seriesSwrMatched"), QStringLiteral("%1 Ω λ/4").arg(general_text(o.zq)),
+                           matched);
+    QLineSeries* two = swr_chart_->add_series(QStringLiteral("seriesSwrLimit"), QStringLiteral("2:1"), limit);
+    QPen dotted(Qt::gray);
+    dotted.setStyle(Qt::DotLine);
+    two->setPen(dotted);
+    // From 1 to a whole number above the curves, at most 10: beyond that the
+    // match is hopeless anyway and the interesting part would be squeezed.
+    const double top = std::clamp(std::ceil(highest), 3.0, 10.0);
+    swr_chart_->set_left_range(1, top, int(top));
+    swr_chart_->finish(o.start, o.stop, r.model.frequency, marker);
+
+    impedance_chart_->clear();
+    impedance_chart_->add_series(QStringLiteral("seriesResistance"), QStringLiteral("R"), resistance);
+    impedance_chart_->add_series(QStringLiteral("seriesReactance"), QStringLiteral("X"), reactance);
+    impedance_chart_->finish(o.start, o.stop, r.model.frequency, marker);
+
+    gain_chart_->clear();
+    gain_chart_->add_series(QStringLiteral("seriesForwardGain"), QStringLiteral("Gain"), gain);
+    gain_chart_->add_series(QStringLiteral("seriesFrontToBack"), QStringLiteral("F/B"), fb, true);
+    gain_chart_->finish(o.start, o.stop, r.model.frequency, marker);
+
+    azimuth_chart_->show_cut(r.azimuth);
+    elevation_chart_->show_cut(r.vertical);
+    figures_->setText(figure_lines(r).join(QLatin1Char('\n')));
+}

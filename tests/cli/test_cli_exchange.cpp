@@ -1,0 +1,202 @@
+// The command line's exchange files: the deck for other NEC-2 programs.
+#include "cli_testing.h"
+
+#include "analysis/analysis_decks.h"
+#include "analysis/analysis_engine.h"
+#include "analysis/analysis_input.h"
+#include "analysis/touchstone.h"
+#include "commands/basic_commands.h"
+#include "files/export_file.h"
+#include "model/design_boxes.h"
+#include "nec/exchange_deck.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+QuadDesign precalc_model()
+{
+    TestSession core;
+    pre_calc_quad(core.session);
+    return design_from_boxes(core.session.boxes);
+}
+
+} // namespace
+
+class CliExchangeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void exportWritesTheDeckOfTheCommand_data();
+    void exportWritesTheDeckOfTheCommand();
+    void exportThatCannotBeWrittenFails();
+    void touchstoneOfTheModelledSweep_data();
+    void touchstoneOfTheModelledSweep();
+    void touchstoneIsAnOptionOfSweepOnly();
+    void measuredFileGivesTheTrim();
+    void measuredFileThatCannotBeRead();
+    void badMeasurementOptions_data();
+    void badMeasurementOptions();
+};
+
+void CliExchangeTest::initTestCase()
+{
+    QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
+}
+
+void CliExchangeTest::exportWritesTheDeckOfTheCommand_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("cards");
+    const QuadDesign model = precalc_model();
+    QTest::newRow("run") << QStringList{"run"} << model_export_cards(model);
+    QuadDesign longer = model;
+    longer.driven = 2.7;
+    QTest::newRow("run, driven typed") << QStringList{"--driven", "2.7", "run"} << model_export_cards(longer);
+    AnalysisOptions options = default_options(model.frequency);
+    options.points = 11;
+    QTest::newRow("sweep") << QStringList{"--points", "11", "sweep"} << sweep_deck(model, options);
+}
+
+void CliExchangeTest::exportWritesTheDeckOfTheCommand()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, cards);
+    QTemporaryDir folder;
+    const BatchRun run = run_batch(QStringList{"--precalc", "--export", "out.nec"} + args, folder.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(read_file(folder.filePath("out.nec")), exchange_deck_bytes(exchange_deck(cards)));
+}
+
+void CliExchangeTest::exportThatCannotBeWrittenFails()
+{
+    QTemporaryDir folder;
+    const BatchRun run = run_batch({"--precalc", "--export", "no/such/folder/out.nec", "run"}, folder.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(QString::fromLocal8Bit(run.err),
+             QString("The file %1 could not be written. Check that its folder exists and that you may write there.\n")
+                 .arg(folder.filePath("no/such/folder/out.nec")));
+    QVERIFY(!run.out.isEmpty()); // the command itself ran: its boxes are printed
+}
+
+void CliExchangeTest::touchstoneOfTheModelledSweep_data()
+{
+    QTest::addColumn<QString>("z0");
+    QTest::newRow("50 ohms") << "50";
+    QTest::newRow("75 ohms") << "75";
+}
+
+void CliExchangeTest::touchstoneOfTheModelledSweep()
+{
+    QFETCH(QString, z0);
+    const QuadDesign model = precalc_model();
+    AnalysisOptions options = default_options(model.frequency);
+    options.points = 21;
+    options.z0 = z0.toDouble();
+    options.pattern = false;
+    SolverSettings solver;
+    solver.program = real_solver();
+    const AnalysisOutcome core = run_analysis(model, options, solver);
+    QCOMPARE(core.state, AnalysisOutcome::State::Done);
+
+    QTemporaryDir folder;
+    const BatchRun run =
+        run_batch({"--precalc", "--points", "21", "--z0", z0, "--touchstone", "model.s1p", "sweep"}, folder.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, 0);
+    const QByteArray written = read_file(folder.filePath("model.s1p"));
+    QCOMPARE(written, sweep_touchstone(core.result));
+    QVERIFY(written.contains("\r\n# MHz S RI R " + z0.toLatin1() + "\r\n"));
+    // Read back: the same frequencies and impedances as the modelled sweep.
+    const TouchstoneReading back = parse_touchstone(written);
+    QCOMPARE(back.points.size(), 21);
+    for (int i = 0; i < 21; ++i) {
+        QCOMPARE(back.points[i].frequency, core.result.sweep[i].frequency);
+        QVERIFY(std::abs(back.points[i].z - core.result.sweep[i].z) < 1e-9 * std::abs(core.result.sweep[i].z));
+    }
+}
+
+void CliExchangeTest::touchstoneIsAnOptionOfSweepOnly()
+{
+    QTemporaryDir folder;
+    const BatchRun run = run_batch({"--precalc", "--touchstone", "x.s1p", "pattern"}, folder.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, 2);
+    QVERIFY(run.err.startsWith("halvane: --touchstone is an option of sweep only.\n"));
+    QCOMPARE(folder_entries(folder.path()), QStringList());
+}
+
+void CliExchangeTest::measuredFileGivesTheTrim()
+{
+    // The antenna as built: the Pre-calc model with its driven loop 1 % longer
+    // (2.667 m x 1.01), "measured" as the modelled sweep of it.
+    QTemporaryDir folder;
+    const BatchRun built =
+        run_batch({"--precalc", "--driven", "2.69367", "--touchstone", "built.s1p", "sweep"}, folder.path());
+    QCOMPARE(built.exit_code, 0);
+    const BatchRun run = run_batch({"--precalc", "--measured", "built.s1p", "--json", "sweep"}, folder.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    // nec2c: the longer loop resonates at 14.0015 MHz, the model at 14.1538
+    // MHz; 1 % of each side (5.33 cm) less, less the 0.8 mm that brings the
+    // model itself from 14.1538 to 14.15 MHz.
+    QVERIFY2(qAbs(json.value("measured_resonance").toDouble() - 14.0015) < 0.001, run.out.constData());
+    QVERIFY(qAbs(json.value("model_resonance").toDouble() - 14.1538) < 0.001);
+    QVERIFY(qAbs(json.value("trim_driven_side").toDouble() - (-0.0525)) < 0.001);
+    QVERIFY(json.value("trim").toString().contains("shorten each side of the driven loop by 5.3 cm"));
+
+    const BatchRun text =
+        run_batch({"--precalc", "--measured", "built.s1p", "--units", "feet-inches", "sweep"}, folder.path());
+    QCOMPARE(text.exit_code, 0);
+    QVERIFY2(text.out.contains("\nZero reactance: measured 14.002 MHz; model 14.154 MHz\n"), text.out.constData());
+    QVERIFY(text.out.contains("shorten each side of the driven loop by 2 1/8″ (the whole loop by 8 1/4″)."));
+}
+
+void CliExchangeTest::measuredFileThatCannotBeRead()
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath("v2.s1p"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Version] 2.0\n# MHz S RI R 50\n");
+    file.close();
+    const BatchRun run = run_batch({"--precalc", "--measured", "v2.s1p", "sweep"}, folder.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(QString::fromUtf8(run.err),
+             QString("The file %1 could not be read. Line 1: \"[Version]\" is a Touchstone "
+                     "2 keyword; only Touchstone 1 files can be read.\n")
+                 .arg(folder.filePath("v2.s1p")));
+    QCOMPARE(run.out, QByteArray());
+}
+
+void CliExchangeTest::badMeasurementOptions_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("with csv") << QStringList{"--measured", "m.s1p", "--csv", "sweep"}
+                              << "--measured cannot be used with --csv: the sweep's CSV has no place for the "
+                                 "measurement. Use --json or the text output.";
+    QTest::newRow("with pattern") << QStringList{"--measured", "m.s1p", "pattern"}
+                                  << "--measured is an option of sweep only.";
+    QTest::newRow("units") << QStringList{"--units", "yards", "sweep"}
+                           << "The value \"yards\" of --units is not metres or feet-inches.";
+}
+
+void CliExchangeTest::badMeasurementOptions()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const BatchRun run = run_batch(args, folder.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, 2);
+    QVERIFY2(run.err.startsWith("halvane: " + message.toUtf8() + "\n"), run.err.constData());
+}
+
+QTEST_GUILESS_MAIN(CliExchangeTest)
+#include "test_cli_exchange.moc"

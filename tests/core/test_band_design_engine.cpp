@@ -1,0 +1,175 @@
+// The design for a band with the real nec2c on a small budget, its cancel and
+// its failures. The search's quality is shown by bench/bench_band_optimum.
+#include "band/band_design_engine.h"
+#include "band/band_runs.h"
+#include "test_support.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// FB Ref All at 14.175 MHz (halvane --batch --frequency 14.175 --precalc fb-ref-all).
+const QuadDesign kFbRefAll{14.175, 0.001, 2.66249558459968, 2.80956068493999, 2.995};
+
+SolverSettings nec2c()
+{
+    SolverSettings solver;
+    solver.program = real_solver();
+    return solver;
+}
+
+SolverSettings script(const QTemporaryDir& dir, const QByteArray& body)
+{
+    SolverSettings solver;
+    solver.program = dir.filePath("solver-script");
+    write_executable(solver.program, "#!/bin/sh\n" + body);
+    return solver;
+}
+
+// The figures of one design from a run of nec2c of its own.
+BandFigures lone_figures(const QuadDesign& design, const BandInput& input)
+{
+    SolverBatch batch;
+    if (run_batch(batch, candidate_decks({design}, {1}, input), nec2c()) != SolverBatch::State::Done)
+        return {};
+    QString problem;
+    const QList<BandFigures> figures = read_run(batch.runs()[0], {design}, input, batch.solver(), problem);
+    return figures.isEmpty() ? BandFigures() : figures[0];
+}
+
+} // namespace
+
+class BandDesignEngineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void smallBudgetOnNec2c_data();
+    void smallBudgetOnNec2c();
+    void cancelDuringARun();
+    void cancelBeforeTheFirstRun();
+    void failingSolverStopsItInItsOwnWords();
+    void badInputRunsNothing();
+};
+
+void BandDesignEngineTest::initTestCase()
+{
+    if (real_solver().isEmpty())
+        QFAIL("nec2c is not installed");
+}
+
+void BandDesignEngineTest::smallBudgetOnNec2c_data()
+{
+    QTest::addColumn<bool>("quarter_wave");
+    QTest::addColumn<double>("before_highest_swr");
+    // FB Ref All over 14.000-14.350 MHz on nec2c 1.3: lowest F/B 13.91 dB at
+    // 14.000 MHz; on 50 ohms directly its SWR reaches 3.08 (at 14.350 MHz),
+    // through the 75 ohm section 1.645 (at 14.000 MHz).
+    QTest::newRow("quarter wave") << true << 1.645;
+    QTest::newRow("direct") << false << 3.08;
+}
+
+void BandDesignEngineTest::smallBudgetOnNec2c()
+{
+    QFETCH(bool, quarter_wave);
+    QFETCH(double, before_highest_swr);
+    BandInput input;
+    input.feed = quarter_wave ? BandFeed::QuarterWave : BandFeed::Direct;
+    BandDesignEngine engine;
+    QSignalSpy finished(&engine, &BandDesignEngine::finished);
+    QList<int> tried;
+    connect(&engine, &BandDesignEngine::progress, this, [&](const BandProgress& p) { tried << p.candidates; });
+    // Pre-calc of 14.175 and the first 23 points of the grid: one batch, two runs of 12.
+    QVERIFY(engine.start(input, kFbRefAll, nec2c(), 24).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+    const BandDesignOutcome& outcome = engine.outcome();
+    QCOMPARE(int(outcome.state), int(BandDesignOutcome::State::Done));
+    const BandDesignResult& r = outcome.result;
+    QCOMPARE(r.candidates, 24);
+    QVERIFY(r.budget_spent);
+    QCOMPARE(r.solver_runs, 3); // two of candidates, one of the model before
+    QVERIFY(!tried.isEmpty());
+    QCOMPARE(tried.last(), 24);
+    QVERIFY(std::is_sorted(tried.begin(), tried.end()));
+
+    // The design's figures are its own: the same as a lone run of it.
+    const BandFigures lone = lone_figures(r.design, input);
+    QVERIFY(lone.computed);
+    QCOMPARE(r.figures.points.size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        QCOMPARE(r.figures.points[i].z, lone.points[i].z);
+        QCOMPARE(r.figures.points[i].front_to_back, lone.points[i].front_to_back);
+    }
+    QCOMPARE(r.design.frequency, 14.175);
+    QCOMPARE(r.design.radius, 0.001);
+    QCOMPARE(r.meets_limits, r.figures.highest_swr <= 2);
+
+    QVERIFY(r.has_before);
+    QVERIFY(r.before_problem.isEmpty());
+    QVERIFY(std::fabs(r.before_figures.lowest_fb - 13.91) < 0.005);
+    QCOMPARE(r.before_figures.lowest_fb_frequency, 14.0);
+    QVERIFY2(std::fabs(r.before_figures.highest_swr - before_highest_swr) < 0.005,
+             qPrintable(QString::number(r.before_figures.highest_swr)));
+}
+
+void BandDesignEngineTest::cancelDuringARun()
+{
+    // A stand-in that sleeps before nec2c does the work: the runs are under way when cancelled.
+    QTemporaryDir dir;
+    const SolverSettings slow = script(dir, QStringLiteral("sleep 30\nexec '%1' \"$@\"\n").arg(real_solver()).toUtf8());
+    BandDesignEngine engine;
+    QSignalSpy finished(&engine, &BandDesignEngine::finished);
+    QVERIFY(engine.start(BandInput(), kFbRefAll, slow).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(engine.solver_process_ids().size() == 2, 5000);
+    const QList<qint64> pids = engine.solver_process_ids();
+    const QString folder = engine.folder();
+    QVERIFY(QDir(folder).exists());
+    engine.cancel();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+    QCOMPARE(int(engine.outcome().state), int(BandDesignOutcome::State::Cancelled));
+    QVERIFY(!engine.running());
+    QVERIFY(!QDir(folder).exists());
+    for (qint64 pid : pids)
+        QTRY_VERIFY_WITH_TIMEOUT(!group_alive(pid), 3000); // the sleep too, a moment later
+}
+
+void BandDesignEngineTest::cancelBeforeTheFirstRun()
+{
+    BandDesignEngine engine;
+    QSignalSpy finished(&engine, &BandDesignEngine::finished);
+    QVERIFY(engine.start(BandInput(), std::nullopt, nec2c()).isEmpty());
+    QCOMPARE(finished.size(), 0); // never from inside start()
+    engine.cancel();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+    QCOMPARE(int(engine.outcome().state), int(BandDesignOutcome::State::Cancelled));
+    QCOMPARE(engine.outcome().result.solver_runs, 0);
+}
+
+void BandDesignEngineTest::failingSolverStopsItInItsOwnWords()
+{
+    QTemporaryDir dir;
+    const BandDesignOutcome outcome =
+        run_band_design(BandInput(), std::nullopt, script(dir, "echo 'CANNOT ALLOCATE MATRIX' >&2\nexit 3\n"));
+    QCOMPARE(int(outcome.state), int(BandDesignOutcome::State::Failed));
+    QVERIFY2(outcome.error.startsWith("The solver's report holds 0 of the 16 designs it was given."),
+             qPrintable(outcome.error));
+    QVERIFY2(outcome.error.contains("ended (exit code 3). It said: CANNOT ALLOCATE MATRIX"), qPrintable(outcome.error));
+}
+
+void BandDesignEngineTest::badInputRunsNothing()
+{
+    BandInput input;
+    input.high = 13.9;
+    input.points = 1;
+    input.swr_limit = 1;
+    BandDesignEngine engine;
+    const QList<BandProblem> problems = engine.start(input, std::nullopt, nec2c());
+    QCOMPARE(problems.size(), 3);
+    QCOMPARE(problems[0].sentence, QString("The band's high edge must be above its low edge (14 MHz)."));
+    QCOMPARE(problems[1].field, BandField::Points);
+    QCOMPARE(problems[2].sentence, QString("The SWR limit must be a number above 1."));
+    QVERIFY(!engine.running());
+}
+
+QTEST_GUILESS_MAIN(BandDesignEngineTest)
+#include "test_band_design_engine.moc"
