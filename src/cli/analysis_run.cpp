@@ -15,6 +15,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
 {
     AnalysisRunOutcome outcome;
@@ -41,6 +43,19 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     const QList<InputProblem> problems = read_analysis_input(texts, model, options);
     if (!problems.isEmpty()) {
         outcome.failure = problems_text(problems);
+        // A problem of a setting the user gave is about an option's value; a
+        // default that does not fit the model is the model's problem.
+        outcome.bad_options = std::any_of(problems.begin(), problems.end(), [&given](const InputProblem& problem) {
+            switch (problem.field) {
+            case AnalysisField::Start:
+            case AnalysisField::Stop: return given.start.has_value() || given.stop.has_value();
+            case AnalysisField::Points: return given.points.has_value();
+            case AnalysisField::Z0: return given.z0.has_value();
+            case AnalysisField::Zq: return given.zq.has_value();
+            case AnalysisField::Model: break;
+            }
+            return false;
+        });
         return outcome;
     }
     if (!request.export_path.isEmpty()) {

@@ -98,7 +98,7 @@ int run_analysis_command(const CommandRequest& request, OutputFormat format)
         return status;
     if (!outcome.result) {
         write_error(outcome.failure + u'\n');
-        return 1;
+        return outcome.bad_options ? 2 : 1;
     }
     const MeasurementOutcome* measurement = outcome.measurement ? &*outcome.measurement : nullptr;
     switch (format) {
