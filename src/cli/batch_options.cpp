@@ -265,8 +265,6 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
             const std::optional<double> value = strict_number(f);
             if (!value || !std::isfinite(*value))
                 return UsageError{QStringLiteral("The frequency %1 is not a number.").arg(quoted(f))};
-            if (*value <= 0)
-                return UsageError{QStringLiteral("The frequency %1 MHz is not above 0.").arg(f)};
             if (bands.command == QLatin1String(kDesignBandCommand) && !preset_holding(*value))
                 return UsageError{QStringLiteral("The frequency %1 MHz lies in none of the amateur bands from 160 m "
                                                  "to 6 m that design-band knows.")

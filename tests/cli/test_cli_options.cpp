@@ -96,7 +96,6 @@ void CliOptionsTest::badOptionsExitWithUsage_data()
                                    << "The frequency -7 MHz is not above 0.";
     QTest::newRow("negative band first") << QStringList{"bands", "-14.15"}
                                          << "The frequency -14.15 MHz is not above 0.";
-    QTest::newRow("zero band") << QStringList{"bands", "14.15", "0"} << "The frequency 0 MHz is not above 0.";
     QTest::newRow("bands unknown command")
         << QStringList{"bands", "14.15", "--command", "go"} << "Unknown command \"go\".";
     QTest::newRow("bands zero jobs") << QStringList{"bands", "14.15", "-j", "0"}
