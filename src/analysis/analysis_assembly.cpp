@@ -150,7 +150,9 @@ QString take_pattern(const QList<FrequencyBlock>& report, AnalysisResult& result
             .arg(mhz(block.frequency), mhz(f));
     const bool over_ground = result.model.installation.over_ground();
     const int vertical_rows = over_ground ? kUpperPlaneRows : kCutRows;
-    const qsizetype rows = block.tables.size() == 2 ? block.tables[0].size() + block.tables[1].size() : 0;
+    qsizetype rows = 0;
+    for (const QList<PatternRow>& table : block.tables)
+        rows += table.size();
     if (block.tables.size() != 2 || block.tables[0].size() != kCutRows || block.tables[1].size() != vertical_rows)
         return QStringLiteral("The pattern report holds %1 of the %2 directions asked for.")
             .arg(rows)

@@ -1,4 +1,5 @@
 #include "cli/batch_main.h"
+#include "cli/stop_signals.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Halvane"));
     QApplication::setApplicationName(QStringLiteral("Halvane"));
     MainWindow window;
+    // Ended by a signal, it still ends its solvers and removes its folders.
+    quit_on_stop_signals(&app);
     start_up(window);
     return app.exec();
 }

@@ -210,6 +210,24 @@ double pattern_rounded(double value, QStringView pattern)
     return number_from_text(pattern_text(value, pattern));
 }
 
+QString exact_pattern_text(double value, QStringView pattern)
+{
+    QString text = pattern_text(value, pattern);
+    if (!std::isfinite(value) || value == 0)
+        return text;
+    // Past the 15th significant digit every further decimal is a zero.
+    const int last_digit = 14 - int(std::floor(std::log10(std::fabs(value))));
+    QString widened = pattern.toString();
+    if (!widened.contains(u'.'))
+        widened += u'.';
+    for (int decimals = int(widened.mid(widened.indexOf(u'.') + 1).count(u'0'));
+         number_from_text(text) != value && decimals < last_digit; ++decimals) {
+        widened += u'0';
+        text = pattern_text(value, widened);
+    }
+    return text;
+}
+
 QString deck_text(double value)
 {
     const QString text = general_text(value);

@@ -25,5 +25,11 @@ QString pattern_text(double value, QStringView pattern);
 // The number that the pattern text of the value reads as.
 double pattern_rounded(double value, QStringView pattern);
 
+// The pattern text, with as many more decimals as the value needs to read
+// back as itself (up to the 15 significant digits every number form keeps):
+// 14.1235 by "###.000" is 14.1235, 0.00081 by "###.0000" is .00081, and
+// 14.15 stays 14.150.
+QString exact_pattern_text(double value, QStringView pattern);
+
 // General text with one space before a non-negative number and one after.
 QString deck_text(double value);

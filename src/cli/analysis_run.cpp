@@ -14,6 +14,7 @@
 #include "model/session_start.h"
 
 #include <QDir>
+
 #include <algorithm>
 
 AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
@@ -42,10 +43,18 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     const QList<InputProblem> problems = read_analysis_input(texts, model, options);
     if (!problems.isEmpty()) {
         outcome.failure = problems_text(problems);
-        // The sweep's settings come only from the command line's options;
-        // a model that cannot be analysed may come from a file.
-        outcome.bad_options = std::none_of(problems.begin(), problems.end(), [](const InputProblem& problem) {
-            return problem.field == AnalysisField::Model;
+        // A problem of a setting the user gave is about an option's value; a
+        // default that does not fit the model is the model's problem.
+        outcome.bad_options = std::any_of(problems.begin(), problems.end(), [&given](const InputProblem& problem) {
+            switch (problem.field) {
+            case AnalysisField::Start:
+            case AnalysisField::Stop: return given.start.has_value() || given.stop.has_value();
+            case AnalysisField::Points: return given.points.has_value();
+            case AnalysisField::Z0: return given.z0.has_value();
+            case AnalysisField::Zq: return given.zq.has_value();
+            case AnalysisField::Model: break;
+            }
+            return false;
         });
         return outcome;
     }

@@ -20,7 +20,7 @@ struct AnalysisRunOutcome {
     std::optional<AnalysisResult> result;
     std::optional<MeasurementOutcome> measurement;
     QString failure;
-    bool bad_options = false; // the failure is a sweep setting given on the command line
+    bool bad_options = false; // the failure is about the options given (--start, --points, ...), not the model
 };
 
 // Builds the model as every command does, then runs "sweep" (the sweep deck

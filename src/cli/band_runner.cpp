@@ -2,13 +2,16 @@
 
 #include "cli/csv.h"
 #include "cli/stop_signals.h"
+#include "nec/private_folder.h"
 
 #include <QEventLoop>
 #include <QHash>
 #include <QProcess>
-#include <QTemporaryDir>
 
+#include <csignal>
 #include <memory>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 // Bands run as child processes of this program, not as threads. The solver
 // wait of a command runs an event loop and the session, its boxes and its
@@ -22,7 +25,7 @@ namespace {
 
 struct Band {
     BandRow row;
-    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<PrivateFolder> folder;
     std::unique_ptr<QProcess> process;
 };
 
@@ -128,7 +131,7 @@ BandsOutcome run_bands(const BandsRequest& request, const QString& program, cons
         while (running < request.jobs && next < bands.size()) {
             Band& band = bands[next++];
             ++running;
-            band.folder = std::make_unique<QTemporaryDir>();
+            band.folder = std::make_unique<PrivateFolder>(QStringLiteral("band"));
             if (!band.folder->isValid()) {
                 band.row.failure = QStringLiteral("No private temporary folder could be made for this band: %1.")
                                        .arg(band.folder->errorString());
@@ -140,6 +143,14 @@ BandsOutcome run_bands(const BandsRequest& request, const QString& program, cons
             process.setStandardInputFile(QProcess::nullDevice());
             process.setProgram(program);
             process.setArguments(band_arguments(request, band.row.frequency, band.folder->path()));
+            // A band outlives no killed parent: it is told to stop (and ends
+            // its solver) when this process dies, however it dies.
+            const pid_t parent = ::getpid();
+            process.setChildProcessModifier([parent] {
+                ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+                if (::getppid() != parent)
+                    ::_exit(128 + SIGTERM); // the parent died before the line above
+            });
             // The process object is deleted later, outside its own signals.
             auto finish_later = [&loop, &band, &finish] {
                 QMetaObject::invokeMethod(

@@ -27,6 +27,7 @@ QCommandLineOption box_option(Box box)
 
 struct Parser {
     QCommandLineParser parser;
+    QList<QCommandLineOption> options; // every option, as added to the parser
     QCommandLineOption frequency = box_option(Box::Text9);
     QCommandLineOption radius = box_option(Box::Text12);
     QCommandLineOption driven = box_option(Box::Text5);
@@ -79,11 +80,12 @@ struct Parser {
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
         parser.setApplicationDescription(description());
-        parser.addOptions({frequency,  radius,   driven, second,    spacing,  open,     precalc, save,    exporting,
-                           touchstone, measured, units,  allowance, overhang, cable_vf, wire_vf, pdf,     workdir,
-                           json,       csv,      start,  stop,      points,   z0,       zq,      command, jobs});
-        parser.addOptions(band_design_options());
-        parser.addOptions(installation.all());
+        options = {frequency,  radius,   driven, second,    spacing,  open,     precalc, save,    exporting,
+                   touchstone, measured, units,  allowance, overhang, cable_vf, wire_vf, pdf,     workdir,
+                   json,       csv,      start,  stop,      points,   z0,       zq,      command, jobs};
+        options += band_design_options();
+        options += installation.all();
+        parser.addOptions(options);
         parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("One of: %1.").arg(command_list()));
         parser.addPositionalArgument(QStringLiteral("MHZ..."), QStringLiteral("bands: the frequencies to design."),
                                      QStringLiteral("[MHZ...]"));
@@ -191,9 +193,37 @@ std::optional<UsageError> path_option(const QCommandLineParser& parser, const QC
     return std::nullopt;
 }
 
+// The first argument that is a negative number standing on its own (not the
+// value of an option before it), which the parser would take for options
+// ("-7" as "-7"'s short options); nothing when there is none.
+std::optional<QString> negative_number_argument(const QStringList& arguments, const QList<QCommandLineOption>& options)
+{
+    QStringList taking_values;
+    for (const QCommandLineOption& option : options)
+        if (!option.valueName().isEmpty())
+            taking_values += option.names();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == u"--")
+            return std::nullopt;
+        const std::optional<double> number = strict_number(argument);
+        if (argument.startsWith(u'-') && number && *number < 0)
+            return argument;
+        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (argument.startsWith(u'-') && taking_values.contains(name))
+            ++i; // its value follows, whatever it looks like
+    }
+    return std::nullopt;
+}
+
 std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& arguments)
 {
     Parser p;
+    // A negative band is a value to refuse, not an unknown option.
+    if (const std::optional<QString> negative = negative_number_argument(arguments, p.options))
+        return UsageError{arguments.contains(QStringLiteral("bands"))
+                              ? QStringLiteral("The frequency %1 MHz is not above 0.").arg(*negative)
+                              : QStringLiteral("The number %1 stands where no number is taken.").arg(*negative)};
     if (!p.parser.parse(arguments))
         return UsageError{p.parser.errorText()};
     // As Qt's own --help and --version print them, without ending the program from inside the parser.

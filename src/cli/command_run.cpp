@@ -2,7 +2,6 @@
 
 #include "base/command_error.h"
 #include "cli/batch_commands.h"
-#include "cli/model_file_failure.h"
 #include "cli/model_setup.h"
 #include "commands/command_table.h"
 #include "evaluation/scratch_lock.h"
@@ -66,10 +65,8 @@ CommandOutcome run_command_request(const CommandRequest& request,
         outcome.result->gain_elevation = takeoff;
 
         if (!request.save_path.isEmpty()) {
-            const bool saved = save_file(session, given_path(request.save_path)).has_value();
+            save_file(session, given_path(request.save_path)); // says why it failed, if it does
             session.workdir = request.workdir;
-            if (!saved)
-                outcome.failure = save_failure(request.save_path);
         }
         if (!request.export_path.isEmpty()) {
             // The model as installed; a command as installed gives it the elevation it read the gains at.

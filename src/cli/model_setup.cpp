@@ -1,7 +1,6 @@
 #include "cli/model_setup.h"
 
 #include "base/command_error.h"
-#include "cli/model_file_failure.h"
 #include "commands/basic_commands.h"
 #include "files/open_file.h"
 #include "model/box_handlers.h"
@@ -31,10 +30,8 @@ void set_up_model(Session& session, const CommandRequest& request)
         throw CommandError(
             QStringLiteral("The working folder %1 does not exist.").arg(QDir::toNativeSeparators(request.workdir)));
     if (!request.open_path.isEmpty()) {
-        const bool opened = open_file(session, given_path(request.open_path)).has_value();
+        open_file(session, given_path(request.open_path)); // says why it failed, if it does
         session.workdir = request.workdir;
-        if (!opened)
-            throw CommandError(open_failure(request.open_path));
     }
     // Over the file's installation (free space when it has none).
     request.installation.apply_to(session.installation);

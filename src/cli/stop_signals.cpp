@@ -1,5 +1,8 @@
 #include "cli/stop_signals.h"
 
+#include "nec/solver_process.h"
+
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -65,4 +68,14 @@ StopSignals::~StopSignals()
     ::close(pipe_ends[0]);
     ::close(pipe_ends[1]);
     pipe_ends[0] = pipe_ends[1] = -1;
+}
+
+void quit_on_stop_signals(QObject* owner)
+{
+    auto* stop = new StopSignals;
+    stop->setParent(owner);
+    QObject::connect(stop, &StopSignals::stopRequested, stop, [stop] {
+        SolverProcess::cancel_all();
+        QCoreApplication::exit(128 + stop->received());
+    });
 }

@@ -26,3 +26,11 @@ private:
     QSocketNotifier* notifier_ = nullptr;
     int received_ = 0;
 };
+
+// For a program with windows, while `owner` lives: a stop signal ends every
+// solver's group (so none runs on without its time limit) and leaves every
+// event loop, a command's and a dialog's included, so that the program
+// returns from its main loop with the status a shell gives a process ended
+// by that signal (128 + n). What the windows hold (an analysis's private
+// folder, the scratch files' lock) is let go as they are destroyed.
+void quit_on_stop_signals(QObject* owner);

@@ -1,23 +1,63 @@
 #include "files/load_file_lines.h"
 
 #include "files/line_reader.h"
+#include "files/model_file_errors.h"
+#include "base/command_error.h"
 #include "model/model_state.h"
 
 #include <QBuffer>
 #include <QFile>
 
-bool load_file_lines(const QString& path, ModelState& m)
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void refuse(const QString& path, const QString& cause)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // A model file is a few hundred bytes. One past the bound is enough to
-    // tell a longer file, which is refused like one of too many lines,
-    // whatever its size (a device without end included).
-    QByteArray bytes = file.read(kMaxModelFileBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxModelFileBytes)
-        return false;
-    file.close();
+    throw CommandError(open_failure(path, cause));
+}
+
+// The file's first 1 MiB and a byte, which is enough to tell a longer file.
+QByteArray bounded_content(const QString& path)
+{
+    // Opened without waiting, so that a pipe without a writer cannot hold the
+    // program up before it is seen to be no plain file.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        refuse(path,
+               error == ENOENT ? QStringLiteral("it does not exist")
+                               : reason_in_sentence(QString::fromLocal8Bit(std::strerror(error))));
+    }
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        refuse(path,
+               S_ISDIR(status.st_mode) ? QStringLiteral("it is a folder")
+                                       : QStringLiteral("it is not a plain file (a device, a pipe or a socket)"));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        refuse(path, reason_in_sentence(file.errorString()));
+    }
+    const QByteArray bytes = file.read(kMaxModelFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        refuse(path, QStringLiteral("it could not be read (%1)").arg(reason_in_sentence(file.errorString())));
+    if (bytes.size() > kMaxModelFileBytes)
+        refuse(path, QStringLiteral("it is larger than 1 MiB, far more than a model file"));
+    return bytes;
+}
+
+} // namespace
+
+void load_file_lines(const QString& path, ModelState& m)
+{
+    QByteArray bytes = bounded_content(path);
 
     // Read into locals; the model takes them only once the whole file is good.
     QStringList lines;
@@ -29,7 +69,7 @@ bool load_file_lines(const QString& path, ModelState& m)
     LineReader reader(buffer);
     while (const std::optional<QString> line = reader.next()) {
         if (lines.size() == kMaxModelFileLines)
-            return false;
+            refuse(path, QStringLiteral("it has more than %1 lines").arg(kMaxModelFileLines));
         lines << *line;
         const int slot = int(lines.size());
         if (line->startsWith(QLatin1String("GW"))) {
@@ -49,5 +89,4 @@ bool load_file_lines(const QString& path, ModelState& m)
     // A file without an FR card must not take its frequency from a line that
     // an earlier Open found.
     m.FR_line = fr_line;
-    return true;
 }

@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-std::optional<QString> choose_model_file(Session& session, const ChooseFile& choose, const QString& proposed_name,
+std::optional<QString> choose_model_file(const Session& session, const ChooseFile& choose, const QString& proposed_name,
                                          const QString& filter)
 {
     // The dialog's initial folder always equals the working directory: only
-    // the file dialogs move either, and they move both to the same place.
+    // the file commands move either, and they move both to the same place.
     FileDialogRequest request;
     request.proposed_name = proposed_name;
     request.filter = filter;
@@ -18,12 +18,14 @@ std::optional<QString> choose_model_file(Session& session, const ChooseFile& cho
     const QString chosen = choose ? choose(request) : QString();
     if (chosen.isEmpty())
         return std::nullopt;
-
     // A name without a folder is taken in the folder the dialog started in.
-    const QString path = QDir::cleanPath(QDir(request.initial_folder).absoluteFilePath(chosen));
+    return QDir::cleanPath(QDir(request.initial_folder).absoluteFilePath(chosen));
+}
+
+void take_model_file(Session& session, const QString& path)
+{
     session.workdir = QFileInfo(path).absolutePath();
     session.m.necfilename = path;
-    return path;
 }
 
 QString model_file_caption(const QString& path)

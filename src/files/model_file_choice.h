@@ -7,12 +7,15 @@
 
 struct Session;
 
-// Shows the file dialog. On a choice the chosen file's folder becomes the
-// working directory (so later scratch files go there, and the next dialog
-// starts there) and necfilename the chosen full name, which is returned.
-// A cancel changes nothing and returns nothing.
-std::optional<QString> choose_model_file(Session& session, const ChooseFile& choose, const QString& proposed_name,
+// Shows the file dialog, starting in the working directory, and returns the
+// chosen file's full name; a cancel returns nothing. Nothing is changed yet.
+std::optional<QString> choose_model_file(const Session& session, const ChooseFile& choose, const QString& proposed_name,
                                          const QString& filter);
+
+// After an Open or Save that went through: the file's folder becomes the
+// working directory (so later scratch files go there, and the next dialog
+// starts there) and necfilename the file's full name.
+void take_model_file(Session& session, const QString& path);
 
 // The window caption that names an opened or saved model file.
 QString model_file_caption(const QString& path);

@@ -1,20 +1,57 @@
 #include "files/replace_file.h"
 
+#include "files/model_file_errors.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
-bool replace_file(const QString& path, const QByteArray& bytes)
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+bool fail(QString* why, const QString& cause)
 {
+    if (why)
+        *why = cause;
+    return false;
+}
+
+} // namespace
+
+bool replace_file(const QString& path, const QByteArray& bytes, QString* why)
+{
+    const QFileInfo target(path);
+    if (!target.dir().exists())
+        return fail(
+            why, QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(target.absolutePath())));
+    if (target.isDir())
+        return fail(why, QStringLiteral("it is a folder"));
+    if (target.exists() && !target.isWritable())
+        return fail(why, QStringLiteral("the file is read-only"));
+
     // QSaveFile writes a temporary file beside the target and renames it over
     // the target on commit; without a commit the temporary file is removed.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return fail(
+            why,
+            QStringLiteral("no file could be made in its folder (%1)").arg(reason_in_sentence(file.errorString())));
     // commit() ignores a failure of its own final flush (a full disk after a
     // short write) and would rename the cut-off file over the old one, so the
     // flush is done and checked here first.
+    errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
+        // Qt names a failed flush "Unknown error"; the system's word is still in errno.
+        const int error = errno;
+        const QString reason = reason_in_sentence(file.error() == QFileDevice::WriteError && error != 0
+                                                      ? QString::fromLocal8Bit(std::strerror(error))
+                                                      : file.errorString());
         file.cancelWriting();
-        return false;
+        return fail(why, QStringLiteral("only part of it could be written (%1); the disk may be full").arg(reason));
     }
-    return file.commit();
+    if (!file.commit())
+        return fail(why, reason_in_sentence(file.errorString()));
+    return true;
 }

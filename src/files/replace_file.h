@@ -4,5 +4,7 @@
 #include <QString>
 
 // Writes the bytes as the file's whole new content. The old file is replaced
-// only once the new content is safely written: a failure leaves it as it was.
-bool replace_file(const QString& path, const QByteArray& bytes);
+// only once the new content is safely written: a failure leaves it as it was
+// and, when asked for, says why in words that end a sentence ("the folder
+// /x does not exist", "the file is read-only", "no space left on device").
+bool replace_file(const QString& path, const QByteArray& bytes, QString* why = nullptr);

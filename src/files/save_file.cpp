@@ -1,15 +1,17 @@
 #include "files/save_file.h"
 
+#include "base/command_error.h"
 #include "base/number_forms.h"
 #include "base/text_file.h"
 #include "evaluation/deck_values.h"
 #include "files/model_file_choice.h"
+#include "files/model_file_errors.h"
 #include "files/model_file_lines.h"
 #include "files/replace_file.h"
 #include "model/session.h"
 #include "nec/installation_cards.h"
 
-#include <QFileInfo>
+#include <cmath>
 
 namespace {
 
@@ -28,15 +30,22 @@ ModelState model_to_save(const Session& session)
     return m;
 }
 
+// Whether the loops stand where the opened file had them: over a ground at
+// the height it gave, or in free space when it gave none.
+bool at_opened_height(const Installation& installation, double opened_height)
+{
+    return installation.over_ground() ? installation.height == opened_height : std::isnan(opened_height);
+}
+
 } // namespace
 
 std::optional<QString> save_file(Session& session, const ChooseFile& choose)
 {
     // Checked before the dialog: a model that cannot be written needs no file chosen.
-    const ModelState ready = model_to_save(session);
-    require_finite_deck_values(ready);
+    ModelState saved = model_to_save(session);
+    require_finite_deck_values(saved);
     if (!session.installation.plain()) {
-        QuadDesign design = design_of(ready);
+        QuadDesign design = design_of(saved);
         design.installation = session.installation;
         require_buildable(design);
     }
@@ -47,12 +56,23 @@ std::optional<QString> save_file(Session& session, const ChooseFile& choose)
     if (!path)
         return std::nullopt;
 
-    session.m.h = ready.h;
-    session.m.wire = ready.wire;
-    QStringList lines = model_file_lines(session.m);
+    // The opened file's corner heights hold only while its loops stand where they stood.
+    if (!at_opened_height(session.installation, saved.opened.h))
+        saved.opened.forget_corners();
+    QStringList lines = model_file_lines(saved);
     place_installation(lines, session.installation);
     const QByteArray bytes = crlf_lines(lines);
-    if (!replace_file(session.path_in_workdir(QFileInfo(*path).fileName()), bytes))
-        return std::nullopt;
+    QString why;
+    if (!replace_file(*path, bytes, &why))
+        throw CommandError(save_failure(*path, why));
+    // Saved: the model keeps the values as written.
+    ModelState& m = session.m;
+    m.l = saved.l;
+    m.lp = saved.lp;
+    m.s = saved.s;
+    m.f = saved.f;
+    m.h = saved.h;
+    m.wire = saved.wire;
+    take_model_file(session, *path);
     return model_file_caption(*path);
 }

@@ -10,14 +10,16 @@ struct Session;
 inline constexpr char kSaveFilter[] = "Nec Data Files (*.nec)|*.nec|All Files (*.*)|*.*|";
 inline constexpr char kNewModelFile[] = "new.nec";
 
-// "Save File": asks for a file (proposing necfilename, or "new.nec"), moves
-// the working directory to its folder, rounds the model and writes it as a
-// model file, with the session's installation: over a ground the loops are
-// centred at its height, and its GE, GN and LD cards are in place. A height
-// and radius that no evaluation has set yet are set from the frequency and
-// the radius box first. Returns the new window
-// caption, or nothing when the user cancelled or the file could not be
-// written; both end quietly, keeping what was done before. A value that is
-// not a finite number, or an installation that cannot be modelled, throws
-// CommandError before the dialog is shown.
+// "Save File": asks for a file (proposing necfilename, or "new.nec"), writes
+// the model as a model file (rounded as model_file_lines says) with the
+// session's installation: over a ground the loops are centred at its height,
+// and its GE, GN and LD cards are in place. Once it is written the model
+// keeps the values as written and the working directory moves to the file's
+// folder. A height and radius that no evaluation has set yet are set from
+// the frequency and the radius box first. Returns the new window caption, or
+// nothing when the user cancelled. A value that is not a finite number, or
+// an installation that cannot be modelled, throws CommandError before the
+// dialog is shown; a file that cannot be written throws CommandError saying
+// why, leaving the file, the model, necfilename and the working directory as
+// they were.
 std::optional<QString> save_file(Session& session, const ChooseFile& choose);

@@ -5,6 +5,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
+// What the last Open read out of its file: the five values as the model took
+// them and the heights of the loops' corners as the file gives them; NaN
+// where nothing was read. Save writes a value the model still holds with the
+// file's own digits, so that a file opened and saved again is unchanged.
+struct OpenedValues {
+    static constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    double l = kNone, lp = kNone, s = kNone, f = kNone, wire = kNone;
+    double l_up = kNone, l_down = kNone;   // the driven loop's top and bottom
+    double lp_up = kNone, lp_down = kNone; // the second loop's
+    double h = kNone;                      // over a ground, the height of the loops' centres the file gave
+
+    // The corners are written from the values again (the loops moved).
+    void forget_corners() { l_up = l_down = lp_up = lp_down = kNone; }
+};
+
 // The one set of named values that every command, the deck writer, the report
 // reader and the model files share. A value nothing has set yet is zero.
 struct ModelState {
@@ -31,6 +48,7 @@ struct ModelState {
     int GW_ct = 0;
     int GW_last = 0;
     int FR_line = 0;
+    OpenedValues opened;
 };
 
 // The model's antenna as the deck builder and the analysis take it.

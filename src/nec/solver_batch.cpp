@@ -1,12 +1,12 @@
 #include "nec/solver_batch.h"
 
 #include "base/text_file.h"
+#include "nec/private_folder.h"
 #include "nec/solver_process.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QTemporaryDir>
 
 SolverBatch::SolverBatch(QObject* parent) : QObject(parent) {}
 
@@ -52,7 +52,7 @@ void SolverBatch::start(const QList<BatchDeck>& decks, const SolverSettings& set
     if (decks.isEmpty())
         return finish_soon();
 
-    dir_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("halvane-%1-XXXXXX").arg(purpose)));
+    dir_ = std::make_unique<PrivateFolder>(purpose);
     if (!dir_->isValid())
         return fail(QStringLiteral("A private folder for the solver runs could not be created in %1: %2.")
                         .arg(QDir::tempPath(), dir_->errorString()));

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-class QTemporaryDir;
+class PrivateFolder;
 class SolverProcess;
 
 // One deck of a batch; its name names its files and the sentences about it
@@ -43,7 +43,7 @@ public:
     explicit SolverBatch(QObject* parent = nullptr);
     ~SolverBatch() override; // runs still going are ended with their groups
 
-    // `purpose` names the folder (halvane-<purpose>-XXXXXX in the temporary folder).
+    // `purpose` names the folder (halvane-<purpose>-XXXXXX in the temporary folder, see PrivateFolder).
     void start(const QList<BatchDeck>& decks, const SolverSettings& settings, int parallel = 2,
                const QString& purpose = QStringLiteral("batch"));
     // Ends every run and its process group; finished() follows.
@@ -79,7 +79,7 @@ private:
     int next_ = 0;
     int ended_ = 0;
     QList<DeckRun> runs_;
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<PrivateFolder> dir_;
     std::vector<std::unique_ptr<SolverProcess>> processes_; // after dir_: ended before it is removed
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <unistd.h>
 #include <vector>
@@ -25,8 +26,16 @@ SolverProcess::SolverProcess(QObject* parent) : QObject(parent)
     live_solvers().push_back(this);
     process_.setStandardInputFile(QProcess::nullDevice());
     process_.setProcessChannelMode(QProcess::MergedChannels);
-    // The solver leads a process group of its own, so a stop reaches its children too.
-    process_.setChildProcessModifier([] { ::setpgid(0, 0); });
+    // The solver leads a process group of its own, so a stop reaches its
+    // children too; and it dies with this process, however that dies, so it
+    // never runs on without its time limit.
+    const pid_t program = ::getpid();
+    process_.setChildProcessModifier([program] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != program)
+            ::_exit(128 + SIGKILL); // the parent died before the line above
+    });
     deadline_.setSingleShot(true);
 
     connect(&process_, &QProcess::finished, this, [this] { finish(); });

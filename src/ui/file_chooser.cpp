@@ -1,23 +1,67 @@
 #include "ui/file_chooser.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace {
+
+// Qt's own dialog on every desktop, so that its keys, its suggestion list and
+// its questions behave alike everywhere. Saving over an existing file asks
+// first unless the user picked that file in this dialog: clicked another name
+// than the one proposed, or typed the name.
+class ModelFileDialog : public QFileDialog {
+public:
+    ModelFileDialog(QWidget* parent, const FileDialogRequest& request, AcceptMode mode)
+        : QFileDialog(parent, QString(), dialog_start_path(request), qt_name_filters(request.filter)),
+          proposed_(QFileInfo(request.proposed_name).fileName())
+    {
+        setOption(DontUseNativeDialog);
+        setOption(DontConfirmOverwrite); // asked below, only where it is needed
+        setAcceptMode(mode);
+        setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
+        if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            connect(name, &QLineEdit::textEdited, this, [this] { name_typed_ = true; });
+    }
+
+    void accept() override
+    {
+        const QFileInfo target(selectedFiles().value(0));
+        const bool proposed = !name_typed_ && target.fileName() == proposed_;
+        if (acceptMode() == AcceptSave && proposed && target.exists() && !target.isDir()) {
+            const auto answer =
+                QMessageBox::question(this, windowTitle(),
+                                      QStringLiteral("The file %1 already exists in %2. Replace it?")
+                                          .arg(target.fileName(), QDir::toNativeSeparators(target.absolutePath())),
+                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            if (answer != QMessageBox::Yes)
+                return; // back in the dialog, to pick another name
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString proposed_;
+    bool name_typed_ = false;
+};
+
+QString chosen_file(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    ModelFileDialog dialog(parent, request, mode);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+} // namespace
 
 ChooseFile open_file_dialog(QWidget* parent)
 {
-    return [parent](const FileDialogRequest& request) {
-        return QFileDialog::getOpenFileName(parent, QString(), dialog_start_path(request),
-                                            qt_name_filters(request.filter));
-    };
+    return [parent](const FileDialogRequest& request) { return chosen_file(parent, request, QFileDialog::AcceptOpen); };
 }
 
 ChooseFile save_file_dialog(QWidget* parent)
 {
-    return [parent](const FileDialogRequest& request) {
-        return QFileDialog::getSaveFileName(parent, QString(), dialog_start_path(request),
-                                            qt_name_filters(request.filter), nullptr,
-                                            // an existing model file is replaced without asking
-                                            QFileDialog::DontConfirmOverwrite);
-    };
+    return [parent](const FileDialogRequest& request) { return chosen_file(parent, request, QFileDialog::AcceptSave); };
 }
 
 ChooseFile export_file_dialog(QWidget* parent)

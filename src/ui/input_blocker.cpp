@@ -78,17 +78,39 @@ bool InputBlocker::is_user_input(const QEvent* event)
     }
 }
 
-bool InputBlocker::belongs_to_dialog_opened_since(const QObject* receiver) const
+const QWidget* InputBlocker::dialog_opened_since() const
 {
     // Qt keeps input from every window behind an open modal dialog; the
     // dialog on top is the one the command is waiting for.
     const QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog || dialog == modal_before_)
+    return dialog == modal_before_ ? nullptr : dialog;
+}
+
+bool InputBlocker::belongs_to_dialog_opened_since(const QObject* receiver) const
+{
+    const QWidget* dialog = dialog_opened_since();
+    const QWidget* widget = widget_of(receiver);
+    if (!dialog || !widget)
         return false;
-    return inside(widget_of(receiver), dialog);
+    return inside(widget, dialog) || dialog_popups_.contains(widget->window());
+}
+
+void InputBlocker::note_popup_shown(QObject* watched)
+{
+    // A completer's suggestion list is a popup window without a parent: only
+    // its showing up while the dialog is on top tells that it is the dialog's.
+    // Nothing else can open a popup meanwhile, since everything else is deaf.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !widget->isWindow() || widget->windowType() != Qt::Popup || !dialog_opened_since())
+        return;
+    dialog_popups_.removeAll(nullptr);
+    if (!dialog_popups_.contains(widget))
+        dialog_popups_.append(widget);
 }
 
 bool InputBlocker::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show)
+        note_popup_shown(watched);
     return is_user_input(event) && !belongs_to_dialog_opened_since(watched);
 }

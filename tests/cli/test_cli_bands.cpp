@@ -5,10 +5,12 @@
 
 #include "base/command_error.h"
 #include "commands/basic_commands.h"
+#include "nec/private_folder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QtTest>
 
 #include <csignal>
@@ -24,6 +26,7 @@ private slots:
     void failedBandStaysInItsRow();
     void stoppedRunRemovesItsFolders_data();
     void stoppedRunRemovesItsFolders();
+    void killedRunLeavesNothingRunningAndALaterRunTidiesUp();
 };
 
 void CliBandsTest::initTestCase()
@@ -180,6 +183,83 @@ void CliBandsTest::stoppedRunRemovesItsFolders()
     QCOMPARE(process.exitCode(), 128 + signal_number);
     QCOMPARE(process.readAllStandardOutput(), QByteArray()); // no table of a run cut short
     QCOMPARE(folder_entries(temporary.path()), QStringList());
+}
+
+namespace {
+
+// The ids of the running processes whose parent is the given one.
+QList<qint64> children_of(qint64 parent)
+{
+    QList<qint64> children;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        const QByteArray stat = read_file("/proc/" + entry + "/stat");
+        const qsizetype close = stat.lastIndexOf(')');
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (close > 0 && fields.size() > 1 && fields[1].toLongLong() == parent && process_alive(entry.toLongLong()))
+            children << entry.toLongLong();
+    }
+    return children;
+}
+
+} // namespace
+
+void CliBandsTest::killedRunLeavesNothingRunningAndALaterRunTidiesUp()
+{
+    // A stand-in solver that starts a child, notes its id, and never ends.
+    QTemporaryDir bin, notes, temporary, current;
+    QVERIFY(write_executable(QDir(bin.path()).filePath("nec2c"),
+                             "#!/bin/sh\nsleep 600 &\necho $! > \"$HALVANE_TEST_NOTES/child.$$\"\nwait\n"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", bin.path() + ":" + env.value("PATH"));
+    env.insert("TMPDIR", temporary.path());
+    env.insert("HALVANE_TEST_NOTES", notes.path());
+
+    QProcess parent;
+    parent.setProcessEnvironment(env);
+    parent.setWorkingDirectory(current.path());
+    parent.start(halvane_program(), {"--batch", "bands", "14.15", "21.2", "--command", "run", "-j", "2"});
+    QVERIFY(parent.waitForStarted());
+    struct Reaper {
+        QList<qint64> pids;
+        ~Reaper()
+        {
+            for (qint64 pid : pids)
+                ::kill(pid_t(pid), SIGKILL);
+        }
+    } reaper;
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(notes.path()).entryList(QDir::Files).size(), 2, 10000);
+    const QList<qint64> bands = children_of(parent.processId());
+    QCOMPARE(bands.size(), 2);
+    reaper.pids << bands;
+    for (const QString& name : QDir(notes.path()).entryList(QDir::Files)) {
+        const QString note = QDir(notes.path()).filePath(name);
+        QTRY_VERIFY(!read_file(note).trimmed().isEmpty());
+        reaper.pids << name.mid(name.indexOf('.') + 1).toLongLong() << read_file(note).trimmed().toLongLong();
+    }
+    const QStringList folders = folder_entries(temporary.path());
+    QCOMPARE(folders.size(), 2);
+
+    // Killed outright, the parent can end nothing itself: its bands, their
+    // solvers and the solvers' children end all the same.
+    QCOMPARE(::kill(pid_t(parent.processId()), SIGKILL), 0);
+    QVERIFY(parent.waitForFinished(5000));
+    for (qint64 pid : reaper.pids)
+        QTRY_VERIFY_WITH_TIMEOUT(!process_alive(pid), 5000);
+    // Only its private folders are left, for a later run to remove.
+    QCOMPARE(folder_entries(temporary.path()), folders);
+
+    // A later run removes them, but not a folder of that naming that a live
+    // process holds, nor one without the lock that says whose it is.
+    const QString held = QDir(temporary.path()).filePath("halvane-band-held");
+    QVERIFY(QDir().mkpath(held));
+    QLockFile holder(QDir(held).filePath(kPrivateFolderLock));
+    QVERIFY(holder.tryLock(0));
+    QVERIFY(QDir().mkpath(QDir(temporary.path()).filePath("halvane-band-unlocked")));
+    env.insert("PATH", QFileInfo(real_solver()).absolutePath() + ":/usr/bin:/bin");
+    const BatchRun later = run_batch({"bands", "14.15", "--command", "run"}, current.path(), env);
+    QVERIFY(later.finished);
+    QCOMPARE(later.exit_code, 0);
+    QCOMPARE(folder_entries(temporary.path()), (QStringList{"halvane-band-held", "halvane-band-unlocked"}));
 }
 
 QTEST_GUILESS_MAIN(CliBandsTest)

@@ -91,6 +91,11 @@ void CliOptionsTest::badOptionsExitWithUsage_data()
     QTest::newRow("bands without frequencies") << QStringList{"bands"} << "bands needs at least one frequency.";
     QTest::newRow("band not a number") << QStringList{"bands", "14.15", "twenty"}
                                        << "The frequency \"twenty\" is not a number.";
+    // A negative band is a value to refuse, not an option to look up.
+    QTest::newRow("negative band") << QStringList{"bands", "14.15", "-7", "21.2"}
+                                   << "The frequency -7 MHz is not above 0.";
+    QTest::newRow("negative band first") << QStringList{"bands", "-14.15"}
+                                         << "The frequency -14.15 MHz is not above 0.";
     QTest::newRow("bands unknown command")
         << QStringList{"bands", "14.15", "--command", "go"} << "Unknown command \"go\".";
     QTest::newRow("bands zero jobs") << QStringList{"bands", "14.15", "-j", "0"}
@@ -232,9 +237,9 @@ void CliOptionsTest::analysisSettingsAreChecked_data()
     // Numbers that are not usable settings: the analysis window's sentences, nothing run.
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("sentences");
-    // Bad sweep settings are bad options (2); a model that cannot be
-    // analysed fails as a command does (1).
-    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<int>("exitCode"); // 2: an option's value is bad; 1: the model is
+    QTest::newRow("no points") << QStringList{"--points", "0", "sweep"} << "A sweep needs at least 2 points." << 2;
+    QTest::newRow("one point") << QStringList{"--points", "1", "sweep"} << "A sweep needs at least 2 points." << 2;
     QTest::newRow("too many points") << QStringList{"--points", "501", "sweep"}
                                      << "A sweep may hold at most 500 points, so that the solver ends within its "
                                         "10 s limit."
@@ -243,6 +248,13 @@ void CliOptionsTest::analysisSettingsAreChecked_data()
                                       << "The number of points must be a whole number." << 2;
     QTest::newRow("stop below start") << QStringList{"--start", "14.3", "--stop", "14", "sweep"}
                                       << "The stop frequency must be above the start frequency (14.3 MHz)." << 2;
+    QTest::newRow("stop below the default start")
+        << QStringList{"--precalc", "--stop", "13", "sweep"}
+        << "The stop frequency must be above the start frequency (13.79625 MHz)." << 2;
+    QTest::newRow("negative start is a value")
+        << QStringList{"--start", "-1", "--stop", "14", "sweep"} << "The start frequency must be above 0 MHz." << 2;
+    QTest::newRow("z0 zero") << QStringList{"--z0", "0", "pattern"} << "The reference impedance Z0 must be above 0 Ω."
+                             << 2;
     QTest::newRow("two problems") << QStringList{"--z0", "0", "--zq", "-75", "pattern"}
                                   << "The reference impedance Z0 must be above 0 Ω.\n"
                                      "The section's impedance Zq must be above 0 Ω."
@@ -255,13 +267,13 @@ void CliOptionsTest::analysisSettingsAreChecked()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, sentences);
-    QFETCH(int, exit_code);
+    QFETCH(int, exitCode);
     QTemporaryDir work, temporary;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TMPDIR", temporary.path());
     const BatchRun run = run_batch(args, work.path(), env);
     QVERIFY(run.finished);
-    QCOMPARE(run.exit_code, exit_code);
+    QCOMPARE(run.exit_code, exitCode);
     QCOMPARE(QString::fromUtf8(run.err), sentences + "\n");
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(folder_entries(temporary.path()), QStringList()); // no analysis folder was made

@@ -21,25 +21,42 @@ void CliStopTest::stoppedRunEndsItsSolverGroup_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("signal_number");
-    QTest::newRow("fb-ref-all, interrupted") << "fb-ref-all" << int(SIGINT);
-    QTest::newRow("run, terminated") << "run" << int(SIGTERM);
-    QTest::newRow("run, hung up") << "run" << int(SIGHUP);
-    QTest::newRow("sweep, interrupted") << "sweep" << int(SIGINT);
+    QTest::addColumn<int>("runs_before"); // solver runs that end before one hangs
+    QTest::newRow("fb-ref-all, interrupted") << "fb-ref-all" << int(SIGINT) << 0;
+    QTest::newRow("run, terminated") << "run" << int(SIGTERM) << 0;
+    QTest::newRow("run, hung up") << "run" << int(SIGHUP) << 0;
+    QTest::newRow("sweep, interrupted") << "sweep" << int(SIGINT) << 0;
+    // The stop comes in the middle of a command, after runs that went through.
+    QTest::newRow("fb-ref-all, terminated after 3 runs") << "fb-ref-all" << int(SIGTERM) << 3;
+    QTest::newRow("optimize-x, interrupted after 1 run") << "optimize-x" << int(SIGINT) << 1;
 }
 
 void CliStopTest::stoppedRunEndsItsSolverGroup()
 {
     QFETCH(QString, command);
     QFETCH(int, signal_number);
-    // A stand-in solver that starts a child, notes its id where the test can
-    // find it, and never ends: a stop that reached only the program, or only
-    // the solver, would leave the child running.
-    QTemporaryDir bin, notes, temporary, work;
+    QFETCH(int, runs_before);
+    QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
+    // A stand-in solver that lets nec2c do the first runs, then starts a
+    // child, notes its id where the test can find it, and never ends: a stop
+    // that reached only the program, or only the solver, would leave the
+    // child running.
+    QTemporaryDir bin, notes, runs, temporary, work;
     QVERIFY(write_executable(QDir(bin.path()).filePath("nec2c"),
-                             "#!/bin/sh\nsleep 600 &\necho $! > \"$HALVANE_TEST_NOTES/child.$$\"\nwait\n"));
+                             "#!/bin/sh\n"
+                             "if [ $(ls \"$HALVANE_TEST_RUNS\" | wc -l) -lt "
+                                 + QByteArray::number(runs_before)
+                                 + " ]; then\n"
+                                   "  touch \"$HALVANE_TEST_RUNS/$$\"\n"
+                                   "  exec '"
+                                 + real_solver().toUtf8()
+                                 + "' \"$@\"\n"
+                                   "fi\n"
+                                   "sleep 600 &\necho $! > \"$HALVANE_TEST_NOTES/child.$$\"\nwait\n"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PATH", bin.path() + ":/usr/bin:/bin");
     env.insert("HALVANE_TEST_NOTES", notes.path());
+    env.insert("HALVANE_TEST_RUNS", runs.path());
     env.insert("TMPDIR", temporary.path());
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(name);
@@ -67,6 +84,7 @@ void CliStopTest::stoppedRunEndsItsSolverGroup()
         children << read_file(QDir(notes.path()).filePath(name)).trimmed().toLongLong();
     }
 
+    QCOMPARE(QDir(runs.path()).entryList(QDir::Files).size(), runs_before);
     QCOMPARE(::kill(pid_t(process.processId()), signal_number), 0);
     QVERIFY(process.waitForFinished(8000)); // well inside the solver's 10 s limit
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);

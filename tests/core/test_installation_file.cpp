@@ -110,8 +110,18 @@ void InstallationFileTest::unreadableGroundCardOpensNothing()
     t.write("broken.nec", joined_lines(lines));
     const Installation before = copper_over_average_ground(12);
     t.session.installation = before;
-    QVERIFY(!open_from(t, "broken.nec"));
+    QString failure;
+    try {
+        open_from(t, "broken.nec");
+    } catch (const CommandError& e) {
+        failure = e.message();
+    }
+    QCOMPARE(failure,
+             "The model file " + t.path("broken.nec")
+                 + " could not be opened: one of its GN or LD cards, or its loops' height, holds no number "
+                   "where it needs one.");
     QVERIFY(t.session.installation == before);
+    QVERIFY(t.session.m.necfilename.isEmpty());            // the failed file is not proposed next
     QCOMPARE(t.session.box(Box::Text5), QString("2.668")); // the boxes as they were
 }
 

@@ -2,11 +2,14 @@
 #include "files/load_file_lines.h"
 #include "files/open_file.h"
 #include "files/save_file.h"
+#include "base/command_error.h"
 #include "model_file_testing.h"
 #include "test_support.h"
 
 #include <QDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -58,6 +61,18 @@ std::optional<QString> open_lines(TestSession& t, const QString& name, const QSt
     return open_file(t.session, dialog.chooser());
 }
 
+// The sentence of an Open that failed; empty when it went through.
+QString failure_of_open(TestSession& t, const QString& path)
+{
+    ScriptedDialog dialog{path};
+    try {
+        open_file(t.session, dialog.chooser());
+    } catch (const CommandError& error) {
+        return error.message();
+    }
+    return {};
+}
+
 QStringList with_line(QStringList lines, int number, const QString& line)
 {
     lines[number - 1] = line;
@@ -85,10 +100,10 @@ private slots:
     void takesAtMostAHundredLines();
     void secondLoopCardIsFoundByHalfTheCardCount_data();
     void secondLoopCardIsFoundByHalfTheCardCount();
-    void fileWithoutFrequencyCardStopsAfterTheSpacing_data();
-    void fileWithoutFrequencyCardStopsAfterTheSpacing();
-    void stopsAtTheFirstMissingField_data();
-    void stopsAtTheFirstMissingField();
+    void fileWithoutFrequencyCardTakesNothing_data();
+    void fileWithoutFrequencyCardTakesNothing();
+    void failedOpenChangesNothingAndSaysWhy_data();
+    void failedOpenChangesNothingAndSaysWhy();
     void radiusAboveTheBoxLimitStaysInTheModel();
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
@@ -177,9 +192,8 @@ void ModelFileOpenTest::takesAtMostAHundredLines()
     const QStringList boxes_before = input_boxes(t);
     const QList<double> values_before = input_values(t);
     t.write("long.nec", file);
-    ScriptedDialog dialog{t.path("long.nec")};
 
-    QCOMPARE(open_file(t.session, dialog.chooser()).has_value(), opens);
+    QCOMPARE(failure_of_open(t, t.path("long.nec")).isEmpty(), opens);
     QCOMPARE(input_boxes(t), opens ? kSavedBoxes : boxes_before);
     QCOMPARE(input_values(t), opens ? kSavedValues : values_before);
 }
@@ -214,7 +228,7 @@ void ModelFileOpenTest::secondLoopCardIsFoundByHalfTheCardCount()
     QCOMPARE(t.session.box(Box::Text7), QString("%1.1000").arg(second_loop_card));
 }
 
-void ModelFileOpenTest::fileWithoutFrequencyCardStopsAfterTheSpacing_data()
+void ModelFileOpenTest::fileWithoutFrequencyCardTakesNothing_data()
 {
     QTest::addColumn<bool>("opened_before");
     QTest::newRow("first open of the run") << false;
@@ -222,7 +236,7 @@ void ModelFileOpenTest::fileWithoutFrequencyCardStopsAfterTheSpacing_data()
     QTest::newRow("after a file with an FR card on line 13") << true;
 }
 
-void ModelFileOpenTest::fileWithoutFrequencyCardStopsAfterTheSpacing()
+void ModelFileOpenTest::fileWithoutFrequencyCardTakesNothing()
 {
     QFETCH(bool, opened_before);
     TestSession t;
@@ -230,46 +244,64 @@ void ModelFileOpenTest::fileWithoutFrequencyCardStopsAfterTheSpacing()
         QVERIFY(
             open_lines(t, "with-fr.nec", with_line(saved_model_lines(), 3, "GW 1,11,0,2.5,12.5,0,-2.5 ,12.5,.00200,")));
     show_earlier_work(t);
+    const ModelState before = t.session.m;
     const QStringList boxes_before = input_boxes(t);
-    const QList<double> values_before = input_values(t);
 
-    const QStringList no_fr = with_line(saved_model_lines(), 13, "CM 0,1,0,0,99.5,");
-    QCOMPARE(open_lines(t, "no-fr.nec", no_fr), std::nullopt);
+    t.write("no-fr.nec", joined_lines(with_line(saved_model_lines(), 13, "CM 0,1,0,0,99.5,")));
+    QCOMPARE(failure_of_open(t, t.path("no-fr.nec")),
+             "The model file " + t.path("no-fr.nec")
+                 + " could not be opened: it holds no FR card, so it gives no "
+                   "frequency.");
 
-    QCOMPARE(input_boxes(t), kSavedBoxes.mid(0, 3) + boxes_before.mid(3));
-    QCOMPARE(input_values(t), kSavedValues.mid(0, 3) + values_before.mid(3));
-    QCOMPARE(t.session.m.FR_line, 0);
+    QCOMPARE(input_boxes(t), boxes_before);
+    QCOMPARE(input_values(t), (QList<double>{before.l, before.lp, before.s, before.f, before.wire}));
+    QCOMPARE(t.session.m.FR_line, before.FR_line);
+    QCOMPARE(t.session.m.file_lines, before.file_lines);
     QCOMPARE(result_boxes(t)[0], QString("7.17"));
 }
 
-void ModelFileOpenTest::stopsAtTheFirstMissingField_data()
+void ModelFileOpenTest::failedOpenChangesNothingAndSaysWhy_data()
 {
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<int>("taken");
+    QTest::addColumn<QString>("cause");
 
-    QTest::newRow("no GW card") << QStringList{"CM nothing here", "FR 0,1,0,0,14.15,"} << 0;
-    QTest::newRow("second loop card cut short") << with_line(saved_model_lines(), 7, "GW 5,11,3.0005") << 1;
-    QTest::newRow("FR card cut short") << with_line(saved_model_lines(), 13, "FR 0,1,0") << 3;
+    QTest::newRow("no GW card") << QStringList{"CM nothing here", "FR 0,1,0,0,14.15,"} << "it holds no GW card";
+    // The first three values would be there to take: none is taken.
+    QTest::newRow("second loop card cut short") << with_line(saved_model_lines(), 7, "GW 5,11,3.0005")
+                                                << "its line 7 lacks the field of the second loop's "
+                                                   "half side";
+    QTest::newRow("FR card cut short") << with_line(saved_model_lines(), 13, "FR 0,1,0")
+                                       << "its line 13 lacks the field of the frequency";
     QTest::newRow("radius missing") << with_line(saved_model_lines(), 3, "GW 1,11,0,2.6671,13.2678,0,-2.6671 ,13.2678")
-                                    << 4;
+                                    << "its line 3 lacks the field of the wire radius";
+    QTest::newRow("frequency of no finite size") << with_line(saved_model_lines(), 13, "FR 0,1,0,0,1e999,")
+                                                 << "the frequency on its line 13 reads as inf, not a finite number";
 }
 
-void ModelFileOpenTest::stopsAtTheFirstMissingField()
+void ModelFileOpenTest::failedOpenChangesNothingAndSaysWhy()
 {
     QFETCH(QStringList, lines);
-    QFETCH(int, taken);
+    QFETCH(QString, cause);
 
     TestSession t;
     show_earlier_work(t);
+    t.session.m.necfilename = t.path("earlier.nec");
+    const QString workdir = t.session.workdir;
+    QVERIFY(QDir(t.dir.path()).mkdir("models"));
     const QStringList boxes_before = input_boxes(t);
     const QList<double> values_before = input_values(t);
     const QStringList results_before = result_boxes(t);
+    t.write("models/short.nec", joined_lines(lines));
 
-    QCOMPARE(open_lines(t, "short.nec", lines), std::nullopt);
+    QCOMPARE(failure_of_open(t, t.path("models/short.nec")),
+             "The model file " + t.path("models/short.nec") + " could not be opened: " + cause + ".");
 
-    QCOMPARE(input_boxes(t), kSavedBoxes.mid(0, taken) + boxes_before.mid(taken));
-    QCOMPARE(input_values(t), kSavedValues.mid(0, taken) + values_before.mid(taken));
+    QCOMPARE(input_boxes(t), boxes_before);
+    QCOMPARE(input_values(t), values_before);
     QCOMPARE(result_boxes(t), results_before);
+    // The next Save proposes the file last opened or saved, in the folder it was.
+    QCOMPARE(t.session.m.necfilename, t.path("earlier.nec"));
+    QCOMPARE(t.session.workdir, workdir);
 }
 
 void ModelFileOpenTest::radiusAboveTheBoxLimitStaysInTheModel()
@@ -294,21 +326,29 @@ void ModelFileOpenTest::radiusAboveTheBoxLimitStaysInTheModel()
 void ModelFileOpenTest::unreadableFileChangesNothing_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("missing file") << "gone.nec";
-    QTest::newRow("a folder") << "folder.nec";
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("missing file") << "gone.nec"
+                                  << "it does not exist";
+    QTest::newRow("a folder") << "folder.nec"
+                              << "it is a folder";
+    // Opening a pipe for reading waits for a writer; reading it would wait for its end.
+    QTest::newRow("a pipe without a writer") << "pipe.nec"
+                                             << "it is not a plain file (a device, a pipe or a socket)";
 }
 
 void ModelFileOpenTest::unreadableFileChangesNothing()
 {
     QFETCH(QString, name);
+    QFETCH(QString, cause);
     TestSession t;
     QVERIFY(QDir(t.dir.path()).mkdir("folder.nec"));
+    QCOMPARE(::mkfifo(QFile::encodeName(t.path("pipe.nec")).constData(), 0600), 0);
     show_earlier_work(t);
     const QStringList boxes_before = input_boxes(t);
     const QList<double> values_before = input_values(t);
 
-    ScriptedDialog dialog{t.path(name)};
-    QCOMPARE(open_file(t.session, dialog.chooser()), std::nullopt);
+    QCOMPARE(failure_of_open(t, t.path(name)),
+             "The model file " + t.path(name) + " could not be opened: " + cause + ".");
     QCOMPARE(input_boxes(t), boxes_before);
     QCOMPARE(input_values(t), values_before);
     QCOMPARE(result_boxes(t)[0], QString("7.17"));
@@ -319,20 +359,23 @@ void ModelFileOpenTest::fileOverTheByteBoundKeepsNothing_data()
     // The model file padded with one comment line to the given size in bytes.
     QTest::addColumn<QString>("path"); // empty: the padded file
     QTest::addColumn<qint64>("size");
-    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("cause"); // empty: it opens
 
-    QTest::newRow("exactly 1 MiB opens") << QString() << kMaxModelFileBytes << true;
-    QTest::newRow("1 MiB and a byte") << QString() << kMaxModelFileBytes + 1 << false;
-    QTest::newRow("one line of 8 MiB") << QString() << 8 * kMaxModelFileBytes << false;
+    const QString big = QStringLiteral("it is larger than 1 MiB, far more than a model file");
+    QTest::newRow("exactly 1 MiB opens") << QString() << kMaxModelFileBytes << QString();
+    QTest::newRow("1 MiB and a byte") << QString() << kMaxModelFileBytes + 1 << big;
+    QTest::newRow("one line of 8 MiB") << QString() << 8 * kMaxModelFileBytes << big;
     // Reading it all would never end.
-    QTest::newRow("a file without end") << QStringLiteral("/dev/zero") << qint64(0) << false;
+    QTest::newRow("a device without end")
+        << QStringLiteral("/dev/zero") << qint64(0) << "it is not a plain file (a device, a pipe or a socket)";
 }
 
 void ModelFileOpenTest::fileOverTheByteBoundKeepsNothing()
 {
     QFETCH(QString, path);
     QFETCH(qint64, size);
-    QFETCH(bool, opens);
+    QFETCH(QString, cause);
+    const bool opens = cause.isEmpty();
 
     TestSession t;
     // An earlier Open left its lines, counters and values in the model.
@@ -351,10 +394,8 @@ void ModelFileOpenTest::fileOverTheByteBoundKeepsNothing()
         t.write("big.nec", file);
         path = t.path("big.nec");
     }
-    ScriptedDialog dialog{path};
-    const std::optional<QString> caption = open_file(t.session, dialog.chooser());
-
-    QCOMPARE(caption.has_value(), opens);
+    const QString failure = failure_of_open(t, path);
+    QCOMPARE(failure, opens ? QString() : "The model file " + path + " could not be opened: " + cause + ".");
     const ModelState& m = t.session.m;
     if (opens) {
         QCOMPARE(input_boxes(t), kSavedBoxes);

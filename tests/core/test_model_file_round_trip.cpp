@@ -39,6 +39,10 @@ private slots:
     void saveThenOpenGivesBackTheModel();
     void opensADeckWrittenByTheDeckWriter();
     void savedFileRunsInTheSolver();
+    void openThenSaveKeepsTheFileDigits_data();
+    void openThenSaveKeepsTheFileDigits();
+    void savedFileOpensAndSavesByteForByte_data();
+    void savedFileOpensAndSavesByteForByte();
 };
 
 void ModelFileRoundTripTest::saveThenOpenGivesBackTheModel_data()
@@ -112,6 +116,99 @@ void ModelFileRoundTripTest::savedFileRunsInTheSolver()
     QVERIFY2(qAbs(t.session.m.react + 0.53) < 0.3, qPrintable(QString::number(t.session.m.react)));
     QVERIFY2(qAbs(t.session.m.fgain - 7.17) < 0.05, qPrintable(QString::number(t.session.m.fgain)));
     QVERIFY2(qAbs(t.session.m.rgain + 21.09) < 0.2, qPrintable(QString::number(t.session.m.rgain)));
+}
+
+namespace {
+
+// A model file as Save lays it out, with the given field texts.
+QStringList model_lines(const QString& l, const QString& lp, const QString& s, const QString& f, const QString& wire)
+{
+    QStringList lines = saved_model_lines();
+    for (QString& line : lines) {
+        line.replace("-2.6671 ", "-" + l + " ").replace("-2.8165 ", "-" + lp + " ");
+        line.replace(",2.6671,", "," + l + ",").replace(",2.8165,", "," + lp + ",");
+        line.replace("3.0005,", s + ",").replace(".00100,", wire + ",").replace("14.1500,", f + ",");
+    }
+    return lines;
+}
+
+} // namespace
+
+void ModelFileRoundTripTest::openThenSaveKeepsTheFileDigits_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("boxes");   // Text5, Text6, Text7, Text9, Text12 after Open
+    QTest::addColumn<QList<double>>("model"); // l, lp, s, f, wire after Open
+
+    // The boxes keep their patterns ("###.000" for the frequency) where the
+    // file's digits fit, and widen where they do not.
+    QTest::newRow("frequency to 0.1 kHz, radius to 0.01 mm")
+        << model_lines("2.6671", "2.8165", "3.0005", "14.1235", ".00081")
+        << QStringList{"2.6671", "2.8165", "3.0005", "14.1235", ".00081"}
+        << QList<double>{2.6671, 2.8165, 3.0005, 14.1235, 0.00081};
+    QTest::newRow("radius .00123") << model_lines("2.6671", "2.8165", "3.0005", "14.1500", ".00123")
+                                   << QStringList{"2.6671", "2.8165", "3.0005", "14.150", ".00123"}
+                                   << QList<double>{2.6671, 2.8165, 3.0005, 14.15, 0.00123};
+    // Written by hand: more digits than Save would write for a value it computed.
+    QTest::newRow("more decimals than the file's patterns")
+        << model_lines("2.66713781", "2.816537", "3.00049", "14.123456", ".000815")
+        << QStringList{"2.66713781", "2.816537", "3.00049", "14.123456", ".000815"}
+        << QList<double>{2.66713781, 2.816537, 3.00049, 14.123456, 0.000815};
+}
+
+void ModelFileRoundTripTest::openThenSaveKeepsTheFileDigits()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, boxes);
+    QFETCH(QList<double>, model);
+
+    TestSession t;
+    t.write("digits.nec", joined_lines(lines));
+    QVERIFY(open_path(t, t.path("digits.nec")));
+    QCOMPARE(input_boxes(t), boxes);
+    QCOMPARE(input_values(t), model);
+
+    ScriptedDialog dialog{t.path("again.nec")};
+    QVERIFY(save_file(t.session, dialog.chooser()));
+    QCOMPARE(t.read("again.nec"), joined_lines(lines));
+    QCOMPARE(input_values(t), model);
+}
+
+void ModelFileRoundTripTest::savedFileOpensAndSavesByteForByte_data()
+{
+    QTest::addColumn<QList<double>>("model"); // l, lp, s, f, wire as a command left them
+    QTest::addColumn<double>("height");       // h of the session that opens the file; 0: unset
+
+    const QList<double> precalc{2.667, 2.816, 3.001, 14.15, 0.001};
+    const QList<double> tuned{37.74 / 14.15, 2.81654, 3.00049, 14.15, 0.0015};
+    // 10.6007067 + 2.66714999 = 13.2678567 is written as 13.2679; the
+    // rounded 2.6671 gives 13.2678067, which would be written as 13.2678.
+    const QList<double> corner_on_a_half{2.66714999, 2.81654, 3.00049, 14.15, 0.001};
+    const QList<double> many_digits{2.66714999, 2.81654, 3.00049, 14.123456789, 0.00081234};
+    QTest::newRow("Pre-calc model") << precalc << 0.0;
+    QTest::newRow("tuned model") << tuned << 0.0;
+    QTest::newRow("corner height on a rounding boundary") << corner_on_a_half << 0.0;
+    QTest::newRow("values with more digits than the file keeps") << many_digits << 0.0;
+    // The opening session had run the solver at 21.2 MHz: its h is 7.0755.
+    QTest::newRow("opened where another frequency ran") << corner_on_a_half << 150 / 21.2;
+}
+
+void ModelFileRoundTripTest::savedFileOpensAndSavesByteForByte()
+{
+    QFETCH(QList<double>, model);
+    QFETCH(double, height);
+
+    TestSession writer;
+    set_dimensions(writer.session.m, model[0], model[1], model[2], model[3], model[4]);
+    ScriptedDialog first{writer.path("first.nec")};
+    QVERIFY(save_file(writer.session, first.chooser()));
+
+    TestSession reader;
+    reader.session.m.h = height;
+    QVERIFY(open_path(reader, writer.path("first.nec")));
+    ScriptedDialog second{reader.path("second.nec")};
+    QVERIFY(save_file(reader.session, second.chooser()));
+    QCOMPARE(reader.read("second.nec"), writer.read("first.nec"));
 }
 
 QTEST_GUILESS_MAIN(ModelFileRoundTripTest)

@@ -2,16 +2,27 @@
 #include "files/save_file.h"
 #include "model_file_testing.h"
 #include "test_support.h"
+#include "unwritable_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 
 #include <cmath>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
+
+// The sentence of a Save that failed; empty when it went through.
+QString failure_of_save(TestSession& t, const QString& path)
+{
+    ScriptedDialog dialog{path};
+    try {
+        save_file(t.session, dialog.chooser());
+    } catch (const CommandError& error) {
+        return error.message();
+    }
+    return {};
+}
 
 QList<QByteArray> file_lines_of(const QByteArray& bytes)
 {
@@ -20,31 +31,6 @@ QList<QByteArray> file_lines_of(const QByteArray& bytes)
         lines.removeLast();
     return lines;
 }
-
-// Lets this process write no file beyond the given size while it lives,
-// the way a full disk would; root is held to it as well.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    rlimit old_{};
-    void (*old_handler_)(int) = nullptr;
-    bool ok_ = false;
-};
 
 } // namespace
 
@@ -55,9 +41,9 @@ private slots:
     void radiusIsWrittenToFiveDecimals_data();
     void radiusIsWrittenToFiveDecimals();
     void sumsComeFromUnroundedValuesAndTheModelKeepsTheRounding();
-    void failedWriteKeepsTheOldFile();
-    void unwritableTargetEndsQuietly_data();
-    void unwritableTargetEndsQuietly();
+    void failedWriteKeepsTheOldFileAndSaysWhy();
+    void unwritableTargetSaysWhyAndChangesNothing_data();
+    void unwritableTargetSaysWhyAndChangesNothing();
     void unsetHeightComesFromTheFrequency();
     void valueThatIsNoFiniteNumberStopsBeforeTheDialog_data();
     void valueThatIsNoFiniteNumberStopsBeforeTheDialog();
@@ -161,15 +147,14 @@ void ModelFileSaveTest::sumsComeFromUnroundedValuesAndTheModelKeepsTheRounding()
     QCOMPARE(lines[7], QByteArray("GW 6,11,3.0000,2.7500,7.2500,3.0000,-2.75 ,7.2500,.00100,\r"));
 }
 
-void ModelFileSaveTest::failedWriteKeepsTheOldFile()
+void ModelFileSaveTest::failedWriteKeepsTheOldFileAndSaysWhy()
 {
     TestSession t;
     const QByteArray old_content = "CM my old model\r\nEN\r\n";
     t.write("kept.nec", old_content);
     set_dimensions(t.session.m, 2.5, 2.75, 3, 15, 0.001);
-    ScriptedDialog dialog{t.path("kept.nec")};
 
-    std::optional<QString> caption;
+    QString failure;
     {
         // The model file needs about 800 bytes; the disk "fills up" after 100.
         FileSizeLimit limit(100);
@@ -179,42 +164,65 @@ void ModelFileSaveTest::failedWriteKeepsTheOldFile()
         QVERIFY2(plain.write(QByteArray(800, 'x')) != 800 || !plain.flush(),
                  "the size limit must make a plain write fail");
         plain.close();
-        caption = save_file(t.session, dialog.chooser());
+        failure = failure_of_save(t, t.path("kept.nec"));
     }
     QFile::remove(t.path("plain.txt"));
 
-    QCOMPARE(caption, std::nullopt);
+    // RLIMIT_FSIZE makes the write fail as "File too large".
+    QCOMPARE(failure,
+             "The model file " + t.path("kept.nec")
+                 + " could not be saved: only part of it could be written (file too large); the disk may "
+                   "be full.");
     QCOMPARE(t.read("kept.nec"), old_content);
     QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files), QStringList{"kept.nec"});
 }
 
-void ModelFileSaveTest::unwritableTargetEndsQuietly_data()
+void ModelFileSaveTest::unwritableTargetSaysWhyAndChangesNothing_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("target is a folder") << "folder.nec";
-    QTest::newRow("folder missing") << "missing/x.nec";
-    QTest::newRow("folder is a file") << "plain/x.nec";
+    QTest::addColumn<QString>("name"); // in the test's folder, or absolute
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("target is a folder") << "folder.nec"
+                                        << "it is a folder";
+    QTest::newRow("folder missing") << "missing/x.nec"
+                                    << "the folder %1/missing does not exist";
+    QTest::newRow("folder is a file") << "plain/x.nec"
+                                      << "the folder %1/plain does not exist";
+    QTest::newRow("read-only file") << "read-only.nec"
+                                    << "the file is read-only";
+    // Nobody, root included, makes files in sysfs.
+    QTest::newRow("folder nobody may write") << "/sys/x.nec"
+                                             << "no file could be made in its folder (permission denied)";
 }
 
-void ModelFileSaveTest::unwritableTargetEndsQuietly()
+void ModelFileSaveTest::unwritableTargetSaysWhyAndChangesNothing()
 {
     QFETCH(QString, name);
+    QFETCH(QString, cause);
     TestSession t;
     QVERIFY(QDir(t.dir.path()).mkdir("folder.nec"));
     t.write("plain", "not a folder");
+    t.write("read-only.nec", "CM my old model\r\n");
+    ReadOnlyFile read_only(t.path("read-only.nec"));
+    QVERIFY(read_only.ok());
     ModelState& m = t.session.m;
     set_dimensions(m, 2.50004, 2.75, 3, 15, 0.001);
-    ScriptedDialog dialog{t.path(name)};
+    m.necfilename = t.path("earlier.nec");
+    const QString workdir = t.session.workdir;
+    const QString path = QDir(t.dir.path()).absoluteFilePath(name);
 
-    QCOMPARE(save_file(t.session, dialog.chooser()), std::nullopt);
+    QCOMPARE(failure_of_save(t, path),
+             "The model file " + path + " could not be saved: " + cause.arg(t.dir.path()) + ".");
 
     QVERIFY(QFileInfo(t.path("folder.nec")).isDir());
     QCOMPARE(t.read("plain"), QByteArray("not a folder"));
+    QCOMPARE(t.read("read-only.nec"), QByteArray("CM my old model\r\n"));
     QCOMPARE(QDir(t.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             (QStringList{"folder.nec", "plain"}));
-    // What was done before the write stays done.
-    QCOMPARE(m.necfilename, t.path(name));
-    QCOMPARE(m.l, 2.5);
+             (QStringList{"folder.nec", "plain", "read-only.nec"}));
+    // A save that did not happen changes nothing: not the model, not the
+    // name proposed next, not the folder of the scratch files.
+    QCOMPARE(m.l, 2.50004);
+    QCOMPARE(m.necfilename, t.path("earlier.nec"));
+    QCOMPARE(t.session.workdir, workdir);
 }
 
 void ModelFileSaveTest::unsetHeightComesFromTheFrequency()

@@ -15,6 +15,8 @@ private slots:
     void patternText_data();
     void patternText();
     void patternRoundedReadsThePatternText();
+    void exactPatternText_data();
+    void exactPatternText();
     void deckText_data();
     void deckText();
 };
@@ -167,6 +169,36 @@ void NumberFormsTest::patternRoundedReadsThePatternText()
     QCOMPARE(pattern_rounded(37.74 / 14.15, u"###.000"), 2.667);
     QCOMPARE(pattern_rounded(0.0005, u"##.00000"), 0.0005);
     QCOMPARE(pattern_rounded(-2.00005, u"###.0000"), -2.0001);
+}
+
+void NumberFormsTest::exactPatternText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("fits the pattern") << 14.15 << "###.000"
+                                      << "14.150";
+    QTest::newRow("a digit more") << 14.1235 << "###.000"
+                                  << "14.1235";
+    QTest::newRow("radius below the pattern's last digit") << 0.00081 << "###.0000"
+                                                           << ".00081";
+    QTest::newRow("zero before the point kept") << 0.00081 << "##0.000"
+                                                << "0.00081";
+    QTest::newRow("negative") << -2.66713 << "###.0000"
+                              << "-2.66713";
+    // A computed value needs all fifteen digits and gets no more.
+    QTest::newRow("fifteen significant digits") << 37.74 / 14.15 << "###.0000"
+                                                << "2.66713780918728";
+    QTest::newRow("zero") << 0.0 << "###.0000"
+                          << ".0000";
+}
+
+void NumberFormsTest::exactPatternText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, pattern);
+    QFETCH(QString, expected);
+    QCOMPARE(exact_pattern_text(value, pattern), expected);
 }
 
 void NumberFormsTest::deckText_data()

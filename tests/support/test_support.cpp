@@ -43,6 +43,11 @@ void use_test_settings()
     QCoreApplication::setApplicationName(QStringLiteral("HalvaneTest-") + program);
 }
 
+QString busy_window_program()
+{
+    return QStringLiteral(HALVANE_BUSY_WINDOW);
+}
+
 QString real_solver()
 {
     return QStandardPaths::findExecutable(QStringLiteral("nec2c"));

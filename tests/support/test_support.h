@@ -28,6 +28,10 @@ QString fake_solver();
 // ("halvane --batch ..." runs a command without a window).
 QString halvane_program();
 
+// A main window kept busy with a Run once and an analysis, stopped as the
+// program stops it on a signal (tests/support/busy_window.cpp).
+QString busy_window_program();
+
 // The real nec2c on PATH (empty when it is not installed).
 QString real_solver();
 

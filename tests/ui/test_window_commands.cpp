@@ -176,8 +176,26 @@ void WindowCommandsTest::savedStraightAfterStartUpRuns()
     w.window.seams().choose_save_file = [&](const FileDialogRequest&) { return file; };
     w.window.findChild<QAction*>("actionSaveFile")->trigger();
     QVERIFY2(w.failures.isEmpty(), qPrintable(w.failures.join("; ")));
-    // Half a wavelength at 14.15 MHz up, and the radius box's 1 mm.
-    QVERIFY(read_file(file).contains("GW 1,11,0,2.6670,13.2677,0,-2.667 ,13.2677,.00100,\r\n"));
+    // Half a wavelength at 14.15 MHz up, and the radius box's 1 mm: the
+    // same bytes as before files kept their digits through Open and Save.
+    QCOMPARE(read_file(file),
+             QByteArray("CM 2 el quad\r\n"
+                        "CE\r\n"
+                        "GW 1,11,0,2.6670,13.2677,0,-2.667 ,13.2677,.00100,\r\n"
+                        "GW 2,11,0,2.6670,7.9337,0,-2.667 ,7.9337,.00100,\r\n"
+                        "GW 3,11,0,-2.667 ,7.9337,0,-2.667 ,13.2677,.00100,\r\n"
+                        "GW 4,11,0,2.6670,7.9337,0,2.6670,13.2677,.00100,\r\n"
+                        "GW 5,11,3.0010,2.8160,13.4167,3.0010,-2.816 ,13.4167,.00100,\r\n"
+                        "GW 6,11,3.0010,2.8160,7.7847,3.0010,-2.816 ,7.7847,.00100,\r\n"
+                        "GW 7,11,3.0010,-2.816 ,7.7847,3.0010,-2.816 ,13.4167,.00100,\r\n"
+                        "GW 8,11,3.0010,2.8160,7.7847,3.0010,2.8160,13.4167,.00100,\r\n"
+                        "GE 0,\r\n"
+                        "PT -1,\r\n"
+                        "FR 0,1,0,0,14.1500,\r\n"
+                        "GN -1,\r\n"
+                        "EX 0,1,6,0,1.0,0.0,\r\n"
+                        "RP 0,1,2,1000,90,0,0,180,0,1000,\r\n"
+                        "EN\r\n"));
 
     QProcess nec;
     nec.setWorkingDirectory(w.dir.path());
