@@ -3,6 +3,7 @@
 #include "band/band_presets.h"
 #include "base/number_forms.h"
 #include "cli/batch_commands.h"
+#include "cli/batch_parser.h"
 #include "model/box_table.h"
 
 #include <QCommandLineParser>
@@ -14,211 +15,9 @@
 
 namespace {
 
-// An input box's option: its key, "The frequency in MHz (the "Frequency Mhz" box)."
-QCommandLineOption box_option(Box box)
-{
-    const BoxInfo& info = box_info(box);
-    return QCommandLineOption(
-        QString::fromUtf8(info.key),
-        QStringLiteral("%1 in %2 (the \"%3\" box).")
-            .arg(QString::fromUtf8(info.label), QString::fromUtf8(info.unit), QString::fromUtf8(info.caption)),
-        QString::fromUtf8(info.unit));
-}
-
-struct Parser {
-    QCommandLineParser parser;
-    QList<QCommandLineOption> options; // every option, as added to the parser
-    QCommandLineOption frequency = box_option(Box::Text9);
-    QCommandLineOption radius = box_option(Box::Text12);
-    QCommandLineOption driven = box_option(Box::Text5);
-    QCommandLineOption second = box_option(Box::Text6);
-    QCommandLineOption spacing = box_option(Box::Text7);
-    QCommandLineOption open{"open", "Take the model from a .nec model file, as File > Open File does.", "file"};
-    QCommandLineOption precalc{"precalc", "Starting dimensions from the frequency, as the Pre-calc button gives them."};
-    QCommandLineOption save{"save", "Save the final model, as File > Save File does.", "file"};
-    QCommandLineOption exporting{"export",
-                                 "Write the final model for other NEC-2 programs, as File > Export does (with "
-                                 "sweep: the sweep's frequencies).",
-                                 "file"};
-    QCommandLineOption touchstone{"touchstone", "sweep: write the modelled S11 on Z0 as a Touchstone .s1p file.",
-                                  "file"};
-    QCommandLineOption measured{"measured",
-                                "sweep: a measured Touchstone .s1p file of the antenna as built, set beside the model, "
-                                "with how much to trim the driven loop.",
-                                "file"};
-    QCommandLineOption units{"units", "sheet, sweep --measured: lengths in metres or feet-inches (default metres).",
-                             "units"};
-    QCommandLineOption allowance{"allowance", "sheet: extra wire per loop for the joint in metres (default 0.10).",
-                                 "m"};
-    QCommandLineOption overhang{"overhang", "sheet: spreader beyond the wire in metres (default 0).", "m"};
-    QCommandLineOption cable_vf{"cable-vf", "sheet: velocity factor of the matching cable (default 0.66).", "VF"};
-    QCommandLineOption wire_vf{"wire-vf", "sheet: velocity factor of insulated wire (default 1).", "VF"};
-    QCommandLineOption pdf{"pdf", "sheet: also save the sheet as an A4 PDF, as the build sheet window does.", "file"};
-    QCommandLineOption workdir{
-        "workdir", "Folder for the solver's scratch files i.txt and o.txt (default: the current folder).", "dir"};
-    QCommandLineOption json{"json", "Print the result as one JSON object."};
-    QCommandLineOption csv{"csv", "Print the result as CSV with a header row."};
-    QCommandLineOption start{"start", "sweep: first frequency in MHz (default: 2.5 % below the design frequency).",
-                             "MHz"};
-    QCommandLineOption stop{"stop", "sweep: last frequency in MHz (default: 2.5 % above the design frequency).", "MHz"};
-    QCommandLineOption points{
-        "points", "sweep: number of frequencies (default 41, at most 500); design-band: of the band (default 7).", "N"};
-    QCommandLineOption z0{"z0", "sweep, pattern, design-band: reference impedance for the SWR in ohms (default 50).",
-                          "ohms"};
-    QCommandLineOption zq{
-        "zq", "sweep, pattern, design-band, sheet: impedance of the quarter-wave section in ohms (default 75).",
-        "ohms"};
-    QCommandLineOption command{"command", "bands: the command run for every frequency (default fb-ref-all).",
-                               "command"};
-    QCommandLineOption jobs{QStringList{"j", "jobs"},
-                            "bands: frequencies designed at once (default: the number of cores).", "N"};
-    QCommandLineOption help = parser.addHelpOption();
-    QCommandLineOption version = parser.addVersionOption();
-    InstallationOptionSet installation;
-
-    Parser()
-    {
-        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-        parser.setApplicationDescription(description());
-        options = {frequency,  radius,   driven, second,    spacing,  open,     precalc, save,    exporting,
-                   touchstone, measured, units,  allowance, overhang, cable_vf, wire_vf, pdf,     workdir,
-                   json,       csv,      start,  stop,      points,   z0,       zq,      command, jobs};
-        options += band_design_options();
-        options += installation.all();
-        parser.addOptions(options);
-        parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("One of: %1.").arg(command_list()));
-        parser.addPositionalArgument(QStringLiteral("MHZ..."), QStringLiteral("bands: the frequencies to design."),
-                                     QStringLiteral("[MHZ...]"));
-    }
-
-    static QString command_list()
-    {
-        return (batch_command_names() << QStringLiteral("bands")).join(QStringLiteral(", "));
-    }
-
-    static QString description()
-    {
-        return QStringLiteral(
-            "\nRuns one COMMAND on one model without a window and prints the boxes; bands runs one design\n"
-            "command for each frequency given:\n"
-            "  halvane --batch [options] COMMAND\n"
-            "  halvane --batch [model options] design-band --low MHZ --high MHZ [--points N] [--feed qw|direct]\n"
-            "      [--z0 OHMS] [--zq OHMS] [--swr RATIO] [--goal fb|gain] [--min-fb DB] [--director] [--budget N]\n"
-            "  halvane --batch [model options] [--allowance M] [--overhang M] [--zq OHMS] [--cable-vf VF]\n"
-            "      [--wire-vf VF] [--units UNITS] [--pdf FILE.pdf] [--json] sheet\n"
-            "  halvane --batch bands MHZ... [--command COMMAND] [--radius M] [-j N] [--json | --csv]\n"
-            "Any of them takes the installation: [--ground G [--epsilon ER --sigma S/M]] [--ground-model M]\n"
-            "[--height M] [--material W [--conductivity S/M]] [--as-installed].\n"
-            "The model is built in this order: --open, then --frequency and --radius, then --precalc (from that\n"
-            "frequency), then --driven, --second and --spacing; each value goes into its box as if typed there.\n"
-            "The solver's scratch files are left in the --workdir folder; --open and --save do not move it. With\n"
-            "bands, each frequency is designed from its Pre-calc model in a private temporary folder.\n"
-            "sweep and pattern analyse the model as the Sweep and Pattern window does, in a private folder;\n"
-            "--csv gives the sweep's or the pattern's rows as that window exports them.\n"
-            "design-band searches the three lengths for the band from --low to --high, as the Design for\n"
-            "Band window does, and shows the model built by the options beside it; with bands --command\n"
-            "design-band, each frequency stands for the amateur band that holds it.\n"
-            "The installation (ground, height, wire) starts as --open's file gives it, else free space with\n"
-            "lossless wire; sweep and pattern analyse it, --save writes it, and with --as-installed the\n"
-            "commands design for it, reading the gains at the take-off angle of the design frequency.\n"
-            "Exit status: 0 done, 1 the command (or a band) failed, 2 bad options.");
-    }
-};
-
-QString quoted(const QString& text)
-{
-    return QStringLiteral("\"%1\"").arg(text);
-}
-
-// The option's text when it is a finite decimal number, as a box would take it.
-std::optional<QString> number_option(const QCommandLineParser& parser, const QCommandLineOption& option,
-                                     std::optional<UsageError>& error)
-{
-    if (!parser.isSet(option))
-        return std::nullopt;
-    const QString text = parser.value(option);
-    const std::optional<double> value = strict_number(text);
-    if ((!value || !std::isfinite(*value)) && !error) {
-        error = UsageError{
-            QStringLiteral("The value %1 of --%2 is not a number.").arg(quoted(text), option.names().constLast())};
-        return std::nullopt;
-    }
-    return text;
-}
-
-std::optional<UsageError> reject_options(const Parser& p, const QList<const QCommandLineOption*>& options,
-                                         const QString& why)
-{
-    for (const QCommandLineOption* option : options)
-        if (p.parser.isSet(*option))
-            return UsageError{QStringLiteral("--%1 %2").arg(option->names().constLast(), why)};
-    return std::nullopt;
-}
-
-// A design-for-band option given to a command that takes none.
-std::optional<UsageError> reject_band_options(const QCommandLineParser& parser, const QString& whose)
-{
-    const QStringList given = given_band_options(parser);
-    if (given.isEmpty())
-        return std::nullopt;
-    return UsageError{QStringLiteral("--%1 is an option of %2.").arg(given.first(), whose)};
-}
-
-// design-band designs as installed with --as-installed only, as the design
-// commands do; an installation option without it would change nothing.
-std::optional<UsageError> reject_installation_without_as_installed(const Parser& p)
-{
-    const InstallationOptionSet& i = p.installation;
-    if (p.parser.isSet(i.as_installed))
-        return std::nullopt;
-    return reject_options(p,
-                          {&i.ground, &i.epsilon, &i.sigma, &i.ground_model, &i.height, &i.material, &i.conductivity},
-                          QStringLiteral("changes nothing for design-band without --as-installed: without it the "
-                                         "band is designed in free space with lossless wire."));
-}
-
-QString absolute(const QString& path)
-{
-    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
-}
-
-std::optional<UsageError> path_option(const QCommandLineParser& parser, const QCommandLineOption& option, QString& path)
-{
-    if (!parser.isSet(option))
-        return std::nullopt;
-    const QString value = parser.value(option);
-    if (value.isEmpty())
-        return UsageError{QStringLiteral("--%1 needs a name.").arg(option.names().constLast())};
-    path = absolute(value);
-    return std::nullopt;
-}
-
-// The first argument that is a negative number standing on its own (not the
-// value of an option before it), which the parser would take for options
-// ("-7" as "-7"'s short options); nothing when there is none.
-std::optional<QString> negative_number_argument(const QStringList& arguments, const QList<QCommandLineOption>& options)
-{
-    QStringList taking_values;
-    for (const QCommandLineOption& option : options)
-        if (!option.valueName().isEmpty())
-            taking_values += option.names();
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == u"--")
-            return std::nullopt;
-        const std::optional<double> number = strict_number(argument);
-        if (argument.startsWith(u'-') && number && *number < 0)
-            return argument;
-        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
-        if (argument.startsWith(u'-') && taking_values.contains(name))
-            ++i; // its value follows, whatever it looks like
-    }
-    return std::nullopt;
-}
-
 std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& arguments)
 {
-    Parser p;
+    BatchParser p;
     // A negative band is a value to refuse, not an unknown option.
     if (const std::optional<QString> negative = negative_number_argument(arguments, p.options))
         return UsageError{arguments.contains(QStringLiteral("bands"))
@@ -409,15 +208,15 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
 
 QString usage_text()
 {
-    Parser p;
+    BatchParser p;
     const QString help = p.parser.helpText();
     return help.left(help.indexOf(u'\n') + 1)
-        + QStringLiteral("COMMAND is one of: %1. --help lists every option.\n").arg(Parser::command_list());
+        + QStringLiteral("COMMAND is one of: %1. --help lists every option.\n").arg(BatchParser::command_list());
 }
 
 QString help_text()
 {
-    return Parser().parser.helpText();
+    return BatchParser().parser.helpText();
 }
 
 std::variant<BatchRequest, UsageError, Printout> parse_batch_options(const QStringList& arguments)
