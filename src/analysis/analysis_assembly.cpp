@@ -24,20 +24,6 @@ QString not_finite(double f)
         .arg(mhz(f));
 }
 
-// The reports print frequencies to five significant digits.
-bool same_frequency(double printed, double asked)
-{
-    return std::fabs(printed - asked) <= 1e-4 * std::fabs(asked);
-}
-
-const PatternRow* boom_row(const QList<PatternRow>& table, double elevation, double phi)
-{
-    for (const PatternRow& row : table)
-        if (is_row_at(row, elevation, phi))
-            return &row;
-    return nullptr;
-}
-
 bool finite_rows(const QList<PatternRow>& rows)
 {
     for (const PatternRow& row : rows)

@@ -11,20 +11,6 @@
 
 namespace {
 
-// The reports print frequencies to five significant digits.
-bool same_frequency(double printed, double asked)
-{
-    return std::fabs(printed - asked) <= 1e-4 * std::fabs(asked);
-}
-
-const PatternRow* boom_row(const QList<PatternRow>& table, double elevation, double phi)
-{
-    for (const PatternRow& row : table)
-        if (is_row_at(row, elevation, phi))
-            return &row;
-    return nullptr;
-}
-
 // Return loss in dB of a line with this SWR: 0 for an infinite SWR.
 double return_loss(double swr)
 {

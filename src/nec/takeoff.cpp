@@ -62,3 +62,16 @@ bool is_row_at(const PatternRow& row, double elevation, double phi)
 {
     return std::fabs(row.theta - (90 - elevation)) < kPrinted && row.phi == phi;
 }
+
+const PatternRow* boom_row(const QList<PatternRow>& table, double elevation, double phi)
+{
+    for (const PatternRow& row : table)
+        if (is_row_at(row, elevation, phi))
+            return &row;
+    return nullptr;
+}
+
+bool same_frequency(double printed, double asked)
+{
+    return std::fabs(printed - asked) <= 1e-4 * std::fabs(asked);
+}

@@ -35,3 +35,10 @@ std::optional<double> takeoff_from_report(const QList<FrequencyBlock>& report, d
 // Whether a pattern row is the direction at phi and at that elevation (its
 // theta, 90 - elevation, to the report's two decimals).
 bool is_row_at(const PatternRow& row, double elevation, double phi);
+
+// The row of a table at that elevation and phi; null when it holds none.
+const PatternRow* boom_row(const QList<PatternRow>& table, double elevation, double phi);
+
+// Whether a report's frequency is the one asked for (the reports print five
+// significant digits).
+bool same_frequency(double printed, double asked);
