@@ -1,6 +1,7 @@
 #include "ui/about_window.h"
 
 #include "base/version.h"
+#include "ui/fitted_text.h"
 #include "ui/screen_placement.h"
 #include "ui/twips.h"
 
@@ -54,8 +55,7 @@ AboutWindow::AboutWindow(QWidget* parent, const QString& solver_line) : QWidget(
     small.setBold(false);
     small.setPointSizeF(7);
     solver_label_->setFont(small);
-    solver_label_->setText(
-        solver_label_->fontMetrics().elidedText(solver_line, Qt::ElideMiddle, solver_label_->width()));
+    solver_label_->setText(fitted_text(solver_label_->fontMetrics(), solver_line, solver_label_->width()));
     solver_label_->setToolTip(solver_line);
 
     centre_on_screen(*this);

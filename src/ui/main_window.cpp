@@ -10,6 +10,7 @@
 #include "ui/control_tips.h"
 #include "ui/failure_box.h"
 #include "ui/file_chooser.h"
+#include "ui/fitted_text.h"
 #include "ui/installation_bar.h"
 #include "ui/installation_dialog.h"
 #include "ui/installation_settings.h"
@@ -175,7 +176,7 @@ void MainWindow::show_solver()
     // Elided in the middle when long, so the status bar never widens the window.
     const QString line = solver_status_line(session_.solver);
     const int room = client_->width() / 2;
-    solver_label_->setText(solver_label_->fontMetrics().elidedText(line, Qt::ElideMiddle, room));
+    solver_label_->setText(fitted_text(solver_label_->fontMetrics(), line, room));
     solver_label_->setToolTip(line);
 }
 

@@ -3,6 +3,7 @@
 // whole, progress named after the command, and the solver in use.
 #include "commands/basic_commands.h"
 #include "ui/control_tips.h"
+#include "ui/fitted_text.h"
 #include "window_fixture.h"
 
 #include <QFileDialog>
@@ -47,6 +48,7 @@ private slots:
     void solverInStatusBarAndAbout_data();
     void solverInStatusBarAndAbout();
     void solverLineFollowsTheSessionsSolver();
+    void lineWholeWhenItFitsToThePixel();
 };
 
 void WindowExplainsTest::everyBoxAndButtonHasItsMeaningAndUnit_data()
@@ -349,6 +351,25 @@ void WindowExplainsTest::solverLineFollowsTheSessionsSolver()
     w.click("Command1");
     const auto* status = w.window.statusBar()->findChild<QLabel*>(QStringLiteral("SolverLabel"));
     QCOMPARE(status->toolTip(), QStringLiteral("Solver: nec2c (%1)").arg(real_solver()));
+}
+
+void WindowExplainsTest::lineWholeWhenItFitsToThePixel()
+{
+    // Solver lines of every length up to a long private folder, in the About
+    // window's small font: at exactly their own advance they stay whole, and
+    // a few pixels less cuts them with "…" to within the room.
+    QFont small(QStringLiteral("Sans Serif"));
+    small.setPointSizeF(7);
+    const QFontMetrics metrics(small);
+    const QString path = QStringLiteral("Solver: nec2c (/tmp/test_window_explains-gmPCbM/abcdefghijklmnop/nec2c)");
+    for (int length = 12; length <= path.size(); ++length) {
+        const QString line = path.left(length);
+        const int advance = metrics.horizontalAdvance(line);
+        QCOMPARE(fitted_text(metrics, line, advance), line);
+        const QString cut = fitted_text(metrics, line, advance - 6);
+        QVERIFY2(cut.contains(QChar(0x2026)), qPrintable(cut));
+        QVERIFY(metrics.horizontalAdvance(cut) <= advance - 6);
+    }
 }
 
 QTEST_MAIN(WindowExplainsTest)
