@@ -76,15 +76,16 @@ void AnalysisReadableTest::initTestCase()
 
 void AnalysisReadableTest::smallRangeTicksDiffer()
 {
-    // The F/B of a director model seen from 2.6 to 5 dB across the sweep:
-    // whole-number labels would read 2, 3, 4, 4, 4, 5.
+    // The F/B of a director model seen over a dB or two across the sweep:
+    // the axis takes half-dB ticks from 3 to 5 dB, which whole-number labels
+    // would read 3, 4, 4, 4, 5 (the left axis: 0.1 dB ticks).
     SweepChart chart(QStringLiteral("Forward gain and F/B"), QStringLiteral("Forward gain (dBi)"), "%.1f",
                      QStringLiteral("F/B (dB)"));
     chart.resize(400, 300);
     chart.add_series(QStringLiteral("seriesForwardGain"), QStringLiteral("Gain"),
                      {QPointF(13.8, 6.1), QPointF(14.15, 6.4), QPointF(14.5, 6.2)});
     chart.add_series(QStringLiteral("seriesFrontToBack"), QStringLiteral("F/B"),
-                     {QPointF(13.8, 2.6), QPointF(14.15, 5.0), QPointF(14.5, 3.1)}, true);
+                     {QPointF(13.8, 3.1), QPointF(14.15, 4.6), QPointF(14.5, 3.4)}, true);
     chart.finish(13.8, 14.5, 14.15, QStringLiteral("Design 14.15 MHz"));
     for (Qt::Alignment side : {Qt::AlignLeft, Qt::AlignRight}) {
         const QStringList labels = tick_labels(axis_at(chart.chart(), side));
