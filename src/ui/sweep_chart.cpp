@@ -62,11 +62,11 @@ constexpr int kPixelsPerFrequencyTick = 80;
 
 SweepChart::SweepChart(const QString& title, const QString& left_title, const char* left_format,
                        const QString& right_title, QWidget* parent)
-    : QChartView(parent)
+    : QChartView(parent),
+      legend_(chart())
 {
     setRenderHint(QPainter::Antialiasing);
     chart()->setTitle(title);
-    chart()->legend()->setAlignment(Qt::AlignBottom);
     x_ = value_axis(QStringLiteral("Frequency (MHz)"), "%.2f");
     left_ = value_axis(left_title, left_format);
     chart()->addAxis(x_, Qt::AlignBottom);
@@ -80,6 +80,7 @@ SweepChart::SweepChart(const QString& title, const QString& left_title, const ch
 void SweepChart::clear()
 {
     chart()->removeAllSeries();
+    legend_.clear();
 }
 
 QLineSeries* SweepChart::add_series(const QString& object_name, const QString& legend, const QList<QPointF>& points,
@@ -120,6 +121,7 @@ void SweepChart::finish(double start, double stop, double marker_f, const QStrin
     pen.setStyle(Qt::DashLine);
     pen.setWidthF(1.5);
     marker->setPen(pen);
+    legend_.show_series(chart()->series());
 }
 
 void SweepChart::space_frequency_ticks()
@@ -136,4 +138,5 @@ void SweepChart::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
     space_frequency_ticks();
+    legend_.place();
 }

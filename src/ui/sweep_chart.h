@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/wrapped_legend.h"
+
 #include <QChartView>
 #include <QList>
 #include <QPointF>
@@ -32,6 +34,9 @@ public:
     // A fixed left range instead of one fitted to the values.
     void set_left_range(double low, double high, int ticks);
 
+    // The series' names under the plot, over as many lines as they need.
+    const WrappedLegend& legend() const { return legend_; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -42,4 +47,5 @@ private:
     QValueAxis* left_;
     QValueAxis* right_ = nullptr;
     bool fixed_left_ = false;
+    WrappedLegend legend_;
 };

@@ -5,13 +5,13 @@
 #include "analysis/touchstone.h"
 #include "ui/analysis_window.h"
 #include "ui/sheet_units.h"
+#include "ui/sweep_chart.h"
 #include "window_fixture.h"
 
 #include <QApplication>
 #include <QChartView>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QSettings>
@@ -141,10 +141,9 @@ void AnalysisMeasuredTest::measurementLoadedThroughTheFileDialog()
         QVERIFY2(series, s.series);
         QCOMPARE(series->count(), 41);
         QCOMPARE(series->name(), QString(s.legend));
-        auto* view = m.analysis->findChild<QChartView*>(s.chart);
-        const QList<QLegendMarker*> markers = view->chart()->legend()->markers(series);
-        QCOMPARE(markers.size(), 1);
-        QCOMPARE(markers[0]->label(), QString(s.legend));
+        const auto* view = m.analysis->findChild<SweepChart*>(s.chart);
+        const QString legend = view->legend().plain_text();
+        QVERIFY2(legend.contains(QString(s.legend)), qPrintable(legend));
     }
     QVERIFY(m.series("chartSwr", "seriesSwr"));
     const TouchstoneReading file = read_touchstone_file(path);

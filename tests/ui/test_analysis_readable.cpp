@@ -2,12 +2,15 @@
 // ticks apart, the fields wide enough for their numbers on a small screen,
 // no label on the pattern's trace, an idle progress bar out of sight, and a
 // director model's gain named as the main window names it. Real nec2c.
+#include "test_support.h"
 #include "ui/analysis_window.h"
 #include "ui/sweep_chart.h"
 #include "window_fixture.h"
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -67,6 +70,7 @@ private slots:
     void smallRangeTicksDiffer();
     void directorModel();
     void smallScreen();
+    void legendsWhole();
 };
 
 void AnalysisReadableTest::initTestCase()
@@ -157,6 +161,49 @@ void AnalysisReadableTest::smallScreen()
             radial_labels = radial_labels || (axis->type() == QAbstractAxis::AxisTypeValue && axis->labelsVisible());
         QVERIFY2(!radial_labels, name);
         QVERIFY2(chart->title().contains("rings 10 dB apart, the outer one 10 dBi"), qPrintable(chart->title()));
+    }
+}
+
+void AnalysisReadableTest::legendsWhole()
+{
+    // The longest legends (a measurement beside the model) on a 1280 px
+    // screen, where each plot is about 400 px wide: every name whole, on as
+    // many lines as it takes, below the plot.
+    ReadableFixture r;
+    r.analysis->resize(1280, 980);
+    QVERIFY(QTest::qWaitForWindowExposed(r.analysis));
+    r.analysis->load_measured(fixture_path("measured-driven-1pc-longer.s1p"));
+    QVERIFY(r.update_and_wait());
+    const struct {
+        const char* chart;
+        QStringList names;
+    } charts[] = {{"chartSwr", {"Direct", "Via 75 Ω λ/4", "Measured", "2:1", "Design 14.15 MHz"}},
+                  {"chartImpedance", {"R", "X", "R measured", "X measured", "Design 14.15 MHz"}},
+                  {"chartGain", {"Gain", "F/B", "Design 14.15 MHz"}}};
+    for (const auto& c : charts) {
+        auto* view = r.analysis->findChild<SweepChart*>(c.chart);
+        view->grab(); // lays the chart out as drawn
+        QVERIFY2(view->width() < 450, qPrintable(QString::number(view->width())));
+        const QString legend = view->legend().plain_text();
+        for (const QString& name : c.names)
+            QVERIFY2(legend.contains(name), qPrintable(c.chart + (": " + legend)));
+        // No text drawn on the chart is cut short, and the legend covers none.
+        const QGraphicsTextItem* legend_item = view->legend().item();
+        const QRectF place = legend_item->sceneBoundingRect();
+        for (QGraphicsItem* item : view->scene()->items()) {
+            QString text;
+            if (auto* t = dynamic_cast<QGraphicsTextItem*>(item))
+                text = t->toPlainText();
+            else if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+                text = t->text();
+            if (!item->isVisible() || text.isEmpty() || item == legend_item)
+                continue;
+            QVERIFY2(!text.endsWith("...") && !text.contains(QChar(0x2026)), qPrintable(text));
+            QVERIFY2(!item->sceneBoundingRect().intersects(place), qPrintable(c.chart + (": " + text)));
+        }
+        // Inside the chart, under the plot.
+        QVERIFY(view->chart()->sceneBoundingRect().contains(place));
+        QVERIFY(place.top() > view->chart()->plotArea().bottom());
     }
 }
 
