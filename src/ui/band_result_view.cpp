@@ -21,6 +21,14 @@ QLabel* line(const char* name, QWidget* parent)
     return label;
 }
 
+// An empty line takes no room, so that the table starts under the form
+// before the first result.
+void set_line(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
 } // namespace
 
 BandResultView::BandResultView(QWidget* parent) : QWidget(parent)
@@ -55,7 +63,7 @@ void BandResultView::clear()
 {
     has_result_ = false;
     for (QLabel* label : {verdict_, design_, worst_, before_})
-        label->clear();
+        set_line(label, QString());
     table_->clear();
     table_->setRowCount(0);
     table_->setColumnCount(0);
@@ -65,18 +73,19 @@ void BandResultView::clear()
 void BandResultView::show_result(const BandDesignResult& r)
 {
     const QuadDesign& d = r.design;
-    verdict_->setText(verdict_text(r));
-    design_->setText(QStringLiteral("Design at %1 MHz: %2 (%3 λ), evaluated %4.")
-                         .arg(QString::number(d.frequency, 'f', 3), band_design_text(d),
-                              QString::number(d.spacing / d.wavelength(), 'f', 3),
-                              band_installation_text(r.input, true)));
-    worst_->setText(QStringLiteral("This design: %1.").arg(worst_values_text(r.figures)));
+    set_line(verdict_, verdict_text(r));
+    set_line(design_,
+             QStringLiteral("Design at %1 MHz: %2 (%3 λ), evaluated %4.")
+                 .arg(QString::number(d.frequency, 'f', 3), band_design_text(d),
+                      QString::number(d.spacing / d.wavelength(), 'f', 3), band_installation_text(r.input, true)));
+    set_line(worst_, QStringLiteral("This design: %1.").arg(worst_values_text(r.figures)));
     if (r.has_before && r.before_figures.computed)
-        before_->setText(QStringLiteral("The model before (%1): %2.")
-                             .arg(band_design_text(r.before), worst_values_text(r.before_figures)));
+        set_line(before_,
+                 QStringLiteral("The model before (%1): %2.")
+                     .arg(band_design_text(r.before), worst_values_text(r.before_figures)));
     else
-        before_->setText(r.before_problem.isEmpty() ? QString()
-                                                    : QStringLiteral("The model before: ") + r.before_problem);
+        set_line(before_,
+                 r.before_problem.isEmpty() ? QString() : QStringLiteral("The model before: ") + r.before_problem);
 
     const QList<QStringList> rows = band_table(r);
     table_->clear();

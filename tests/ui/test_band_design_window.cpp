@@ -78,6 +78,11 @@ void BandDesignWindowTest::keysPickABandAndDesignOnNec2c()
     auto* presets = f.band->findChild<QComboBox*>("comboBand");
     QCOMPARE(presets->currentText(), QString("20 m (14.000-14.350 MHz)"));
     QCOMPARE(f.edit("editLow")->text(), QString("14.000"));
+    // Before a result no empty line holds the table down.
+    auto* table = f.band->findChild<QTableWidget*>("tableBand");
+    const int gap = table->mapTo(f.band, QPoint(0, 0)).y()
+        - f.push("buttonDesign")->mapTo(f.band, QPoint(0, f.push("buttonDesign")->height())).y();
+    QVERIFY2(gap < 3 * f.label("labelProgress")->fontMetrics().height(), qPrintable(QString::number(gap)));
 
     // Down four times from 20 m: 17 m, 15 m, 12 m, 10 m (28.000-29.700).
     presets->setFocus();
@@ -116,7 +121,8 @@ void BandDesignWindowTest::keysPickABandAndDesignOnNec2c()
     QVERIFY2(f.label("labelWorst")->text().contains(QString("lowest F/B %1 dB").arg(r.figures.lowest_fb, 0, 'f', 2)),
              qPrintable(f.label("labelWorst")->text()));
     QVERIFY(f.label("labelBefore")->text().startsWith("The model before (driven half side 2.668 m"));
-    auto* table = f.band->findChild<QTableWidget*>("tableBand");
+    for (const char* name : {"labelVerdict", "labelDesign", "labelWorst", "labelBefore"})
+        QVERIFY2(f.label(name)->isVisible(), name);
     QCOMPARE(table->rowCount(), 5);
     QCOMPARE(table->columnCount(), 9); // the design's four figures and the model before's beside them
     QCOMPARE(table->item(0, 0)->text(), QString("28.000"));
