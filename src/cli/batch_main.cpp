@@ -231,9 +231,16 @@ int run_bands_request(const BandsRequest& request, OutputFormat format)
 
 bool wants_batch(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
+    // The usage and the version are printed without a window too, so that
+    // they answer in a terminal with no display.
+    static const char* const printed_only[] = {"--help", "-h", "--help-all", "--version", "-v"};
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], kBatchOption) == 0)
             return true;
+        for (const char* option : printed_only)
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    }
     return false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// Whether the program was started as "halvane --batch ...": a run without a
-// window, decided before any application object exists.
+// Whether the program was started as "halvane --batch ..." or only asked for
+// its usage or version: a run without a window, decided before any
+// application object exists.
 bool wants_batch(int argc, char** argv);
 
 // Runs the command line on a core application (no display needed) and

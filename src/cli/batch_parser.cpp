@@ -64,6 +64,7 @@ QString BatchParser::description()
         "The installation (ground, height, wire) starts as --open's file gives it, else free space with\n"
         "lossless wire; sweep and pattern analyse it, --save writes it, and with --as-installed the\n"
         "commands design for it, reading the gains at the take-off angle of the design frequency.\n"
+        "Without --batch (and without --help or --version), halvane opens its window.\n"
         "Exit status: 0 done, 1 the command (or a band) failed, 2 bad options.");
 }
 

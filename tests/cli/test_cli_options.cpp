@@ -4,6 +4,7 @@
 #include "cli_testing.h"
 
 #include "base/command_error.h"
+#include "base/version.h"
 #include "commands/basic_commands.h"
 #include "commands/reactance_tuning.h"
 #include "evaluation/scratch_lock.h"
@@ -53,6 +54,8 @@ private slots:
     void badOptionsExitWithUsage_data();
     void badOptionsExitWithUsage();
     void helpShowsTheUsage();
+    void usageAndVersionWithoutADisplay_data();
+    void usageAndVersionWithoutADisplay();
     void missingSolverGivesTheWindowSentence();
     void modelFileFailuresNameTheCause_data();
     void modelFileFailuresNameTheCause();
@@ -142,6 +145,37 @@ void CliOptionsTest::helpShowsTheUsage()
     for (const char* option :
          {"--frequency", "--open", "--precalc", "--save", "--workdir", "--json", "--csv", "--jobs"})
         QVERIFY2(run.out.contains(option), option);
+}
+
+void CliOptionsTest::usageAndVersionWithoutADisplay_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("first_line");
+    const QString usage = QString::fromLatin1(kUsageLine);
+    const QString version = "halvane " + program_version();
+    QTest::newRow("--help") << "--help" << usage;
+    QTest::newRow("-h") << "-h" << usage;
+    QTest::newRow("--version") << "--version" << version;
+    QTest::newRow("-v") << "-v" << version;
+}
+
+void CliOptionsTest::usageAndVersionWithoutADisplay()
+{
+    // As typed in a terminal with no display (a remote login): no window
+    // system is needed to print them, so the program must not try one.
+    QFETCH(QString, option);
+    QFETCH(QString, first_line);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(HALVANE_PROGRAM), {option});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    QVERIFY2(out.startsWith(first_line), qPrintable(out + process.readAllStandardError()));
 }
 
 void CliOptionsTest::missingSolverGivesTheWindowSentence()
