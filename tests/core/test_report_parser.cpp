@@ -256,6 +256,10 @@ void ReportParserTest::structuresOfAReport_data()
                               56.269, -110.41, 5.20,  1.51, 45.876, -32.704, 6.00,  1.14}; // structure 3
     QTest::newRow("nec2c fixture") << QString("report-nec2c-structures-14.0-14.35.txt") << nec2c;
     QTest::newRow("nec2c written now") << QString() << nec2c;
+    const QList<double> nec2pp{82.270, -36.213, -6.93, 7.69, 152.35, 17.813,  -9.84, 6.66,  // structure 1
+                               150.66, -52.825, -4.40, 6.14, 170.37, -20.524, -1.64, 5.56,  // structure 2
+                               56.264, -110.37, 5.20,  1.51, 45.869, -32.655, 6.00,  1.14}; // structure 3
+    QTest::newRow("nec2++ fixture") << QString("report-nec2pp-structures-14.0-14.35.txt") << nec2pp;
 }
 
 void ReportParserTest::structuresOfAReport()
