@@ -7,6 +7,11 @@
 #include <QHash>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The usage's first words, printed after the sentence of a bad option.
+constexpr char kUsageLine[] = "Usage: halvane --batch ";
 
 // How one run of "halvane --batch ..." ended.
 struct BatchRun {
@@ -77,6 +82,23 @@ inline QList<QHash<QString, QString>> csv_records(const QByteArray& output)
 inline QStringList folder_entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Runs the arguments and checks that they are refused as bad options: exit
+// 2, nothing on standard output, the sentence and the usage on standard
+// error, nothing made in the folder. Call it as a test's last step: a failed
+// check returns from it, not from the test.
+inline void check_refused_as_bad_options(const QStringList& args, const QString& message)
+{
+    QTemporaryDir work;
+    const BatchRun run = run_batch(args, work.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, 2);
+    QCOMPARE(run.out, QByteArray());
+    const QStringList lines = QString::fromLocal8Bit(run.err).split('\n');
+    QCOMPARE(lines.value(0), "halvane: " + message);
+    QVERIFY2(lines.value(1).startsWith(kUsageLine), run.err.constData());
+    QCOMPARE(folder_entries(work.path()), QStringList()); // nothing was run
 }
 
 // A solver report without the lines that state how long its steps took.

@@ -5,6 +5,7 @@
 
 #include "base/command_error.h"
 #include "commands/basic_commands.h"
+#include "hanging_solver.h"
 #include "nec/private_folder.h"
 
 #include <QJsonArray>
@@ -207,8 +208,7 @@ void CliBandsTest::killedRunLeavesNothingRunningAndALaterRunTidiesUp()
 {
     // A stand-in solver that starts a child, notes its id, and never ends.
     QTemporaryDir bin, notes, temporary, current;
-    QVERIFY(write_executable(QDir(bin.path()).filePath("nec2c"),
-                             "#!/bin/sh\nsleep 600 &\necho $! > \"$HALVANE_TEST_NOTES/child.$$\"\nwait\n"));
+    QVERIFY(write_executable(QDir(bin.path()).filePath("nec2c"), QByteArray("#!/bin/sh\n") + kSolverWithHangingChild));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PATH", bin.path() + ":" + env.value("PATH"));
     env.insert("TMPDIR", temporary.path());
@@ -219,23 +219,13 @@ void CliBandsTest::killedRunLeavesNothingRunningAndALaterRunTidiesUp()
     parent.setWorkingDirectory(current.path());
     parent.start(halvane_program(), {"--batch", "bands", "14.15", "21.2", "--command", "run", "-j", "2"});
     QVERIFY(parent.waitForStarted());
-    struct Reaper {
-        QList<qint64> pids;
-        ~Reaper()
-        {
-            for (qint64 pid : pids)
-                ::kill(pid_t(pid), SIGKILL);
-        }
-    } reaper;
+    ProcessReaper reaper;
     QTRY_COMPARE_WITH_TIMEOUT(QDir(notes.path()).entryList(QDir::Files).size(), 2, 10000);
     const QList<qint64> bands = children_of(parent.processId());
     QCOMPARE(bands.size(), 2);
-    reaper.pids << bands;
-    for (const QString& name : QDir(notes.path()).entryList(QDir::Files)) {
-        const QString note = QDir(notes.path()).filePath(name);
-        QTRY_VERIFY(!read_file(note).trimmed().isEmpty());
-        reaper.pids << name.mid(name.indexOf('.') + 1).toLongLong() << read_file(note).trimmed().toLongLong();
-    }
+    const NotedIds noted = noted_ids(notes.path());
+    QCOMPARE(noted.written.size(), 2);
+    reaper.pids << bands << noted.solvers << noted.written;
     const QStringList folders = folder_entries(temporary.path());
     QCOMPARE(folders.size(), 2);
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr char kUsageLine[] = "Usage: halvane --batch ";
 const QStringList kBand{"design-band", "--low", "14", "--high", "14.35"};
 
 } // namespace
@@ -86,14 +85,7 @@ void CliDesignBandTest::badOptionsExitWithUsage()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
-    QTemporaryDir work;
-    const BatchRun run = run_batch(args, work.path());
-    QVERIFY(run.finished);
-    QCOMPARE(run.exit_code, 2);
-    QCOMPARE(run.out, QByteArray());
-    const QStringList lines = QString::fromUtf8(run.err).split('\n');
-    QCOMPARE(lines.value(0), "halvane: " + message);
-    QVERIFY2(lines.value(1).startsWith(kUsageLine), run.err.constData());
+    check_refused_as_bad_options(args, message);
 }
 
 void CliDesignBandTest::unusableSettingsFail_data()

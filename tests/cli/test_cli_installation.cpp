@@ -81,15 +81,7 @@ void CliInstallationTest::badOptionsExitWithUsage()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
-    QTemporaryDir work;
-    const BatchRun run = run_batch(args, work.path());
-    QVERIFY(run.finished);
-    QCOMPARE(run.exit_code, 2);
-    QCOMPARE(run.out, QByteArray());
-    const QStringList lines = QString::fromLocal8Bit(run.err).split('\n');
-    QCOMPARE(lines.value(0), "halvane: " + message);
-    QVERIFY(lines.value(1).startsWith("Usage: halvane --batch "));
-    QCOMPARE(folder_entries(work.path()), QStringList()); // nothing was run
+    check_refused_as_bad_options(args, message);
 }
 
 void CliInstallationTest::loopBelowGroundFailsTheRun_data()

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr char kUsageLine[] = "Usage: halvane --batch ";
-
 // The window's file dialog answered with a path.
 ChooseFile choosing(const QString& path)
 {
@@ -125,15 +123,7 @@ void CliOptionsTest::badOptionsExitWithUsage()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
-    QTemporaryDir work;
-    const BatchRun run = run_batch(args, work.path());
-    QVERIFY(run.finished);
-    QCOMPARE(run.exit_code, 2);
-    QCOMPARE(run.out, QByteArray());
-    const QStringList lines = QString::fromLocal8Bit(run.err).split('\n');
-    QCOMPARE(lines.value(0), "halvane: " + message);
-    QVERIFY2(lines.value(1).startsWith(kUsageLine), run.err.constData());
-    QCOMPARE(folder_entries(work.path()), QStringList()); // nothing was run
+    check_refused_as_bad_options(args, message);
 }
 
 void CliOptionsTest::helpShowsTheUsage()

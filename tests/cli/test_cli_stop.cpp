@@ -4,6 +4,7 @@
 #include "cli_testing.h"
 
 #include "evaluation/scratch_lock.h"
+#include "hanging_solver.h"
 
 #include <QtTest>
 
@@ -52,7 +53,7 @@ void CliStopTest::stoppedRunEndsItsSolverGroup()
                                  + real_solver().toUtf8()
                                  + "' \"$@\"\n"
                                    "fi\n"
-                                   "sleep 600 &\necho $! > \"$HALVANE_TEST_NOTES/child.$$\"\nwait\n"));
+                                 + kSolverWithHangingChild));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PATH", bin.path() + ":/usr/bin:/bin");
     env.insert("HALVANE_TEST_NOTES", notes.path());
@@ -69,20 +70,11 @@ void CliStopTest::stoppedRunEndsItsSolverGroup()
     QVERIFY(process.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(!folder_entries(notes.path()).isEmpty(), 8000);
     // Whatever the outcome, no stand-in's child outlives the test.
-    struct Reaper {
-        QList<qint64> pids;
-        ~Reaper()
-        {
-            for (qint64 pid : pids)
-                ::kill(pid_t(pid), SIGKILL);
-        }
-    } reaper;
+    ProcessReaper reaper;
     QList<qint64>& children = reaper.pids;
-    const QStringList noted = folder_entries(notes.path());
-    for (const QString& name : noted) {
-        QTRY_VERIFY(!read_file(QDir(notes.path()).filePath(name)).trimmed().isEmpty());
-        children << read_file(QDir(notes.path()).filePath(name)).trimmed().toLongLong();
-    }
+    const NotedIds noted = noted_ids(notes.path());
+    children << noted.written;
+    QCOMPARE(children.size(), noted.solvers.size());
 
     QCOMPARE(QDir(runs.path()).entryList(QDir::Files).size(), runs_before);
     QCOMPARE(::kill(pid_t(process.processId()), signal_number), 0);
