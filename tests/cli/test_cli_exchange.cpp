@@ -247,11 +247,7 @@ void CliExchangeTest::badMeasurementOptions()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
-    QTemporaryDir folder;
-    const BatchRun run = run_batch(args, folder.path());
-    QVERIFY(run.finished);
-    QCOMPARE(run.exit_code, 2);
-    QVERIFY2(run.err.startsWith("halvane: " + message.toUtf8() + "\n"), run.err.constData());
+    check_refused_as_bad_options(args, message);
 }
 
 QTEST_GUILESS_MAIN(CliExchangeTest)

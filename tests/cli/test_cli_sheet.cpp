@@ -160,12 +160,7 @@ void CliSheetTest::optionsOfTheSheet()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
-    QTemporaryDir folder;
-    const BatchRun run = run_batch(args, folder.path());
-    QVERIFY(run.finished);
-    QCOMPARE(run.exit_code, 2);
-    QVERIFY2(run.err.startsWith("halvane: " + message.toUtf8() + "\n"), run.err.constData());
-    QCOMPARE(folder_entries(folder.path()), QStringList());
+    check_refused_as_bad_options(args, message);
 }
 
 QTEST_GUILESS_MAIN(CliSheetTest)
