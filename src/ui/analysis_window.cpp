@@ -184,8 +184,16 @@ void AnalysisWindow::start_trim()
         trim_.cancel();
         return;
     }
-    trim_.start(result_, measured_, saved_sheet_units(), session_.solver);
+    trim_units_ = saved_sheet_units();
+    trim_.start(result_, measured_, trim_units_, session_.solver);
     show_measurement(QStringLiteral("Trim: the solver is running the model with other lengths of driven loop…"));
+}
+
+void AnalysisWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && saved_sheet_units() != trim_units_)
+        start_trim();
 }
 
 void AnalysisWindow::trim_ended()

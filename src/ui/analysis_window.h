@@ -50,6 +50,9 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Back in this window after the build sheet's units were changed, the
+    // trim advice is given again in them.
+    void changeEvent(QEvent* event) override;
 
 private:
     void analysis_ended();
@@ -69,7 +72,8 @@ private:
     AnalysisPlots* plots_;
     QString export_folder_;
     TrimEngine trim_;
-    bool trim_again_ = false; // a trim was asked for while the last one was ending
+    bool trim_again_ = false;                      // a trim was asked for while the last one was ending
+    LengthUnits trim_units_ = LengthUnits::Metres; // the units of the advice shown
     QList<ImpedancePoint> measured_;
     QString measured_name_;
 };

@@ -174,6 +174,17 @@ void AnalysisMeasuredTest::measurementLoadedThroughTheFileDialog()
     QVERIFY(m.trim_ended());
     QVERIFY2(m.measurement_text().contains("shorten each side of the driven loop by"),
              qPrintable(m.measurement_text()));
+
+    // The builder turns the sheet to feet and inches; back in this window,
+    // the advice is in them.
+    save_sheet_units(LengthUnits::FeetInches);
+    m.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m.window));
+    m.analysis->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m.analysis));
+    QTRY_VERIFY2_WITH_TIMEOUT(m.measurement_text().contains(QString::fromUtf8("″ (the whole loop by ")),
+                              qPrintable(m.measurement_text()), 20000);
+    save_sheet_units(LengthUnits::Metres);
 }
 
 void AnalysisMeasuredTest::unreadableFileIsNamedWithItsLine()
