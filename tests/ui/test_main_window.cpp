@@ -320,21 +320,30 @@ void MainWindowTest::segmentWarningFollowsTheModel()
     QVERIFY(!warning->isVisible());
 
     // HF dimensions at 3000 MHz: segments of half a metre, a tenth of a wavelength is 1 cm.
+    // The warning follows the boxes as they are typed, before any command runs.
     w.type_into("Text9", QStringLiteral("3000"));
+    QVERIFY(warning->isVisible());
+    QVERIFY2(warning->text().startsWith("Segments of 0.512 m exceed a tenth of a wavelength"),
+             qPrintable(warning->text()));
     w.click("Command4");
     QVERIFY2(w.failures.isEmpty(), qPrintable(w.failures.join('\n'))); // a warning, not a stop
     QVERIFY(!w.text("Text1").isEmpty());
     QVERIFY(warning->isVisible());
-    QVERIFY2(warning->text().startsWith("Segments of 0.512 m exceed a tenth of a wavelength"),
-             qPrintable(warning->text()));
     // All of it shows, within the Results frame.
     QVERIFY(warning->heightForWidth(warning->width()) <= warning->height());
     QVERIFY(warning->parentWidget()->rect().contains(warning->geometry()));
 
     w.type_into("Text9", QStringLiteral("14.15"));
-    QVERIFY(warning->isVisible()); // until a command runs with the new frequency
-    w.click("Command4");
     QVERIFY(!warning->isVisible());
+    // At 144 MHz a tenth of a wavelength is 0.208 m: half sides of 1.1 m give segments of 2.2 / 11 = 0.2 m,
+    // a second loop's half side typed as 1.2 m gives 0.218 m.
+    w.type_into("Text9", QStringLiteral("144"));
+    w.type_into("Text6", QStringLiteral("1.1"));
+    w.type_into("Text5", QStringLiteral("1.1"));
+    QVERIFY(!warning->isVisible());
+    w.type_into("Text6", QStringLiteral("1.2"));
+    QVERIFY(warning->isVisible());
+    QVERIFY2(warning->text().startsWith("Segments of 0.218 m"), qPrintable(warning->text()));
 }
 
 QTEST_MAIN(MainWindowTest)
