@@ -88,6 +88,19 @@ void MainWindowTest::spacingDisplay_data()
                                             << "0.566";
     QTest::newRow("number set whole") << false << "3"
                                       << "0.142";
+    // 1e99 m is 1e99 * 14.15 / 300 = 4.7167e97 wavelengths: four significant digits, not 98 of them.
+    QTest::newRow("a huge number") << true << "1e99"
+                                   << "4.717e+97";
+    QTest::newRow("a huge negative number") << true << "-1e99"
+                                            << "-4.717e+97";
+    // Just under and at a million wavelengths (300 / 14.15 = 21.2014 m each).
+    QTest::newRow("999999.9 wavelengths") << true << "21201411"
+                                          << "999999.886";
+    QTest::newRow("a million wavelengths") << true << "21201414"
+                                           << "1e+06";
+    // Past the largest double: no number to show, not the last one.
+    QTest::newRow("1e999") << true << "1e999"
+                           << "";
 }
 
 void MainWindowTest::spacingDisplay()
@@ -126,6 +139,11 @@ void MainWindowTest::newFrequencyUpdatesSpacingAtOnce_data()
                           << "0.142" << 0.0;
     QTest::newRow("emptied") << ""
                              << "0.142" << 0.0;
+    // A wavelength of 300 / 1e999 = 0 m: the spacing is no number of wavelengths.
+    QTest::newRow("1e999") << "1e999"
+                           << "" << qInf();
+    QTest::newRow("1e300") << "1e300"
+                           << "1e+298" << 1e300;
 }
 
 void MainWindowTest::newFrequencyUpdatesSpacingAtOnce()
