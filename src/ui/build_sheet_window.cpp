@@ -3,6 +3,7 @@
 #include "model/session.h"
 #include "print/sheet_document.h"
 #include "ui/failure_box.h"
+#include "ui/file_chooser.h"
 #include "ui/sheet_printing.h"
 #include "ui/sheet_units.h"
 
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -127,10 +127,8 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& mod
     resize(700, 740);
 
     choose_pdf_file = [this](const QString& start) {
-        QFileDialog dialog(this, QStringLiteral("Save Build Sheet as PDF"), start, QStringLiteral("PDF files (*.pdf)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        return chosen_export_file(this, QStringLiteral("Save Build Sheet as PDF"), start,
+                                  QStringLiteral("PDF files (*.pdf)"));
     };
     choose_printer = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, this);

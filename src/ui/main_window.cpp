@@ -95,7 +95,7 @@ MainWindow::MainWindow(QWidget* parent)
     seams_.choose_save_file = [this, save_dialog](const FileDialogRequest& request) {
         return runner_.without_progress([&] { return save_dialog(request); });
     };
-    const ChooseFile export_dialog = export_file_dialog(this);
+    const ChooseFile export_dialog = export_file_dialog(this, QStringLiteral("Export for Other NEC-2 Programs"));
     seams_.choose_export_file = [this, export_dialog](const FileDialogRequest& request) {
         return runner_.without_progress([&] { return export_dialog(request); });
     };
