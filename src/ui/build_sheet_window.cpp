@@ -1,5 +1,6 @@
 #include "ui/build_sheet_window.h"
 
+#include "base/number_forms.h"
 #include "model/session.h"
 #include "print/sheet_document.h"
 #include "ui/failure_box.h"
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -146,12 +148,16 @@ QDoubleSpinBox* BuildSheetWindow::add_choice(const char* name, const QString& la
     auto* group = findChild<QGroupBox*>(QStringLiteral("BuildingChoices"));
     auto* box = new QDoubleSpinBox(group);
     box->setObjectName(QString::fromLatin1(name));
+    // Shown and typed as every other number of the program, beside the sheet's own "21.201 m".
+    QLocale point = QLocale::c();
+    point.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    box->setLocale(point);
     box->setRange(0, maximum);
     box->setDecimals(decimals);
     box->setSingleStep(decimals >= 2 ? 0.01 : 1);
     box->setSuffix(suffix);
     box->setValue(value);
-    box->setToolTip(tip);
+    box->setToolTip(tip + QStringLiteral("\n") + decimal_point_rule());
     auto* grid = static_cast<QGridLayout*>(group->layout());
     grid->addWidget(new QLabel(label, group), row, column);
     grid->addWidget(box, row, column + 1);

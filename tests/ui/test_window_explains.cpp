@@ -1,6 +1,7 @@
 // The main window explains itself: a tooltip with meaning and unit on every
 // box and button, a tint and a "read as" hint where a box's text is not read
 // whole, progress named after the command, and the solver in use.
+#include "base/number_forms.h"
 #include "commands/basic_commands.h"
 #include "ui/control_tips.h"
 #include "ui/fitted_text.h"
@@ -196,7 +197,7 @@ void WindowExplainsTest::hintGoesWithTheText()
     QVERIFY(base_of(w.box("Text9")) == QColor(QRgb(kReadAsTint)));
     w.type_into("Text9", QStringLiteral("14.15"));
     QCOMPARE(base_of(w.box("Text9")), plain);
-    QCOMPARE(w.box("Text9")->toolTip(), control_tip(QStringLiteral("Text9")));
+    QCOMPARE(w.box("Text9")->toolTip(), control_tip(QStringLiteral("Text9")) + "\n" + decimal_point_rule());
     // A command's writing counts as much as typing.
     w.window.session().set_box(Box::Text7, QStringLiteral("3 m"));
     QVERIFY(w.box("Text7")->toolTip().contains(QStringLiteral("read as 3")));
