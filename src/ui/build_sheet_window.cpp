@@ -78,7 +78,10 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& mod
     units_->addItem(QStringLiteral("Feet and inches (1/8 in)"), kFeetInches);
     units_->setToolTip(QStringLiteral("Units of the lengths on the sheet; kept for the next time"));
     set_units(saved_sheet_units());
-    grid->addWidget(new QLabel(QStringLiteral("Units"), choices), 2, 0);
+    auto* units_label = new QLabel(QStringLiteral("Units"), choices);
+    units_label->setBuddy(units_);
+    units_->setAccessibleName(units_label->text());
+    grid->addWidget(units_label, 2, 0);
     grid->addWidget(units_, 2, 1);
     for (QDoubleSpinBox* box : {allowance_, overhang_, zq_, cable_vf_, wire_vf_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &BuildSheetWindow::refresh);
@@ -159,7 +162,11 @@ QDoubleSpinBox* BuildSheetWindow::add_choice(const char* name, const QString& la
     box->setValue(value);
     box->setToolTip(tip + QStringLiteral("\n") + decimal_point_rule());
     auto* grid = static_cast<QGridLayout*>(group->layout());
-    grid->addWidget(new QLabel(label, group), row, column);
+    // Each box is named by its own label, not by the group around them all.
+    auto* caption = new QLabel(label, group);
+    caption->setBuddy(box);
+    box->setAccessibleName(label);
+    grid->addWidget(caption, row, column);
     grid->addWidget(box, row, column + 1);
     return box;
 }
