@@ -4,7 +4,7 @@
 #include "analysis/measurement_text.h"
 #include "analysis/resonance.h"
 #include "base/number_forms.h"
-#include "files/replace_file.h"
+#include "base/replace_file.h"
 #include "model/session.h"
 #include "ui/analysis_form.h"
 #include "ui/analysis_plots.h"
