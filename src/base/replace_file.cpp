@@ -38,6 +38,9 @@ bool replace_file(const QString& path, const QByteArray& bytes, QString* why)
             why, QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(target.absolutePath())));
     if (target.isDir())
         return fail(why, QStringLiteral("it is a folder"));
+    // Renamed over, a pipe or a device would become a plain file.
+    if (target.exists() && !target.isFile())
+        return fail(why, QStringLiteral("it is not a regular file"));
     if (target.exists() && !target.isWritable())
         return fail(why, QStringLiteral("the file is read-only"));
 
