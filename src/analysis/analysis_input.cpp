@@ -82,7 +82,7 @@ QList<InputProblem> read_analysis_input(const AnalysisTexts& texts, const QuadDe
         if (value)
             out = *value;
         else
-            unreadable.append({field, QStringLiteral("%1 is not a number: \"%2\".").arg(name, text.trimmed())});
+            unreadable.append({field, not_a_number_sentence(name, text)});
         return bool(value);
     };
     read(texts.start, AnalysisField::Start, QStringLiteral("The start frequency"), options.start);

@@ -26,7 +26,8 @@ void read_number(QList<BandProblem>& problems, BandField field, const QString& t
     if (number && std::isfinite(*number))
         value = *number;
     else
-        problems.append({field, QStringLiteral("%1 \"%2\" is not a number.").arg(name, text)});
+        problems.append(
+            {field, QStringLiteral("%1 \"%2\" is not a number.").arg(name, text) + decimal_comma_hint(text)});
 }
 
 } // namespace

@@ -233,3 +233,25 @@ QString deck_text(double value)
     const QString text = general_text(value);
     return (value < 0 ? QString() : QStringLiteral(" ")) + text + QStringLiteral(" ");
 }
+
+QString decimal_point_rule()
+{
+    return QStringLiteral("The decimal point is \".\" whatever the language setting: 13.9, not 13,9.");
+}
+
+QString decimal_comma_hint(QStringView text)
+{
+    const QString trimmed = text.trimmed().toString();
+    if (trimmed.count(u',') != 1)
+        return {};
+    QString pointed = trimmed;
+    pointed.replace(u',', u'.');
+    if (!strict_number(pointed))
+        return {};
+    return QStringLiteral(" Type %1: the decimal point is \".\" whatever the language setting.").arg(pointed);
+}
+
+QString not_a_number_sentence(const QString& name, QStringView text)
+{
+    return QStringLiteral("%1 is not a number: \"%2\".").arg(name, text.trimmed()) + decimal_comma_hint(text);
+}

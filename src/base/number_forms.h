@@ -33,3 +33,15 @@ QString exact_pattern_text(double value, QStringView pattern);
 
 // General text with one space before a non-negative number and one after.
 QString deck_text(double value);
+
+// The one rule of decimal input in every window, as a line for a field's tooltip.
+QString decimal_point_rule();
+
+// Whether the text would read as a number with its one comma for a point
+// ("13,9"): then what to type instead, as a sentence after a space
+// (" Type 13.9: ..."); otherwise empty text.
+QString decimal_comma_hint(QStringView text);
+
+// The sentence for a field whose text is not a number: "<name> is not a
+// number: "<text>"." and the decimal comma hint.
+QString not_a_number_sentence(const QString& name, QStringView text);

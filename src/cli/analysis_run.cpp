@@ -7,9 +7,9 @@
 #include "analysis/trim_engine.h"
 #include "base/command_error.h"
 #include "base/number_forms.h"
+#include "base/replace_file.h"
 #include "cli/model_setup.h"
 #include "files/export_file.h"
-#include "files/replace_file.h"
 #include "model/design_boxes.h"
 #include "model/session_start.h"
 

@@ -8,6 +8,9 @@ struct Session;
 // 1.0001). Each pass square-roots vv; a reactance above zero is walked
 // below it (decrease_l), then one below zero above it (increase_l), so a
 // pass that starts with a reactance other than zero ends with it above zero.
+// A reactance whose crossing of zero does not shrink with the step (it leaps
+// across zero rather than passing through it) stops the command with a
+// sentence that says the tuning did not converge, and why.
 void opt_x(Session& session);
 
 // Shortens l by the step factor while the reactance is not below zero; each

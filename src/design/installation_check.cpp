@@ -88,7 +88,7 @@ QList<InstallationProblem> read_installation(const InstallationTexts& texts, Qua
         if (value)
             out = *value * scale;
         else
-            unreadable.append({field, QStringLiteral("%1 is not a number: \"%2\".").arg(name, text.trimmed())});
+            unreadable.append({field, not_a_number_sentence(name, text)});
     };
     const bool custom_ground = i.ground == Ground::Custom;
     read(custom_ground, texts.permittivity, InstallationField::Permittivity,

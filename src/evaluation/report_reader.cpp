@@ -39,7 +39,12 @@ ReportReading readvalues(Session& session, const QByteArray& report)
 {
     ModelState& m = session.m;
     const QList<FrequencyBlock> blocks = parse_report(report);
-    const ReportReading incomplete;
+    // Nothing is shown until the whole reading holds: a cut report must not
+    // leave an impedance beside the sentence that says it was cut.
+    auto incomplete = [&] {
+        clear_results(session);
+        return ReportReading();
+    };
 
     // The first feed row of the report, then the first phi 0 row after it at
     // the session's elevation (theta 90 along the boom), then the first phi
@@ -48,16 +53,10 @@ ReportReading readvalues(Session& session, const QByteArray& report)
     while (first < blocks.size() && !blocks[first].has_feed)
         ++first;
     if (first == blocks.size())
-        return incomplete;
+        return incomplete();
     const FrequencyBlock& feed = blocks[first];
     if (!std::isfinite(feed.resistance) || !std::isfinite(feed.reactance))
         return not_finite(session, QStringLiteral("the feed impedance"), {feed.resistance, feed.reactance});
-    m.resist = feed.resistance;
-    m.react = feed.reactance;
-    // Set first: whoever the boxes tell of the change may ask whose figures they are.
-    session.results_design = design_of(m);
-    session.set_box(Box::Text3, general_text(m.resist));
-    session.set_box(Box::Text4, general_text(m.react));
 
     const PatternRow* phi0 = nullptr;
     const PatternRow* phi180 = nullptr;
@@ -70,15 +69,22 @@ ReportReading readvalues(Session& session, const QByteArray& report)
                     phi180 = &row;
             }
     if (!phi0)
-        return incomplete;
+        return incomplete();
     if (!std::isfinite(phi0->gain))
         return not_finite(session, QStringLiteral("the gain at phi 0"), {phi0->gain});
-    m.rgain = phi0->gain;
-    session.set_box(Box::Text2, general_text(m.rgain));
     if (!phi180)
-        return incomplete;
+        return incomplete();
     if (!std::isfinite(phi180->gain))
         return not_finite(session, QStringLiteral("the gain at phi 180"), {phi180->gain});
+
+    m.resist = feed.resistance;
+    m.react = feed.reactance;
+    // Set first: whoever the boxes tell of the change may ask whose figures they are.
+    session.results_design = design_of(m);
+    session.set_box(Box::Text3, general_text(m.resist));
+    session.set_box(Box::Text4, general_text(m.react));
+    m.rgain = phi0->gain;
+    session.set_box(Box::Text2, general_text(m.rgain));
     m.fgain = phi180->gain;
     session.set_box(Box::Text1, general_text(m.fgain));
 

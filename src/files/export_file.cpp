@@ -2,8 +2,8 @@
 
 #include "base/command_error.h"
 #include "base/number_forms.h"
+#include "base/replace_file.h"
 #include "design/installation_check.h"
-#include "files/replace_file.h"
 #include "model/design_boxes.h"
 #include "model/session.h"
 #include "nec/deck_builder.h"

@@ -1,8 +1,9 @@
 #include "files/load_file_lines.h"
 
+#include "base/command_error.h"
+#include "base/replace_file.h"
 #include "files/line_reader.h"
 #include "files/model_file_errors.h"
-#include "base/command_error.h"
 #include "model/model_state.h"
 
 #include <QBuffer>

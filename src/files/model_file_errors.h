@@ -10,6 +10,3 @@ QString open_failure(const QString& path, const QString& cause);
 
 // "The model file <path> could not be saved: <cause>."
 QString save_failure(const QString& path, const QString& cause);
-
-// A system's reason ("Permission denied") as the end of such a sentence.
-QString reason_in_sentence(const QString& reason);

@@ -2,12 +2,12 @@
 
 #include "base/command_error.h"
 #include "base/number_forms.h"
+#include "base/replace_file.h"
 #include "base/text_file.h"
 #include "evaluation/deck_values.h"
 #include "files/model_file_choice.h"
 #include "files/model_file_errors.h"
 #include "files/model_file_lines.h"
-#include "files/replace_file.h"
 #include "model/session.h"
 #include "nec/installation_cards.h"
 

@@ -3,6 +3,7 @@
 #include "base/number_forms.h"
 #include "model/session.h"
 
+#include <QLocale>
 #include <cmath>
 
 void on_box_changed(Session& session, Box box)
@@ -21,11 +22,19 @@ void spacing_display_update(Session& session)
     const double f = session.m.f;
     if (!spacing || f == 0)
         return;
-    // A spacing or frequency such as 1e999 gives no number to show.
     const double wavelengths = *spacing / (300 / f);
+    session.set_box(Box::Text11, spacing_wavelengths_text(wavelengths));
+}
+
+QString spacing_wavelengths_text(double wavelengths)
+{
+    // A spacing or frequency such as 1e999 gives no number to show.
     if (!std::isfinite(wavelengths))
-        return;
-    session.set_box(Box::Text11, pattern_text(wavelengths, u"##0.000"));
+        return {};
+    // Past a million wavelengths the box's pattern would spell out every digit (102 of them for 1e99 m).
+    if (std::fabs(wavelengths) >= 1e6)
+        return QLocale::c().toString(wavelengths, 'g', 4);
+    return pattern_text(wavelengths, u"##0.000");
 }
 
 void frequency_changed(Session& session)

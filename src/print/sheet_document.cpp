@@ -1,11 +1,12 @@
 #include "print/sheet_document.h"
 
+#include "base/replace_file.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 void fill_sheet_document(QTextDocument& document, const QString& title, const QList<SheetSection>& sections)
@@ -47,15 +48,8 @@ std::optional<QString> save_sheet_pdf(const QString& title, const QList<SheetSec
 
     // Written beside the target and renamed over it only when whole, so an
     // earlier sheet of that name is never left cut off.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("The build sheet could not be saved as %1: %2.").arg(path, file.errorString());
-    if (file.write(pdf.data()) != pdf.data().size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("The build sheet could not be saved as %1: %2.").arg(path, reason);
-    }
-    if (!file.commit())
-        return QStringLiteral("The build sheet could not be saved as %1: %2.").arg(path, file.errorString());
+    QString why;
+    if (!replace_file(path, pdf.data(), &why))
+        return QStringLiteral("The build sheet could not be saved as %1: %2.").arg(path, why);
     return std::nullopt;
 }

@@ -94,6 +94,7 @@ QWidget* AnalysisForm::build_inputs()
         auto* label = new QLabel(QString::fromUtf8(f.label), box);
         label->setBuddy(f.input);
         f.input->setAccessibleName(label->text());
+        f.input->setToolTip(decimal_point_rule());
         grid->addWidget(label, 0, column);
         grid->addWidget(f.input, 0, column + 1);
         QLabel* error = error_label(f.field, box);

@@ -4,11 +4,12 @@
 #include "analysis/measurement_text.h"
 #include "analysis/resonance.h"
 #include "base/number_forms.h"
-#include "files/replace_file.h"
+#include "base/replace_file.h"
 #include "model/session.h"
 #include "ui/analysis_form.h"
 #include "ui/analysis_plots.h"
 #include "ui/failure_box.h"
+#include "ui/file_chooser.h"
 #include "ui/sheet_units.h"
 
 #include <QCloseEvent>
@@ -40,10 +41,7 @@ AnalysisWindow::AnalysisWindow(const Session& session, const QuadDesign& design,
     connect(form_, &AnalysisForm::load_measured_requested, this, &AnalysisWindow::choose_measured);
     connect(&trim_, &TrimEngine::finished, this, &AnalysisWindow::trim_ended);
 
-    choose_export_file = [this](const FileDialogRequest& request) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Export"), dialog_start_path(request),
-                                            qt_name_filters(request.filter));
-    };
+    choose_export_file = export_file_dialog(this, QStringLiteral("Export"));
     choose_measured_file = [this](const FileDialogRequest& request) {
         return QFileDialog::getOpenFileName(this, QStringLiteral("Load Measurement"), dialog_start_path(request),
                                             qt_name_filters(request.filter));

@@ -37,6 +37,7 @@ QLineEdit* line_edit(const char* name, const QString& text, QWidget* parent)
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaximumWidth(90);
+    edit->setToolTip(decimal_point_rule());
     return edit;
 }
 

@@ -1,8 +1,10 @@
 #include "ui/build_sheet_window.h"
 
+#include "base/number_forms.h"
 #include "model/session.h"
 #include "print/sheet_document.h"
 #include "ui/failure_box.h"
+#include "ui/file_chooser.h"
 #include "ui/sheet_printing.h"
 #include "ui/sheet_units.h"
 
@@ -11,12 +13,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -76,7 +78,10 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& mod
     units_->addItem(QStringLiteral("Feet and inches (1/8 in)"), kFeetInches);
     units_->setToolTip(QStringLiteral("Units of the lengths on the sheet; kept for the next time"));
     set_units(saved_sheet_units());
-    grid->addWidget(new QLabel(QStringLiteral("Units"), choices), 2, 0);
+    auto* units_label = new QLabel(QStringLiteral("Units"), choices);
+    units_label->setBuddy(units_);
+    units_->setAccessibleName(units_label->text());
+    grid->addWidget(units_label, 2, 0);
     grid->addWidget(units_, 2, 1);
     for (QDoubleSpinBox* box : {allowance_, overhang_, zq_, cable_vf_, wire_vf_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &BuildSheetWindow::refresh);
@@ -127,10 +132,8 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& mod
     resize(700, 740);
 
     choose_pdf_file = [this](const QString& start) {
-        QFileDialog dialog(this, QStringLiteral("Save Build Sheet as PDF"), start, QStringLiteral("PDF files (*.pdf)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        return chosen_export_file(this, QStringLiteral("Save Build Sheet as PDF"), start,
+                                  QStringLiteral("PDF files (*.pdf)"));
     };
     choose_printer = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, this);
@@ -148,14 +151,22 @@ QDoubleSpinBox* BuildSheetWindow::add_choice(const char* name, const QString& la
     auto* group = findChild<QGroupBox*>(QStringLiteral("BuildingChoices"));
     auto* box = new QDoubleSpinBox(group);
     box->setObjectName(QString::fromLatin1(name));
+    // Shown and typed as every other number of the program, beside the sheet's own "21.201 m".
+    QLocale point = QLocale::c();
+    point.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    box->setLocale(point);
     box->setRange(0, maximum);
     box->setDecimals(decimals);
     box->setSingleStep(decimals >= 2 ? 0.01 : 1);
     box->setSuffix(suffix);
     box->setValue(value);
-    box->setToolTip(tip);
+    box->setToolTip(tip + QStringLiteral("\n") + decimal_point_rule());
     auto* grid = static_cast<QGridLayout*>(group->layout());
-    grid->addWidget(new QLabel(label, group), row, column);
+    // Each box is named by its own label, not by the group around them all.
+    auto* caption = new QLabel(label, group);
+    caption->setBuddy(box);
+    box->setAccessibleName(label);
+    grid->addWidget(caption, row, column);
     grid->addWidget(box, row, column + 1);
     return box;
 }

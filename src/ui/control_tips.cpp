@@ -57,8 +57,9 @@ void explain_controls(QWidget& form)
             edit->setToolTip(meaning);
             continue;
         }
-        show_reading(edit, meaning);
-        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, meaning] { show_reading(edit, meaning); });
+        const QString tip = meaning + QStringLiteral("\n") + decimal_point_rule();
+        show_reading(edit, tip);
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, tip] { show_reading(edit, tip); });
     }
     for (const ModelCommand& command : model_commands())
         if (QWidget* button = form.findChild<QWidget*>(QString::fromLatin1(command.control)))

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -64,10 +65,25 @@ ChooseFile save_file_dialog(QWidget* parent)
     return [parent](const FileDialogRequest& request) { return chosen_file(parent, request, QFileDialog::AcceptSave); };
 }
 
-ChooseFile export_file_dialog(QWidget* parent)
+QString chosen_export_file(QWidget* parent, const QString& title, const QString& start_path, const QString& qt_filters)
 {
-    return [parent](const FileDialogRequest& request) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Export for Other NEC-2 Programs"),
-                                            dialog_start_path(request), qt_name_filters(request.filter));
+    QFileDialog dialog(parent, title, start_path, qt_filters);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // "CSV file (*.csv)" gives "csv"; "All Files (*)" gives none, so the name stays as typed.
+    auto follow = [&dialog](const QString& filter) {
+        static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+        dialog.setDefaultSuffix(pattern.match(filter).captured(1));
+    };
+    follow(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+ChooseFile export_file_dialog(QWidget* parent, const QString& title)
+{
+    return [parent, title](const FileDialogRequest& request) {
+        return chosen_export_file(parent, title, dialog_start_path(request), qt_name_filters(request.filter));
     };
 }

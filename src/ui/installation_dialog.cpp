@@ -39,6 +39,7 @@ QLineEdit* number_edit(const char* name, QWidget* parent)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaximumWidth(140);
+    edit->setToolTip(decimal_point_rule());
     return edit;
 }
 

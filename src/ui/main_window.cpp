@@ -70,6 +70,7 @@ MainWindow::MainWindow(QWidget* parent)
         case Box::Text9:
         case Box::Text12:
             emit designChanged(design());
+            update_segment_warning(); // as the boxes read now, not at the last run
             // Typed inputs leave the result boxes with an earlier model's figures.
             emit feedChanged(current_feed(session_));
             break;
@@ -94,22 +95,21 @@ MainWindow::MainWindow(QWidget* parent)
     seams_.choose_save_file = [this, save_dialog](const FileDialogRequest& request) {
         return runner_.without_progress([&] { return save_dialog(request); });
     };
-    const ChooseFile export_dialog = export_file_dialog(this);
+    const ChooseFile export_dialog = export_file_dialog(this, QStringLiteral("Export for Other NEC-2 Programs"));
     seams_.choose_export_file = [this, export_dialog](const FileDialogRequest& request) {
         return runner_.without_progress([&] { return export_dialog(request); });
     };
     seams_.set_caption = [this](const QString& caption) { setWindowTitle(caption); };
-    session_.on_evaluated = [this] { update_segment_warning(); };
     bind_commands();
     connect(this, &MainWindow::command_finished, this, &MainWindow::show_solver);
-    connect(this, &MainWindow::command_finished, this, &MainWindow::update_segment_warning);
     connect(this, &MainWindow::command_finished, this, &MainWindow::installation_changed); // Open reads one
     show_solver();
+    update_segment_warning();
 }
 
 void MainWindow::update_segment_warning()
 {
-    const QString warning = segment_warning(design_of(session_.m));
+    const QString warning = segment_warning(design());
     auto* label = findChild<QLabel*>(QStringLiteral("SegmentWarning"));
     label->setText(warning);
     label->setVisible(!warning.isEmpty());

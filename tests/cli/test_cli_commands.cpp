@@ -64,6 +64,7 @@ private slots:
     void analysisGivesTheCoreResult();
     void analysisAsJson();
     void decimalPointWhateverTheLocale();
+    void tuningWithoutAZeroSaysSo();
 };
 
 void CliCommandsTest::initTestCase()
@@ -316,6 +317,24 @@ void CliCommandsTest::decimalPointWhateverTheLocale()
     QCOMPARE(in_german.out, in_c.out);
     QCOMPARE(read_file(QDir(german_folder.path()).filePath("i.txt")),
              read_file(QDir(plain_folder.path()).filePath("i.txt")));
+}
+
+void CliCommandsTest::tuningWithoutAZeroSaysSo()
+{
+    // The 14.15 MHz Pre-calc lengths at 3000 MHz: nec2c 1.3's reactance leaps between about -4 and +1.7 megohms
+    // on the finest step instead of crossing zero (segments of 2 * 2.816 / 11 = 0.512 m, a wavelength is 0.1 m).
+    QTemporaryDir folder;
+    const BatchRun run =
+        run_batch({"--frequency", "3000", "--driven", "2.667", "--second", "2.816", "--spacing", "3.001", "optimize-x"},
+                  folder.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(run.out, QByteArray());
+    const QString err = QString::fromUtf8(run.err);
+    QVERIFY2(err.startsWith("The reactance tuning of the driven loop did not converge"), qPrintable(err));
+    QVERIFY2(err.contains("no less than on the step before, so it has no zero to tune to. Segments of 0.512 m exceed "
+                          "a tenth of a wavelength"),
+             qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(CliCommandsTest)

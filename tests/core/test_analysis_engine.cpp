@@ -387,10 +387,13 @@ void AnalysisEngineTest::typedTexts_data()
                           << "14.5"
                           << "11"
                           << "75" << QStringList();
-    QTest::newRow("letters") << "13,8"
-                             << "14.5"
-                             << "11"
-                             << "50" << QStringList{"1", "The start frequency is not a number: \"13,8\"."};
+    QTest::newRow("a decimal comma") << "13,8"
+                                     << "14.5"
+                                     << "11"
+                                     << "50"
+                                     << QStringList{"1",
+                                                    "The start frequency is not a number: \"13,8\". Type 13.8: "
+                                                    "the decimal point is \".\" whatever the language setting."};
     QTest::newRow("empty stop") << "13.8"
                                 << " "
                                 << "11"

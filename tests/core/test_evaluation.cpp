@@ -155,25 +155,19 @@ void EvaluationTest::solverFailureWithItsOwnWords()
 
 void EvaluationTest::reportCutShortIsNoResult_data()
 {
-    // Result boxes Text1, Text2, Text3, Text4, Text8 afterwards; all showed "before".
+    // Every result box showed "before"; afterwards none shows a figure, not even the impedance the cut report held.
     QTest::addColumn<QByteArray>("mode");
     QTest::addColumn<bool>("old_report");
-    QTest::addColumn<QStringList>("boxes");
-    const QString b = QStringLiteral("before");
-    // 400 * (2.667 - 2.6) ohms of reactance.
-    QTest::newRow("cut after the impedance row") << QByteArray("cut") << false << QStringList{b, b, "120", "26.8", b};
-    QTest::newRow("cut after the phi 0 row")
-        << QByteArray("cut-after-phi0") << false << QStringList{b, "-20", "120", "26.8", b};
+    QTest::newRow("cut after the impedance row") << QByteArray("cut") << false;
+    QTest::newRow("cut after the phi 0 row") << QByteArray("cut-after-phi0") << false;
     // The old report is complete: read, it would pass for this deck's result.
-    QTest::newRow("no report, a complete old one was there")
-        << QByteArray("silent") << true << QStringList{b, b, b, b, b};
+    QTest::newRow("no report, a complete old one was there") << QByteArray("silent") << true;
 }
 
 void EvaluationTest::reportCutShortIsNoResult()
 {
     QFETCH(QByteArray, mode);
     QFETCH(bool, old_report);
-    QFETCH(QStringList, boxes);
     TestSession t;
     set_precalc_model(t.session);
     t.session.solver.program = fake_solver();
@@ -189,7 +183,7 @@ void EvaluationTest::reportCutShortIsNoResult()
     QStringList shown;
     for (Box box : results)
         shown << t.boxes.text(box);
-    QCOMPARE(shown, boxes);
+    QCOMPARE(shown, QStringList(5, QString()));
     QCOMPARE(t.session.evaluations, 0);
     if (old_report)
         QVERIFY(!QFile::exists(t.path("o.txt"))); // removed before the solver started

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <cmath>
 
 namespace {
@@ -189,6 +191,9 @@ void ModelFileSaveTest::unwritableTargetSaysWhyAndChangesNothing_data()
                                       << "the folder %1/plain does not exist";
     QTest::newRow("read-only file") << "read-only.nec"
                                     << "the file is read-only";
+    // Renamed over, a pipe (or, for root, a device such as /dev/full) would be replaced by a plain file.
+    QTest::newRow("named pipe") << "pipe.nec"
+                                << "it is not a regular file";
     // Nobody, root included, makes files in sysfs.
     QTest::newRow("folder nobody may write") << "/sys/x.nec"
                                              << "no file could be made in its folder (permission denied)";
@@ -204,6 +209,7 @@ void ModelFileSaveTest::unwritableTargetSaysWhyAndChangesNothing()
     t.write("read-only.nec", "CM my old model\r\n");
     ReadOnlyFile read_only(t.path("read-only.nec"));
     QVERIFY(read_only.ok());
+    QCOMPARE(::mkfifo(QFile::encodeName(t.path("pipe.nec")).constData(), 0600), 0);
     ModelState& m = t.session.m;
     set_dimensions(m, 2.50004, 2.75, 3, 15, 0.001);
     m.necfilename = t.path("earlier.nec");
@@ -216,8 +222,9 @@ void ModelFileSaveTest::unwritableTargetSaysWhyAndChangesNothing()
     QVERIFY(QFileInfo(t.path("folder.nec")).isDir());
     QCOMPARE(t.read("plain"), QByteArray("not a folder"));
     QCOMPARE(t.read("read-only.nec"), QByteArray("CM my old model\r\n"));
-    QCOMPARE(QDir(t.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             (QStringList{"folder.nec", "plain", "read-only.nec"}));
+    QVERIFY(!QFileInfo(t.path("pipe.nec")).isFile()); // still the pipe
+    QCOMPARE(QDir(t.dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{"folder.nec", "pipe.nec", "plain", "read-only.nec"}));
     // A save that did not happen changes nothing: not the model, not the
     // name proposed next, not the folder of the scratch files.
     QCOMPARE(m.l, 2.50004);

@@ -17,6 +17,7 @@ private slots:
     void negativeOnlyLengthensInTheFirstPass();
     void zeroReactanceEndsAfterOneRun();
     void walkThatNeverTurnsStopsWithAMessage();
+    void leapAcrossZeroIsNoTuning();
 
 private:
     static void start(TestSession& t, const QString& l)
@@ -114,6 +115,28 @@ void ReactanceTuningTest::walkThatNeverTurnsStopsWithAMessage()
     }
     QCOMPARE(t.session.evaluations, 21);
     QVERIFY(qAbs(t.session.m.l - 2.667 / std::pow(std::sqrt(1.1), 20)) < 1e-12);
+    QCOMPARE(t.boxes.text(Box::Text5), general_text(t.session.m.l));
+}
+
+void ReactanceTuningTest::leapAcrossZeroIsNoTuning()
+{
+    TestSession t;
+    start(t, "2.667");
+    // 400 * (l - 2.6) ohms with a leap of 2000 ohms at 2.6: every pass crosses from below -1000 to above 1000.
+    ScopedEnv react("FAKE_REACT", "400,2.6,1000");
+    try {
+        opt_x(t.session);
+        QFAIL("a reactance that leaps across zero must not pass for a tuned one");
+    } catch (const CommandError& e) {
+        QVERIFY2(e.message().startsWith("The reactance tuning of the driven loop did not converge: on its finest step "
+                                        "the reactance still leapt from -1000"),
+                 qPrintable(e.message()));
+        QVERIFY2(e.message().endsWith("far from any resonance of the driven loop. The boxes show the last step."),
+                 qPrintable(e.message()));
+    }
+    // All ten passes ran; the boxes show the last length tried.
+    QVERIFY(t.session.m.vv <= t.session.m.vv_res);
+    QVERIFY(t.session.m.l > 2.6 && t.session.m.l < 2.6 * 1.0001);
     QCOMPARE(t.boxes.text(Box::Text5), general_text(t.session.m.l));
 }
 

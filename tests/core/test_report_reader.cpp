@@ -27,7 +27,8 @@ class ReportReaderTest : public QObject {
 private slots:
     void readsTheNec2ppFixture();
     void readsARealNec2cReport();
-    void reportCutAfterTheImpedanceRow();
+    void cutReportShowsNoResult_data();
+    void cutReportShowsNoResult();
     void frontToBackIsAbsolute_data();
     void frontToBackIsAbsolute();
     void reportWithoutImpedanceTable();
@@ -73,18 +74,32 @@ void ReportReaderTest::readsARealNec2cReport()
     QCOMPARE(t.session.m.rgain, -21.09);
 }
 
-void ReportReaderTest::reportCutAfterTheImpedanceRow()
+void ReportReaderTest::cutReportShowsNoResult_data()
 {
+    QTest::addColumn<QByteArray>("cutAfter");
+    // Lines of the nec2++ fixture: its feed row, and its rows at phi 0 and phi 180 along the boom.
+    QTest::newRow("after the impedance row") << QByteArray("   1     6  1.0000E+00");
+    QTest::newRow("after the phi 0 row") << QByteArray("   90.00      0.00   -182.39");
+    QTest::newRow("before the impedance table") << QByteArray("MATRIX TIMING");
+}
+
+void ReportReaderTest::cutReportShowsNoResult()
+{
+    QFETCH(QByteArray, cutAfter);
     TestSession t;
-    QByteArray full = read_file(fixture_path("report-nec2pp-14.15.txt"));
-    const qsizetype feed = full.indexOf("   1     6  1.0000E+00");
-    const QByteArray cut = full.left(full.indexOf('\n', feed) + 1);
-    t.boxes.set_text(Box::Text1, "old forward");
+    const QByteArray full = read_file(fixture_path("report-nec2pp-14.15.txt"));
+    const qsizetype at = full.indexOf(cutAfter);
+    QVERIFY(at >= 0);
+    const QByteArray cut = full.left(full.indexOf('\n', at) + 1);
+    // An earlier run's figures in every result box.
+    for (Box box : {Box::Text1, Box::Text2, Box::Text3, Box::Text4, Box::Text8})
+        t.boxes.set_text(box, "earlier");
     QCOMPARE(readvalues(t.session, cut).status, ReportReading::Incomplete);
     QCOMPARE(t.session.m.ff, 0);
-    QCOMPARE(t.boxes.text(Box::Text3), QString("120.69"));
-    QCOMPARE(t.boxes.text(Box::Text4), QString("-0.50321"));
-    QCOMPARE(t.boxes.text(Box::Text1), QString("old forward"));
+    // None of them shows a figure beside the sentence that the report was cut.
+    for (Box box : {Box::Text1, Box::Text2, Box::Text3, Box::Text4, Box::Text8})
+        QCOMPARE(t.boxes.text(box), QString());
+    QVERIFY(!t.session.results_design);
 }
 
 void ReportReaderTest::frontToBackIsAbsolute_data()

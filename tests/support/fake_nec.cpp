@@ -3,6 +3,7 @@
 // nec2c's layout (given by -o) whose values are simple functions of them:
 //
 //   reactance = A * (l - L0)              FAKE_REACT="A,L0"    (default 400,2.6)
+//               + J * sign(l - L0)        FAKE_REACT="A,L0,J"  (a leap of 2 J across L0)
 //   forward gain = G - C * (lp - P)^2     FAKE_FGAIN="G,P,C"   (default 7,0,0)
 //   reverse gain = G - C * (lp - P)^2     FAKE_RGAIN="G,P,C"   (default -20,0,0)
 //
@@ -102,7 +103,8 @@ int main(int argc, char** argv)
     const auto react = params("FAKE_REACT", {400, 2.6});
     const auto fg = params("FAKE_FGAIN", {7, 0, 0});
     const auto rg = params("FAKE_RGAIN", {-20, 0, 0});
-    const double x = react[0] * (l - react[1]);
+    const double leap = react.size() > 2 ? react[2] * (l > react[1] ? 1 : l < react[1] ? -1 : 0) : 0;
+    const double x = react[0] * (l - react[1]) + leap;
     const double fgain = fg[0] - fg[2] * (lp - fg[1]) * (lp - fg[1]);
     const double rgain = rg[0] - rg[2] * (lp - rg[1]) * (lp - rg[1]);
 

@@ -280,10 +280,12 @@ void AnalysisWindowTest::badInputIsShownAtItsFieldAndNothingRuns_data()
                              << "0"
                              << "errorStart"
                              << "The start frequency must be above 0 MHz.";
-    QTest::newRow("start not a number") << "editStart"
-                                        << "14,1"
-                                        << "errorStart"
-                                        << "The start frequency is not a number: \"14,1\".";
+    QTest::newRow("start not a number")
+        << "editStart"
+        << "14,1"
+        << "errorStart"
+        << "The start frequency is not a number: \"14,1\". Type 14.1: the decimal point is \".\" whatever the "
+           "language setting.";
     QTest::newRow("stop below start") << "editStop"
                                       << "13"
                                       << "errorStop"

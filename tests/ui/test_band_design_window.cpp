@@ -179,10 +179,12 @@ void BandDesignWindowTest::badInputIsShownAtItsFieldAndNothingRuns_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("sentence");
-    QTest::newRow("low edge letters") << "editLow"
-                                      << "14,0"
-                                      << "errorLow"
-                                      << "The low edge \"14,0\" is not a number.";
+    QTest::newRow("low edge letters")
+        << "editLow"
+        << "14,0"
+        << "errorLow"
+        << "The low edge \"14,0\" is not a number. Type 14.0: the decimal point is \".\" whatever the "
+           "language setting.";
     QTest::newRow("high below low") << "editHigh"
                                     << "13.9"
                                     << "errorHigh"

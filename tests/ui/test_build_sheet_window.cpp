@@ -1,6 +1,7 @@
 // The build sheet window: opened from the Analysis menu, kept current with the
 // boxes, the commands and its own choices, its units kept between runs, and
 // its sheet copied, saved as PDF (read back with pdftotext) and printed.
+#include "unwritable_files.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
@@ -104,6 +105,8 @@ private slots:
     void pdfHoldsThePerimetersShown();
     void pdfThroughTheRealSaveDialog();
     void pdfSaveFailureIsReported();
+    void pdfSaveFailureSaysTheCause_data();
+    void pdfSaveFailureSaysTheCause();
     void failureBoxCarriesItsWindowsTitle();
     void printThroughTheRealPrintDialog();
     void everyChoiceAndButtonHasATooltip();
@@ -432,6 +435,50 @@ void BuildSheetWindowTest::pdfSaveFailureIsReported()
     sheet->choose_pdf_file = [](const QString&) { return QString(); };
     sheet->save_pdf();
     QVERIFY(failures.isEmpty());
+}
+
+void BuildSheetWindowTest::pdfSaveFailureSaysTheCause_data()
+{
+    QTest::addColumn<bool>("full_disk");
+    QTest::addColumn<bool>("read_only");
+    QTest::addColumn<QString>("cause");
+    // The sheet's PDF is about 20 kB; a limit of 4 kB on the size of any file this process writes stands in for
+    // a full disk (EFBIG where a disk gives ENOSPC; both reach the sentence the same way).
+    QTest::newRow("full disk") << true << false
+                               << "only part of it could be written (file too large); the disk may be full";
+    QTest::newRow("read-only earlier sheet") << false << true << "the file is read-only";
+}
+
+void BuildSheetWindowTest::pdfSaveFailureSaysTheCause()
+{
+    QFETCH(bool, full_disk);
+    QFETCH(bool, read_only);
+    QFETCH(QString, cause);
+    WindowFixture w;
+    w.click("Command1");
+    BuildSheetWindow* sheet = open_sheet(w.window);
+    const QString path = w.dir.filePath(QStringLiteral("sheet.pdf"));
+    const QByteArray earlier = "%PDF- an earlier sheet";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    sheet->choose_pdf_file = [&](const QString&) { return path; };
+    QStringList failures;
+    sheet->show_failure = [&](const QString& message) { failures << message; };
+    {
+        std::optional<FileSizeLimit> limit;
+        std::optional<ReadOnlyFile> locked;
+        if (full_disk)
+            QVERIFY(limit.emplace(4096).ok());
+        if (read_only)
+            QVERIFY(locked.emplace(path).ok());
+        sheet->save_pdf();
+    }
+    QCOMPARE(failures, QStringList{"The build sheet could not be saved as " + path + ": " + cause + "."});
+    QCOMPARE(read_file(path), earlier); // the earlier sheet stays whole
+    QCOMPARE(QDir(w.dir.path()).entryList({"sheet.pdf*"}, QDir::Files), QStringList{"sheet.pdf"});
 }
 
 void BuildSheetWindowTest::failureBoxCarriesItsWindowsTitle()

@@ -1,16 +1,20 @@
 // File -> Export as a person uses it: the menu opened by a click and walked
 // with the arrow keys, Qt's own save dialog, the file name typed key by key.
+#include "dialog_keys.h"
 #include "window_fixture.h"
 
 #include "files/export_file.h"
 #include "model/design_boxes.h"
 #include "nec/exchange_deck.h"
+#include "ui/analysis_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -56,6 +60,8 @@ class ExportMenuTest : public QObject {
     Q_OBJECT
 private slots:
     void exportThroughTheMenuAndTheDialog();
+    void typedNameGetsTheFileTypesSuffix_data();
+    void typedNameGetsTheFileTypesSuffix();
 };
 
 void ExportMenuTest::exportThroughTheMenuAndTheDialog()
@@ -96,6 +102,65 @@ void ExportMenuTest::exportThroughTheMenuAndTheDialog()
     // Not the model file: the caption and the working directory stay.
     QCOMPARE(w.window.windowTitle(), QString("Halvane"));
     QCOMPARE(w.window.session().workdir, w.dir.path());
+}
+
+void ExportMenuTest::typedNameGetsTheFileTypesSuffix_data()
+{
+    QTest::addColumn<QString>("action"); // in the analysis window's Export menu, or the main window's File menu
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("sweep as CSV") << "actionExportSweepCsv"
+                                  << "mysweep"
+                                  << "mysweep.csv";
+    QTest::newRow("pattern as CSV") << "actionExportPatternCsv"
+                                    << "mypattern"
+                                    << "mypattern.csv";
+    QTest::newRow("Touchstone") << "actionExportSweepS1p"
+                                << "model"
+                                << "model.s1p";
+    QTest::newRow("a suffix of the user's own") << "actionExportSweepCsv"
+                                                << "mysweep.txt"
+                                                << "mysweep.txt";
+    QTest::newRow("File > Export") << "actionExport"
+                                   << "for-xnec2c"
+                                   << "for-xnec2c.nec";
+}
+
+void ExportMenuTest::typedNameGetsTheFileTypesSuffix()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    WindowFixture w;
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.click("Command1"); // Pre-calc at the frequency in the box
+    QObject* menus = &w.window;
+    if (action != "actionExport") {
+        // An analysis on nec2c gives the exports something to write.
+        w.window.findChild<QAction*>("actionSweepPattern")->trigger();
+        auto* analysis = w.window.findChild<AnalysisWindow*>();
+        QVERIFY(QTest::qWaitForWindowExposed(analysis));
+        QSignalSpy finished(&analysis->engine(), &AnalysisEngine::finished);
+        QTest::mouseClick(analysis->findChild<QPushButton*>("buttonUpdate"), Qt::LeftButton);
+        QVERIFY(finished.wait(10000));
+        menus = analysis;
+    }
+
+    // The name typed key by key into Qt's own dialog, in the folder it opens on (the working folder), then Return.
+    DialogWatchdog watchdog;
+    when_dialog_shows(this, [&](QFileDialog* dialog) {
+        QWindow* keys = dialog->windowHandle();
+        QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+        type_keys(keys, typed);
+        QTest::keyClick(keys, Qt::Key_Return);
+    });
+    menus->findChild<QAction*>(action)->trigger();
+
+    QVERIFY(!watchdog.fired);
+    QVERIFY2(w.failures.isEmpty(), qPrintable(w.failures.join('\n')));
+    QStringList made = QDir(w.dir.path()).entryList({typed + "*"}, QDir::Files);
+    QCOMPARE(made, QStringList{written});
 }
 
 int main(int argc, char** argv)

@@ -88,6 +88,19 @@ void MainWindowTest::spacingDisplay_data()
                                             << "0.566";
     QTest::newRow("number set whole") << false << "3"
                                       << "0.142";
+    // 1e99 m is 1e99 * 14.15 / 300 = 4.7167e97 wavelengths: four significant digits, not 98 of them.
+    QTest::newRow("a huge number") << true << "1e99"
+                                   << "4.717e+97";
+    QTest::newRow("a huge negative number") << true << "-1e99"
+                                            << "-4.717e+97";
+    // Just under and at a million wavelengths (300 / 14.15 = 21.2014 m each).
+    QTest::newRow("999999.9 wavelengths") << true << "21201411"
+                                          << "999999.886";
+    QTest::newRow("a million wavelengths") << true << "21201414"
+                                           << "1e+06";
+    // Past the largest double: no number to show, not the last one.
+    QTest::newRow("1e999") << true << "1e999"
+                           << "";
 }
 
 void MainWindowTest::spacingDisplay()
@@ -126,6 +139,11 @@ void MainWindowTest::newFrequencyUpdatesSpacingAtOnce_data()
                           << "0.142" << 0.0;
     QTest::newRow("emptied") << ""
                              << "0.142" << 0.0;
+    // A wavelength of 300 / 1e999 = 0 m: the spacing is no number of wavelengths.
+    QTest::newRow("1e999") << "1e999"
+                           << "" << qInf();
+    QTest::newRow("1e300") << "1e300"
+                           << "1e+298" << 1e300;
 }
 
 void MainWindowTest::newFrequencyUpdatesSpacingAtOnce()
@@ -320,21 +338,30 @@ void MainWindowTest::segmentWarningFollowsTheModel()
     QVERIFY(!warning->isVisible());
 
     // HF dimensions at 3000 MHz: segments of half a metre, a tenth of a wavelength is 1 cm.
+    // The warning follows the boxes as they are typed, before any command runs.
     w.type_into("Text9", QStringLiteral("3000"));
+    QVERIFY(warning->isVisible());
+    QVERIFY2(warning->text().startsWith("Segments of 0.512 m exceed a tenth of a wavelength"),
+             qPrintable(warning->text()));
     w.click("Command4");
     QVERIFY2(w.failures.isEmpty(), qPrintable(w.failures.join('\n'))); // a warning, not a stop
     QVERIFY(!w.text("Text1").isEmpty());
     QVERIFY(warning->isVisible());
-    QVERIFY2(warning->text().startsWith("Segments of 0.512 m exceed a tenth of a wavelength"),
-             qPrintable(warning->text()));
     // All of it shows, within the Results frame.
     QVERIFY(warning->heightForWidth(warning->width()) <= warning->height());
     QVERIFY(warning->parentWidget()->rect().contains(warning->geometry()));
 
     w.type_into("Text9", QStringLiteral("14.15"));
-    QVERIFY(warning->isVisible()); // until a command runs with the new frequency
-    w.click("Command4");
     QVERIFY(!warning->isVisible());
+    // At 144 MHz a tenth of a wavelength is 0.208 m: half sides of 1.1 m give segments of 2.2 / 11 = 0.2 m,
+    // a second loop's half side typed as 1.2 m gives 0.218 m.
+    w.type_into("Text9", QStringLiteral("144"));
+    w.type_into("Text6", QStringLiteral("1.1"));
+    w.type_into("Text5", QStringLiteral("1.1"));
+    QVERIFY(!warning->isVisible());
+    w.type_into("Text6", QStringLiteral("1.2"));
+    QVERIFY(warning->isVisible());
+    QVERIFY2(warning->text().startsWith("Segments of 0.218 m"), qPrintable(warning->text()));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,11 +1,13 @@
 // The main window explains itself: a tooltip with meaning and unit on every
 // box and button, a tint and a "read as" hint where a box's text is not read
 // whole, progress named after the command, and the solver in use.
+#include "base/number_forms.h"
 #include "commands/basic_commands.h"
 #include "ui/control_tips.h"
 #include "ui/fitted_text.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QFileDialog>
 #include <QLabel>
 #include <QStatusBar>
@@ -49,6 +51,7 @@ private slots:
     void solverInStatusBarAndAbout();
     void solverLineFollowsTheSessionsSolver();
     void lineWholeWhenItFitsToThePixel();
+    void buildSheetChoicesHaveTheirOwnNames();
 };
 
 void WindowExplainsTest::everyBoxAndButtonHasItsMeaningAndUnit_data()
@@ -196,7 +199,7 @@ void WindowExplainsTest::hintGoesWithTheText()
     QVERIFY(base_of(w.box("Text9")) == QColor(QRgb(kReadAsTint)));
     w.type_into("Text9", QStringLiteral("14.15"));
     QCOMPARE(base_of(w.box("Text9")), plain);
-    QCOMPARE(w.box("Text9")->toolTip(), control_tip(QStringLiteral("Text9")));
+    QCOMPARE(w.box("Text9")->toolTip(), control_tip(QStringLiteral("Text9")) + "\n" + decimal_point_rule());
     // A command's writing counts as much as typing.
     w.window.session().set_box(Box::Text7, QStringLiteral("3 m"));
     QVERIFY(w.box("Text7")->toolTip().contains(QStringLiteral("read as 3")));
@@ -370,6 +373,38 @@ void WindowExplainsTest::lineWholeWhenItFitsToThePixel()
         QVERIFY2(cut.contains(QChar(0x2026)), qPrintable(cut));
         QVERIFY(metrics.horizontalAdvance(cut) <= advance - 6);
     }
+}
+
+void WindowExplainsTest::buildSheetChoicesHaveTheirOwnNames()
+{
+    // A screen reader names each box of the build sheet by the label beside it.
+    WindowFixture w;
+    w.window.show();
+    w.window.findChild<QAction*>(QStringLiteral("actionBuildSheet"))->trigger();
+    QWidget* sheet = w.window.build_sheet_window();
+    QVERIFY(QTest::qWaitForWindowExposed(sheet));
+    const struct {
+        const char* box;
+        const char* name;
+    } choices[] = {{"AllowanceBox", "Joining allowance per loop"},
+                   {"OverhangBox", "Spreader overhang"},
+                   {"ZqBox", "Matching section Zq"},
+                   {"CableVfBox", "Cable velocity factor"},
+                   {"WireVfBox", "Wire velocity factor"}};
+    for (const auto& choice : choices) {
+        auto* box = sheet->findChild<QWidget*>(choice.box);
+        QVERIFY2(box, choice.box);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(read);
+        QCOMPARE(read->text(QAccessible::Name), QString::fromUtf8(choice.name));
+    }
+    // A list box's name is its current item on Linux; its own label reaches a screen reader as one that labels it
+    // (beside the group around them all).
+    QAccessibleInterface* units = QAccessible::queryAccessibleInterface(sheet->findChild<QWidget*>("UnitsBox"));
+    QStringList labels;
+    for (const auto& relation : units->relations(QAccessible::Label))
+        labels << relation.first->text(QAccessible::Name);
+    QVERIFY2(labels.contains("Units"), qPrintable(labels.join(", ")));
 }
 
 QTEST_MAIN(WindowExplainsTest)

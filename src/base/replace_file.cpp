@@ -1,6 +1,4 @@
-#include "files/replace_file.h"
-
-#include "files/model_file_errors.h"
+#include "base/replace_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +18,18 @@ bool fail(QString* why, const QString& cause)
 
 } // namespace
 
+QString reason_in_sentence(const QString& reason)
+{
+    QString text = reason.trimmed();
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    // "Permission denied" reads as "permission denied" after a colon; a
+    // word in capitals ("EOF") stays as it is.
+    if (text.size() > 1 && text[0].isUpper() && text[1].isLower())
+        text[0] = text[0].toLower();
+    return text;
+}
+
 bool replace_file(const QString& path, const QByteArray& bytes, QString* why)
 {
     const QFileInfo target(path);
@@ -28,6 +38,9 @@ bool replace_file(const QString& path, const QByteArray& bytes, QString* why)
             why, QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(target.absolutePath())));
     if (target.isDir())
         return fail(why, QStringLiteral("it is a folder"));
+    // Renamed over, a pipe or a device would become a plain file.
+    if (target.exists() && !target.isFile())
+        return fail(why, QStringLiteral("it is not a regular file"));
     if (target.exists() && !target.isWritable())
         return fail(why, QStringLiteral("the file is read-only"));
 
@@ -43,11 +56,11 @@ bool replace_file(const QString& path, const QByteArray& bytes, QString* why)
     // flush is done and checked here first.
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        // Qt names a failed flush "Unknown error"; the system's word is still in errno.
+        // Qt names a failed flush "Unknown error", and a short write of a
+        // large block (a PDF) sets no error at all; the system's word is still in errno.
         const int error = errno;
-        const QString reason = reason_in_sentence(file.error() == QFileDevice::WriteError && error != 0
-                                                      ? QString::fromLocal8Bit(std::strerror(error))
-                                                      : file.errorString());
+        const QString reason =
+            reason_in_sentence(error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : file.errorString());
         file.cancelWriting();
         return fail(why, QStringLiteral("only part of it could be written (%1); the disk may be full").arg(reason));
     }

@@ -8,3 +8,6 @@
 // and, when asked for, says why in words that end a sentence ("the folder
 // /x does not exist", "the file is read-only", "no space left on device").
 bool replace_file(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+
+// A system's reason ("Permission denied") as the end of a sentence.
+QString reason_in_sentence(const QString& reason);
