@@ -52,14 +52,7 @@ struct MeasuredFixture : WindowFixture {
         return finished.wait(30000);
     }
 
-    QLineSeries* series(const char* chart, const char* name) const
-    {
-        auto* view = analysis->findChild<QChartView*>(chart);
-        for (QAbstractSeries* s : view->chart()->series())
-            if (s->objectName() == QLatin1String(name))
-                return static_cast<QLineSeries*>(s);
-        return nullptr;
-    }
+    QLineSeries* series(const char* chart, const char* name) const { return chart_series(analysis, chart, name); }
 
     QString measurement_text() const { return analysis->findChild<QLabel*>("labelMeasurement")->text(); }
 

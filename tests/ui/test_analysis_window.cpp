@@ -35,14 +35,7 @@ struct AnalysisFixture : WindowFixture {
     QLabel* label(const char* name) const { return analysis->findChild<QLabel*>(name); }
     void press(const char* name) const { QTest::mouseClick(analysis->findChild<QPushButton*>(name), Qt::LeftButton); }
 
-    QLineSeries* series(const char* chart, const char* name) const
-    {
-        auto* view = analysis->findChild<QChartView*>(chart);
-        for (QAbstractSeries* s : view->chart()->series())
-            if (s->objectName() == QLatin1String(name))
-                return static_cast<QLineSeries*>(s);
-        return nullptr;
-    }
+    QLineSeries* series(const char* chart, const char* name) const { return chart_series(analysis, chart, name); }
 
     // Presses Update and waits for the analysis to end.
     bool update_and_wait()

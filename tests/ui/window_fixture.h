@@ -5,8 +5,10 @@
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
+#include <QChartView>
 #include <QFile>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,3 +57,15 @@ struct WindowFixture {
     QStringList failures;
     bool busy_when_failure_shown = false;
 };
+
+// The series of that object name on the chart of that name below the widget.
+inline QLineSeries* chart_series(const QWidget* root, const char* chart, const char* name)
+{
+    const auto* view = root->findChild<QChartView*>(chart);
+    if (!view)
+        return nullptr;
+    for (QAbstractSeries* s : view->chart()->series())
+        if (s->objectName() == QLatin1String(name))
+            return static_cast<QLineSeries*>(s);
+    return nullptr;
+}
