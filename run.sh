@@ -2,5 +2,6 @@
 # Installs what is missing, builds, and starts Halvane.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash tools/setup.sh
+# Only the program: the tests and benches are built by ./test.sh.
+HALVANE_TARGET=halvane bash tools/setup.sh
 exec ./build/halvane "$@"

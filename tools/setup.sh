@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need from Debian's packages (when it
 # is missing), then configures and builds into build/. Arguments are passed
-# to CMake's configure step (e.g. -DHALVANE_WERROR=ON).
+# to CMake's configure step (e.g. -DHALVANE_WERROR=ON). HALVANE_TARGET names
+# the one target to build (./run.sh builds only the program); all by default.
 set -euo pipefail
 
-packages=(g++ make cmake qt6-base-dev qt6-charts-dev nec2c fonts-dejavu-core poppler-utils locales)
+packages=(g++ make cmake ccache mold qt6-base-dev qt6-charts-dev nec2c fonts-dejavu-core poppler-utils locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -19,4 +20,4 @@ fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build "$root/build" -j "$(nproc)"
+cmake --build "$root/build" -j "$(nproc)" ${HALVANE_TARGET:+--target "$HALVANE_TARGET"}
