@@ -5,7 +5,7 @@
 # the one target to build (./run.sh builds only the program); all by default.
 set -euo pipefail
 
-packages=(g++ make cmake ccache mold qt6-base-dev qt6-charts-dev nec2c fonts-dejavu-core poppler-utils locales)
+packages=(g++ make cmake ccache mold clang-format qt6-base-dev qt6-charts-dev nec2c fonts-dejavu-core poppler-utils locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

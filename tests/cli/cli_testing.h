@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/boxes.h"
-#include "test_support.h"
+#include "test_session.h"
 
 #include <QDir>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "base/command_error.h"
 #include "commands/command_table.h"
 #include "evaluation/takeoff_run.h"
-#include "test_support.h"
+#include "test_session.h"
 
 #include <QtTest>
 

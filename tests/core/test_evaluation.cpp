@@ -3,7 +3,7 @@
 #include "evaluation/solver_run.h"
 #include "nec/solver_locator.h"
 #include "scoped_env.h"
-#include "test_support.h"
+#include "test_session.h"
 
 #include <QtTest>
 

@@ -8,7 +8,7 @@
 #include "nec/deck_builder.h"
 #include "nec/exchange_deck.h"
 #include "nec/report_parser.h"
-#include "test_support.h"
+#include "test_session.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -174,6 +174,11 @@ void ExchangeDeckTest::everyCardKeepsItsNumbers_data()
     QTest::newRow("sweep") << sweep_deck(fixture_model(), sweep);
     QTest::newRow("ground and load") << deck_with_ground();
     QTest::newRow("saved model file") << saved_model_lines();
+    // Numbers far enough from 1 to be written with an exponent.
+    QStringList far = deck_with_ground();
+    far.replace(far.indexOf("GN 2,0,0,0, 13 , 0.005 ,"), "GN 2,0,0,0, 13 , 1e-25 ,");
+    far.replace(far.indexOf("LD 5,0,0,0, 58000000 ,"), "LD 5,0,0,0, 1e+22 ,");
+    QTest::newRow("exponents") << far;
 }
 
 void ExchangeDeckTest::everyCardKeepsItsNumbers()

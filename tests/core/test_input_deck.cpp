@@ -1,6 +1,6 @@
 #include "base/command_error.h"
 #include "evaluation/input_deck.h"
-#include "test_support.h"
+#include "test_session.h"
 
 #include <QtTest>
 

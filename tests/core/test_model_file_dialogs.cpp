@@ -2,7 +2,7 @@
 #include "files/open_file.h"
 #include "files/save_file.h"
 #include "model_file_testing.h"
-#include "test_support.h"
+#include "test_session.h"
 
 #include <QDir>
 #include <QtTest>

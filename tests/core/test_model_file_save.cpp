@@ -1,7 +1,7 @@
 #include "base/command_error.h"
 #include "files/save_file.h"
 #include "model_file_testing.h"
-#include "test_support.h"
+#include "test_session.h"
 #include "unwritable_files.h"
 
 #include <QDir>

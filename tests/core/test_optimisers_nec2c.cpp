@@ -1,7 +1,7 @@
 #include "commands/basic_commands.h"
 #include "commands/optimising_commands.h"
 #include "commands/reactance_tuning.h"
-#include "test_support.h"
+#include "test_session.h"
 
 #include <QtTest>
 #include <cmath>

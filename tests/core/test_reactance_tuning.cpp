@@ -2,7 +2,7 @@
 #include "base/number_forms.h"
 #include "commands/reactance_tuning.h"
 #include "search_trace.h"
-#include "test_support.h"
+#include "test_session.h"
 
 #include <QtTest>
 #include <cmath>

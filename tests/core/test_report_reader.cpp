@@ -1,5 +1,5 @@
 #include "evaluation/report_reader.h"
-#include "test_support.h"
+#include "test_session.h"
 
 #include <QtTest>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "evaluation/solver_run.h"
 #include "model/session_start.h"
 #include "scoped_env.h"
-#include "test_support.h"
+#include "test_session.h"
 
 #include <QDir>
 #include <QJsonDocument>

@@ -3,7 +3,7 @@
 #include "commands/optimising_commands.h"
 #include "commands/second_loop_search.h"
 #include "search_trace.h"
-#include "test_support.h"
+#include "test_session.h"
 
 #include <QtTest>
 #include <cmath>

@@ -1,29 +1,9 @@
 #include "test_support.h"
 
-#include "model/session_start.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-
-TestSession::TestSession()
-{
-    session.workdir = dir.path();
-    start_session(session);
-}
-
-QByteArray TestSession::read(const QString& name) const
-{
-    return read_file(path(name));
-}
-
-void TestSession::write(const QString& name, const QByteArray& bytes) const
-{
-    QFile file(path(name));
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
 
 QString fake_solver()
 {

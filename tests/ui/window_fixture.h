@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/session.h"
-#include "test_support.h"
+#include "test_session.h"
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
