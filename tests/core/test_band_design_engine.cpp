@@ -46,6 +46,8 @@ private slots:
     void initTestCase();
     void smallBudgetOnNec2c_data();
     void smallBudgetOnNec2c();
+    void eachRunsFiguresGoWithItsOwnDesigns_data();
+    void eachRunsFiguresGoWithItsOwnDesigns();
     void cancelDuringARun();
     void cancelBeforeTheFirstRun();
     void failingSolverStopsItInItsOwnWords();
@@ -110,6 +112,38 @@ void BandDesignEngineTest::smallBudgetOnNec2c()
     QCOMPARE(r.before_figures.lowest_fb_frequency, 14.0);
     QVERIFY2(std::fabs(r.before_figures.highest_swr - before_highest_swr) < 0.005,
              qPrintable(QString::number(r.before_figures.highest_swr)));
+}
+
+void BandDesignEngineTest::eachRunsFiguresGoWithItsOwnDesigns_data()
+{
+    QTest::addColumn<int>("budget");
+    // One batch: Pre-calc's design and the first points of the grid, parted
+    // into runs as run_sizes() says. On nec2c the best of them lies in the
+    // second run, where figures read against the first run's designs show.
+    QTest::newRow("2 runs of 1") << 2;
+    QTest::newRow("runs of 2 and 1") << 3;
+    QTest::newRow("runs of 3 and 2") << 5;
+}
+
+void BandDesignEngineTest::eachRunsFiguresGoWithItsOwnDesigns()
+{
+    QFETCH(int, budget);
+    BandInput input;
+    BandDesignEngine engine;
+    QSignalSpy finished(&engine, &BandDesignEngine::finished);
+    QVERIFY(engine.start(input, std::nullopt, nec2c(), budget).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+    const BandDesignResult& r = engine.outcome().result;
+    QCOMPARE(int(engine.outcome().state), int(BandDesignOutcome::State::Done));
+    QCOMPARE(r.solver_runs, run_sizes(budget).size());
+
+    const BandFigures lone = lone_figures(r.design, input);
+    QVERIFY(lone.computed);
+    QCOMPARE(r.figures.points.size(), lone.points.size());
+    for (qsizetype i = 0; i < lone.points.size(); ++i) {
+        QCOMPARE(r.figures.points[i].z, lone.points[i].z);
+        QCOMPARE(r.figures.points[i].front_to_back, lone.points[i].front_to_back);
+    }
 }
 
 void BandDesignEngineTest::cancelDuringARun()

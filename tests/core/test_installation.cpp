@@ -118,6 +118,10 @@ void InstallationTest::problems_data()
         << over(Ground::Perfect, 2.5) << QList<int>{int(InstallationField::Height)}
         << "At a height of 2.5 m the second loop (half side 2.826 m) would reach the ground: the boom must be "
            "more than 2.827 m up.";
+    // Exactly the half side plus the radius: the wire touches the ground, which a loop must clear.
+    QTest::newRow("loop touches the ground")
+        << over(Ground::Perfect, 2.826 + 0.001) << QList<int>{int(InstallationField::Height)}
+        << "the second loop (half side 2.826 m) would reach the ground";
     QTest::newRow("infinite height") << over(Ground::Good, qInf()) << QList<int>{int(InstallationField::Height)}
                                      << "finite number";
     Installation free = over(Ground::FreeSpace, -5);

@@ -111,6 +111,8 @@ void TouchstoneTest::saysWhatItCannotRead_data()
                          << "Line 1: the reference resistance after R must be a number above 0.";
     QTest::newRow("frequencies falling") << QByteArray("# MHz S RI R 50\n14.2 0 0\n14.15 0.2 0.1\n")
                                          << "Line 3: the frequencies must rise from line to line.";
+    QTest::newRow("a frequency repeated") << QByteArray("# MHz S RI R 50\n14.15 0 0\n14.15 0.2 0.1\n")
+                                          << "Line 3: the frequencies must rise from line to line.";
     QTest::newRow("option line after data")
         << QByteArray("14.15 0.2 0.1\n# MHz S RI R 50\n") << "Line 2: the option line must come before the data.";
     QTest::newRow("comments only") << QByteArray("! nothing measured\n# MHz S RI R 50\n")
