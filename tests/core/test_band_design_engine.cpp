@@ -116,19 +116,23 @@ void BandDesignEngineTest::smallBudgetOnNec2c()
 
 void BandDesignEngineTest::eachRunsFiguresGoWithItsOwnDesigns_data()
 {
-    QTest::addColumn<int>("budget");
-    // One batch: Pre-calc's design and the first points of the grid, parted
-    // into runs as run_sizes() says. On nec2c the best of them lies in the
-    // second run, where figures read against the first run's designs show.
-    QTest::newRow("2 runs of 1") << 2;
-    QTest::newRow("runs of 2 and 1") << 3;
-    QTest::newRow("runs of 3 and 2") << 5;
+    QTest::addColumn<bool>("director");
+    QTest::addColumn<int>("goal");
+    // One batch: Pre-calc's design and the whole coarse grid, 126 candidates
+    // in 8 runs. For these goals the best of them lies past the first run,
+    // where figures read against another run's designs would show.
+    QTest::newRow("gain goal") << false << int(BandGoal::Gain);
+    QTest::newRow("director, F/B goal") << true << int(BandGoal::FrontToBack);
 }
 
 void BandDesignEngineTest::eachRunsFiguresGoWithItsOwnDesigns()
 {
-    QFETCH(int, budget);
+    QFETCH(bool, director);
+    QFETCH(int, goal);
+    const int budget = 126;
     BandInput input;
+    input.director = director;
+    input.goal = BandGoal(goal);
     BandDesignEngine engine;
     QSignalSpy finished(&engine, &BandDesignEngine::finished);
     QVERIFY(engine.start(input, std::nullopt, nec2c(), budget).isEmpty());
