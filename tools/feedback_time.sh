@@ -2,7 +2,8 @@
 # How long a one-line change in a src/ file takes to be tested: changes the
 # file by one line (code, not a comment, so no compiler cache can skip it),
 # rebuilds what the tests of its library need, runs those tests, and prints
-# the seconds of each step. The file is put back as it was afterwards.
+# the seconds of each step. The file is put back as it was afterwards, with
+# a new time stamp so that the next build compiles it again.
 #
 #   tools/feedback_time.sh BUILD_DIR src/band/band_figures.cpp [TEST_REGEX]
 #
@@ -16,7 +17,7 @@ regex="${3:-}"
 lib="$(basename "$(dirname "$file")")"
 saved="$(mktemp)"
 cp -p "$file" "$saved"
-trap 'cp -p "$saved" "$file"; rm -f "$saved"' EXIT
+trap 'cp "$saved" "$file"; rm -f "$saved"' EXIT
 printf '\n[[maybe_unused]] static const int halvane_feedback_probe = %d;\n' "$RANDOM$RANDOM" >>"$file"
 
 start=$(date +%s.%N)

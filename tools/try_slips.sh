@@ -2,7 +2,8 @@
 # Makes each one-line slip of a list in turn, rebuilds the tests of the
 # slipped file's library, runs them until the first failure, and prints
 # whether the slip was caught and how long that took. Every file is put back
-# as it was, slip by slip.
+# as it was, slip by slip, with a new time stamp so that the next build
+# compiles it again (a compiler cache makes that cheap).
 #
 #   tools/try_slips.sh BUILD_DIR SLIPS_FILE
 #
@@ -38,7 +39,7 @@ while IFS=$'\t' read -r file old new; do
     verdict="CAUGHT by a test"
     caught=$((caught + 1))
   fi
-  cp -p "$saved" "$file"
+  cp "$saved" "$file"
   rm -f "$saved"
   printf '%-20s %4d s  %s: %s -> %s\n' "$verdict" "$(($(date +%s) - start))" "$file" "$old" "$new"
 done <"$slips"
