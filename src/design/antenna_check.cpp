@@ -31,9 +31,8 @@ void check_band(QList<Problem>& problems, const Antenna& antenna, int b, bool fe
     const AntennaBand& band = antenna.bands[b];
     if (!positive(band.frequency))
         problems.append({{Field::Frequency, b},
-                         band_words(antenna, b)
-                             + QStringLiteral("'s frequency must be a "
-                                              "finite number above 0 MHz.")});
+                         (antenna.bands.size() < 2 ? QStringLiteral("The band") : QStringLiteral("Band %1").arg(b + 1))
+                             + QStringLiteral("'s frequency must be a finite number above 0 MHz.")});
     int driven = 0;
     for (const QuadLoop& loop : band.loops)
         driven += loop.role == LoopRole::Driven ? 1 : 0;
