@@ -2,6 +2,7 @@
 
 #include "base/number_forms.h"
 
+#include <algorithm>
 #include <cmath>
 
 int AntennaBand::driven() const

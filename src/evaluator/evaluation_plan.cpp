@@ -66,7 +66,7 @@ QList<QList<int>> run_groups(const QList<int>& frequency_counts, int parallel)
     QList<int> single;
     for (int i = 0; i < int(frequency_counts.size()); ++i) {
         if (frequency_counts[i] > 1)
-            groups.append({i});
+            groups.append(QList<int>{i});
         else
             single << i;
     }

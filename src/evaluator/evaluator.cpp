@@ -118,7 +118,9 @@ void Evaluator::start_jobs(const QList<EvaluationJob>& jobs)
             structures << job_deck(designs_[job.design], job, options_,
                                    outcome_.designs[job.design].bands[job.band].elevation);
         }
-        decks.append({QStringLiteral("%1-%2").arg(takeoff_runs_ ? "takeoff" : "figures").arg(decks.size() + 1),
+        decks.append({QStringLiteral("%1-%2")
+                          .arg(takeoff_runs_ ? QStringLiteral("takeoff") : QStringLiteral("figures"))
+                          .arg(decks.size() + 1),
                       structure_deck(structures)});
     }
     outcome_.solver_runs += int(decks.size());

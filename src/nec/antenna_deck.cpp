@@ -59,7 +59,8 @@ QStringList unused_feed_cards(const Antenna& antenna, const Observation& observa
     const UnusedFeeds& unused = observation.unused;
     if (unused.kind == UnusedFeed::Shorted)
         return {};
-    const std::complex<double> z = unused.kind == UnusedFeed::Open ? kOpenFeedOhms : unused.impedance;
+    const std::complex<double> z =
+        unused.kind == UnusedFeed::Open ? std::complex<double>(kOpenFeedOhms) : unused.impedance;
     QStringList cards;
     for (int b = 0; b < int(antenna.bands.size()); ++b) {
         const int tag = loop_tag(antenna, b, antenna.bands[b].driven());

@@ -17,7 +17,8 @@ Antenna three_loops()
 {
     Antenna a;
     a.radius = 0.001;
-    a.bands = {{14.175, {{LoopRole::Reflector, 2.77, -2.4}, {LoopRole::Driven, 2.66, 0}, {LoopRole::Director, 2.55, 2.2}}}};
+    a.bands = {
+        {14.175, {{LoopRole::Reflector, 2.77, -2.4}, {LoopRole::Driven, 2.66, 0}, {LoopRole::Director, 2.55, 2.2}}}};
     return a;
 }
 
@@ -42,8 +43,8 @@ Installation over(Ground ground, double height)
 // "HalfSide 0 1" for each problem, in order.
 QStringList ids(const QList<Problem>& problems)
 {
-    static const char* const names[] = {"Antenna", "Frequency", "Radius", "HalfSide", "Position", "Roles", "Height",
-                                        "Permittivity", "Conductivity", "WireConductivity"};
+    static const char* const names[] = {"Antenna", "Frequency", "Radius",       "HalfSide",     "Position",
+                                        "Roles",   "Height",    "Permittivity", "Conductivity", "WireConductivity"};
     QStringList out;
     for (const Problem& p : problems)
         out << QStringLiteral("%1 %2 %3").arg(names[int(p.field.field)]).arg(p.field.band).arg(p.field.loop);
@@ -54,7 +55,6 @@ const double kNan = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
 } // namespace
-
 
 class AntennaTest : public QObject {
     Q_OBJECT
@@ -82,23 +82,31 @@ void AntennaTest::checks_data()
     const Change none = [](Antenna&) {};
     row("three loops", three_loops(), none, {});
     row("two bands nested", two_bands(), none, {});
-    row("no band", three_loops(), [](Antenna& a) { a.bands.clear(); }, {"Antenna -1 -1"}, "no band");
-    row("radius 0", three_loops(), [](Antenna& a) { a.radius = 0; }, {"Radius -1 -1"}, "wire radius");
+    row(
+        "no band", three_loops(), [](Antenna& a) { a.bands.clear(); }, {"Antenna -1 -1"}, "no band");
+    row(
+        "radius 0", three_loops(), [](Antenna& a) { a.radius = 0; }, {"Radius -1 -1"}, "wire radius");
     row("radius NaN", three_loops(), [](Antenna& a) { a.radius = kNan; }, {"Radius -1 -1"});
-    row("frequency infinite", two_bands(), [](Antenna& a) { a.bands[1].frequency = kInf; }, {"Frequency 1 -1"},
+    row(
+        "frequency infinite", two_bands(), [](Antenna& a) { a.bands[1].frequency = kInf; }, {"Frequency 1 -1"},
         "Band 2");
-    row("half side 0", three_loops(), [](Antenna& a) { a.bands[0].loops[2].half_side = 0; }, {"HalfSide 0 2"},
+    row(
+        "half side 0", three_loops(), [](Antenna& a) { a.bands[0].loops[2].half_side = 0; }, {"HalfSide 0 2"},
         "The director's half side");
-    row("half side negative", two_bands(), [](Antenna& a) { a.bands[1].loops[0].half_side = -1.8; },
-        {"HalfSide 1 0"}, "The reflector of the 21.225 MHz band's half side");
+    row(
+        "half side negative", two_bands(), [](Antenna& a) { a.bands[1].loops[0].half_side = -1.8; }, {"HalfSide 1 0"},
+        "The reflector of the 21.225 MHz band's half side");
     row("position NaN", three_loops(), [](Antenna& a) { a.bands[0].loops[0].position = kNan; }, {"Position 0 0"});
     row("negative position is fine", three_loops(), [](Antenna& a) { a.bands[0].loops[2].position = -5; }, {});
-    row("no driven loop", three_loops(), [](Antenna& a) { a.bands[0].loops[1].role = LoopRole::Director; },
+    row(
+        "no driven loop", three_loops(), [](Antenna& a) { a.bands[0].loops[1].role = LoopRole::Director; },
         {"Roles 0 -1"}, "0 driven loops");
-    row("two driven loops", two_bands(), [](Antenna& a) { a.bands[1].loops[0].role = LoopRole::Driven; },
+    row(
+        "two driven loops", two_bands(), [](Antenna& a) { a.bands[1].loops[0].role = LoopRole::Driven; },
         {"Roles 1 -1"}, "2 driven loops");
     // Radius 1 mm: at one position the half sides must differ by 2 mm or more.
-    row("same position, 1.5 mm apart", two_bands(), [](Antenna& a) { a.bands[1].loops[1].half_side = 2.6585; },
+    row(
+        "same position, 1.5 mm apart", two_bands(), [](Antenna& a) { a.bands[1].loops[1].half_side = 2.6585; },
         {"HalfSide 1 1"}, "The driven loop of the 14.175 MHz band and the driven loop of the 21.225 MHz band touch");
     row("same position, 2.5 mm apart", two_bands(), [](Antenna& a) { a.bands[1].loops[1].half_side = 2.6575; }, {});
     row("same position, same size", three_loops(),
@@ -109,14 +117,16 @@ void AntennaTest::checks_data()
         {"Radius -1 -1", "HalfSide 0 2"});
     row("same size, other positions", three_loops(), [](Antenna& a) { a.bands[0].loops[2].half_side = 2.66; }, {});
     // The largest loop (2.81 m) reaches lowest; 1 mm of wire below it.
-    row("2 m over average ground", two_bands(), [](Antenna& a) { a.installation = over(Ground::Average, 2); },
+    row(
+        "2 m over average ground", two_bands(), [](Antenna& a) { a.installation = over(Ground::Average, 2); },
         {"Height -1 -1"}, "At a height of 2 m the reflector of the 14.175 MHz band (half side 2.81 m)");
     row("wire touching the ground", two_bands(), [](Antenna& a) { a.installation = over(Ground::Perfect, 2.811); },
         {"Height -1 -1"});
     row("wire clearing the ground", two_bands(), [](Antenna& a) { a.installation = over(Ground::Perfect, 2.8111); },
         {});
     row("free space: height unused", two_bands(), [](Antenna& a) { a.installation.height = -3; }, {});
-    row("height NaN", two_bands(), [](Antenna& a) { a.installation = over(Ground::Good, kNan); }, {"Height -1 -1"},
+    row(
+        "height NaN", two_bands(), [](Antenna& a) { a.installation = over(Ground::Good, kNan); }, {"Height -1 -1"},
         "finite");
     row("custom ground below a vacuum", three_loops(),
         [](Antenna& a) {
@@ -151,8 +161,8 @@ void AntennaTest::twoElementModelIsAnAntennaOfOneBand_data()
     QTest::addColumn<int>("role");
     QTest::newRow("reflector") << QuadDesign{14.15, 0.001, 2.667, 2.816, 3.001} << int(LoopRole::Reflector);
     QTest::newRow("director") << QuadDesign{14.175, 0.001, 2.7, 2.55, 2.0} << int(LoopRole::Director);
-    QTest::newRow("same size is a reflector") << QuadDesign{14, 0.002, 2.7, 2.7, 2.5, over(Ground::Good, 12)}
-                                              << int(LoopRole::Reflector);
+    QTest::newRow("same size is a reflector")
+        << QuadDesign{14, 0.002, 2.7, 2.7, 2.5, over(Ground::Good, 12)} << int(LoopRole::Reflector);
 }
 
 void AntennaTest::twoElementModelIsAnAntennaOfOneBand()

@@ -114,13 +114,13 @@ void AntennaDeckTest::twoElementDecksEqualTheBuilders_data()
     QTest::newRow("average ground, pattern over ground")
         << fixture_model(over(Ground::Average, 21.1))
         << options(14.15, 14.15, 1, {azimuth_cut(12.5), upper_vertical_plane_cut()});
-    QTest::newRow("salt water, Sommerfeld, copper, sweep") << fixture_model(sommerfeld)
-                                                           << options(13.9, 14.4, 7, {boom_directions(9)});
-    QTest::newRow("free space, aluminium") << fixture_model(over(Ground::FreeSpace, 12, WireMaterial::Aluminium))
-                                           << single_frequency(14.15);
+    QTest::newRow("salt water, Sommerfeld, copper, sweep")
+        << fixture_model(sommerfeld) << options(13.9, 14.4, 7, {boom_directions(9)});
+    QTest::newRow("free space, aluminium")
+        << fixture_model(over(Ground::FreeSpace, 12, WireMaterial::Aluminium)) << single_frequency(14.15);
     QTest::newRow("custom ground and wire") << fixture_model(custom) << single_frequency(14.15, 21.5);
-    QTest::newRow("director, odd digits") << QuadDesign{21.225, 0.0015, 1.7771234, 1.6912, 1.4142136}
-                                          << options(21, 21.45, 4, kBoom);
+    QTest::newRow("director, odd digits")
+        << QuadDesign{21.225, 0.0015, 1.7771234, 1.6912, 1.4142136} << options(21, 21.45, 4, kBoom);
     QTest::newRow("spacing 0") << QuadDesign{14.175, 0.001, 2.66, 2.8, 0} << single_frequency(14.175);
     QTest::newRow("negative spacing") << QuadDesign{14.175, 0.001, 2.66, 2.8, -2.1} << single_frequency(14.175);
 }
@@ -148,7 +148,8 @@ void AntennaDeckTest::loopsAreTaggedInOrder()
     Antenna a;
     a.radius = 0.001;
     a.installation = over(Ground::Good, 12);
-    a.bands = {{14.175, {{LoopRole::Reflector, 2.75, -2.5}, {LoopRole::Driven, 2.5, 0}, {LoopRole::Director, 2.25, 2}}}};
+    a.bands = {
+        {14.175, {{LoopRole::Reflector, 2.75, -2.5}, {LoopRole::Driven, 2.5, 0}, {LoopRole::Director, 2.25, 2}}}};
     const QStringList deck = antenna_deck(a, band_observation(a, 0, 10));
     const QStringList gw = cards_named(deck, "GW");
     QCOMPARE(gw.size(), 12);
@@ -175,8 +176,7 @@ void AntennaDeckTest::unusedFeeds_data()
                                          << QStringList{"LD 4,13,6,6,1000000,0,", "EX 0,5,6,0,1.0,0.0,"};
     QTest::newRow("15 m fed, 20 m open") << 1 << int(UnusedFeed::Open) << 50.0 << 0.0
                                          << QStringList{"LD 4,5,6,6,1000000,0,", "EX 0,13,6,0,1.0,0.0,"};
-    QTest::newRow("shorted") << 1 << int(UnusedFeed::Shorted) << 50.0 << 0.0
-                             << QStringList{"EX 0,13,6,0,1.0,0.0,"};
+    QTest::newRow("shorted") << 1 << int(UnusedFeed::Shorted) << 50.0 << 0.0 << QStringList{"EX 0,13,6,0,1.0,0.0,"};
     QTest::newRow("on 50 ohms") << 0 << int(UnusedFeed::Terminated) << 50.0 << 0.0
                                 << QStringList{"LD 4,13,6,6,50,0,", "EX 0,5,6,0,1.0,0.0,"};
     QTest::newRow("on 75 - j12.5 ohms") << 1 << int(UnusedFeed::Terminated) << 75.0 << -12.5

@@ -18,7 +18,8 @@ Antenna three_loops()
 {
     Antenna a;
     a.radius = 0.001;
-    a.bands = {{14.175, {{LoopRole::Reflector, 2.77, -2.4}, {LoopRole::Driven, 2.66, 0}, {LoopRole::Director, 2.55, 2.2}}}};
+    a.bands = {
+        {14.175, {{LoopRole::Reflector, 2.77, -2.4}, {LoopRole::Driven, 2.66, 0}, {LoopRole::Director, 2.55, 2.2}}}};
     return a;
 }
 
@@ -45,8 +46,8 @@ QStringList hand_loop(int tag, double x, double a, double h)
 {
     QStringList cards;
     auto gw = [&](int t, double y1, double z1, double y2, double z2) {
-        cards << QStringList{"GW",      QString::number(t), "11",      number(x), number(y1), number(z1),
-                             number(x), number(y2),         number(z2), "0.001"}
+        cards << QStringList{"GW",       QString::number(t), "11",       number(x),  number(y1),
+                             number(z1), number(x),          number(y2), number(z2), "0.001"}
                      .join(' ');
     };
     gw(tag, a, h + a, -a, h + a);
@@ -117,7 +118,12 @@ void EvaluatorNec2cTest::threeLoopsAgreeWithAHandDeck()
     const double h = 150 / 14.175;
     QStringList cards = {"CM three elements by hand", "CE"};
     cards << hand_loop(1, -2.4, 2.77, h) << hand_loop(5, 0, 2.66, h) << hand_loop(9, 2.2, 2.55, h);
-    cards << "GE 0" << "FR 0 3 0 0 14.0 0.175" << "GN -1" << "EX 0 5 6 0 1 0" << "RP 0 1 2 1000 90 0 0 180" << "EN";
+    cards << "GE 0"
+          << "FR 0 3 0 0 14.0 0.175"
+          << "GN -1"
+          << "EX 0 5 6 0 1 0"
+          << "RP 0 1 2 1000 90 0 0 180"
+          << "EN";
     const QList<FrequencyBlock> hand = run_hand_deck(cards);
     QCOMPARE(hand.size(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -147,7 +153,8 @@ void EvaluatorNec2cTest::twoNestedBandsAgreeWithHandDecks()
             const QuadLoop& loop = antenna.bands[l / 2].loops[l % 2];
             cards << hand_loop(4 * l + 1, loop.position, loop.half_side, 15);
         }
-        cards << "GE 1" << "FR 0 1 0 0 " + number(antenna.bands[b].frequency) << "GN 0 0 0 0 13 0.005"
+        cards << "GE 1"
+              << "FR 0 1 0 0 " + number(antenna.bands[b].frequency) << "GN 0 0 0 0 13 0.005"
               << QString("LD 4 %1 6 6 50 0").arg(other) << QString("EX 0 %1 6 0 1 0").arg(fed);
         // First the upper half of the vertical plane through the boom: the
         // forward side (phi 0, theta 0 to 90) peaks at the take-off angle.
@@ -247,7 +254,8 @@ void EvaluatorNec2cTest::failuresAreSaid()
     const QList<Problem> problems = evaluator.start({three_loops(), broken}, EvaluationOptions(), nec2c());
     QCOMPARE(problems.size(), 1);
     QCOMPARE(problems[0].field, (FieldId{Field::Roles, 0}));
-    QVERIFY2(problems[0].sentence.startsWith("Design 2: The band has 2 driven loops"), qPrintable(problems[0].sentence));
+    QVERIFY2(problems[0].sentence.startsWith("Design 2: The band has 2 driven loops"),
+             qPrintable(problems[0].sentence));
     QVERIFY(!evaluator.running());
 
     const EvaluationOutcome missing = evaluate({three_loops()}, EvaluationOptions(), {"/nonexistent/nec2c", 10000});
