@@ -7,44 +7,72 @@
 
 namespace {
 
-QString length_text(double metres, bool feet)
+void check_height(QList<InstallationProblem>& problems, const QuadDesign& design, bool feet)
+{
+    const double height = design.installation.height;
+    const InstallationField field = InstallationField::Height;
+    const QList<InstallationProblem> own = height_problems(height);
+    if (!own.isEmpty()) {
+        problems += own;
+        return;
+    }
+    const bool second_larger = design.second > design.driven;
+    const double largest = std::max(design.driven, design.second);
+    const double reach = ground_reach(largest, design.radius);
+    if (reaches_ground(height, largest, design.radius))
+        problems.append({field,
+                         QStringLiteral("At a height of %1 the %2 loop (half side %3) would reach the "
+                                        "ground: the boom must be more than %4 up.")
+                             .arg(sentence_length_text(height, feet),
+                                  second_larger ? QStringLiteral("second") : QStringLiteral("driven"),
+                                  sentence_length_text(largest, feet), sentence_length_text(reach, feet))});
+}
+
+} // namespace
+
+QString sentence_length_text(double metres, bool feet)
 {
     const double value = feet ? metres / kMetresPerFoot : metres;
     return general_text(std::round(value * 1000) / 1000) + (feet ? QStringLiteral(" ft") : QStringLiteral(" m"));
 }
 
-void check_height(QList<InstallationProblem>& problems, const QuadDesign& design, bool feet)
+QList<InstallationProblem> height_problems(double height)
 {
-    const double height = design.installation.height;
     const InstallationField field = InstallationField::Height;
-    if (!std::isfinite(height)) {
-        problems.append({field, QStringLiteral("The height must be a finite number.")});
-        return;
-    }
-    if (height < 0) {
-        problems.append({field,
-                         QStringLiteral("The height must not be negative: it is the boom's height "
-                                        "above the ground.")});
-        return;
-    }
-    // The lower side of the larger loop, wire included, must clear the ground.
-    const bool second_larger = design.second > design.driven;
-    const double reach = std::max(design.driven, design.second) + std::max(design.radius, 0.0);
-    if (std::isfinite(reach) && height <= reach)
-        problems.append(
-            {field,
-             QStringLiteral("At a height of %1 the %2 loop (half side %3) would reach the "
-                            "ground: the boom must be more than %4 up.")
-                 .arg(length_text(height, feet), second_larger ? QStringLiteral("second") : QStringLiteral("driven"),
-                      length_text(std::max(design.driven, design.second), feet), length_text(reach, feet))});
+    if (!std::isfinite(height))
+        return {{field, QStringLiteral("The height must be a finite number.")}};
+    if (height < 0)
+        return {{field, QStringLiteral("The height must not be negative: it is the boom's height above the ground.")}};
+    return {};
 }
 
-} // namespace
+double ground_reach(double half_side, double radius)
+{
+    return half_side + std::max(radius, 0.0);
+}
+
+bool reaches_ground(double height, double half_side, double radius)
+{
+    // The lower side of the loop, wire included, must clear the ground.
+    const double reach = ground_reach(half_side, radius);
+    return std::isfinite(reach) && height <= reach;
+}
 
 QList<InstallationProblem> installation_problems(const QuadDesign& design, bool feet)
 {
+    QList<InstallationProblem> problems = setting_problems(design.installation);
+    if (design.installation.over_ground())
+        check_height(problems, design, feet);
+    // In the order of the fields: the height's problem before the wire's.
+    std::stable_sort(problems.begin(), problems.end(), [](const InstallationProblem& a, const InstallationProblem& b) {
+        return int(a.field) < int(b.field);
+    });
+    return problems;
+}
+
+QList<InstallationProblem> setting_problems(const Installation& i)
+{
     QList<InstallationProblem> problems;
-    const Installation& i = design.installation;
     if (i.ground == Ground::Custom) {
         if (!std::isfinite(i.permittivity))
             problems.append({InstallationField::Permittivity,
@@ -62,8 +90,6 @@ QList<InstallationProblem> installation_problems(const QuadDesign& design, bool 
                              QStringLiteral("The ground's conductivity σ must not be negative (it is %1 S/m).")
                                  .arg(general_text(i.conductivity))});
     }
-    if (i.over_ground())
-        check_height(problems, design, feet);
     if (i.material == WireMaterial::Custom) {
         if (!std::isfinite(i.wire_conductivity))
             problems.append({InstallationField::WireConductivity,

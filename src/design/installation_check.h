@@ -20,6 +20,19 @@ struct InstallationProblem {
 // feet, as the user types them then.
 QList<InstallationProblem> installation_problems(const QuadDesign& design, bool feet = false);
 
+// The problems of the settings in use apart from the height: a custom
+// ground's permittivity and conductivity, a custom wire's conductivity.
+QList<InstallationProblem> setting_problems(const Installation& installation);
+
+// The height's own problems: not a finite number, or negative (at most one).
+QList<InstallationProblem> height_problems(double height);
+
+// The one rule of the height: a loop of that half side whose centre is at
+// the height reaches the ground when its lower side, wire included, does not
+// clear it. ground_reach is the least height that clears it.
+double ground_reach(double half_side, double radius);
+bool reaches_ground(double height, double half_side, double radius);
+
 // The typed texts of the installation's numbers; the height in metres, or in
 // feet when feet is set.
 struct InstallationTexts {
@@ -36,3 +49,7 @@ QList<InstallationProblem> read_installation(const InstallationTexts& texts, Qua
 QString ground_model_caution(const QuadDesign& design);
 
 inline constexpr double kMetresPerFoot = 0.3048;
+
+// A length in a sentence: to the millimetre (or the thousandth of a foot),
+// "2.816 m" or "9.239 ft".
+QString sentence_length_text(double metres, bool feet = false);

@@ -2,14 +2,6 @@
 
 #include "nec/segment_length.h"
 
-namespace {
-
-// The source sits on the middle segment of the driven loop's top side.
-static_assert(kSegmentsPerSide % 2 == 1, "a side needs a middle segment for the source");
-constexpr int kMiddleSegment = kSegmentsPerSide / 2 + 1;
-
-} // namespace
-
 QStringList quad_cards(const QuadCardValues& v)
 {
     const QString c = QStringLiteral(",");
@@ -37,7 +29,7 @@ QStringList quad_cards(const QuadCardValues& v)
         frequency_card,
         QStringLiteral("GN -1,"),
         // 1 V source on the middle segment of the driven loop's top side.
-        "EX 0,1," + QString::number(kMiddleSegment) + ",0,1.0,0.0,",
+        "EX 0,1," + QString::number(kFeedSegment) + ",0,1.0,0.0,",
     };
     cards += v.pattern_cards;
     cards << QStringLiteral("EN");

@@ -1,0 +1,128 @@
+#include "evaluator/evaluation_plan.h"
+
+#include "nec/takeoff.h"
+
+#include <algorithm>
+#include <cmath>
+
+FrequencySteps band_steps(const Antenna& antenna, int band, const EvaluationOptions& options)
+{
+    if (band < options.frequencies.size() && options.frequencies[band].count > 0)
+        return options.frequencies[band];
+    FrequencySteps steps;
+    steps.start = antenna.bands[band].frequency;
+    return steps;
+}
+
+QList<double> step_frequencies(const FrequencySteps& steps)
+{
+    QList<double> frequencies;
+    for (int i = 0; i < steps.count; ++i)
+        frequencies << std::round((steps.start + i * steps.step) * 1e6) / 1e6;
+    return frequencies;
+}
+
+QList<EvaluationJob> takeoff_jobs(const QList<Antenna>& designs, const EvaluationOptions& options)
+{
+    QList<EvaluationJob> jobs;
+    for (int d = 0; d < int(designs.size()); ++d) {
+        if (!designs[d].installation.over_ground())
+            continue;
+        for (int b = int(options.elevations.size()); b < int(designs[d].bands.size()); ++b)
+            jobs.append({d, b, true});
+    }
+    return jobs;
+}
+
+QList<EvaluationJob> figure_jobs(const QList<Antenna>& designs, const QList<DesignEvaluation>& results)
+{
+    QList<EvaluationJob> jobs;
+    for (int d = 0; d < int(designs.size()); ++d)
+        for (int b = 0; b < int(designs[d].bands.size()); ++b)
+            if (results[d].bands[b].problem.isEmpty())
+                jobs.append({d, b, false});
+    return jobs;
+}
+
+QStringList job_deck(const Antenna& antenna, const EvaluationJob& job, const EvaluationOptions& options,
+                     double elevation)
+{
+    Observation observation;
+    observation.band = job.band;
+    observation.unused = options.unused;
+    if (job.takeoff) {
+        observation.frequencies.start = antenna.bands[job.band].frequency;
+        observation.cuts = {upper_vertical_plane_cut()};
+    } else {
+        observation.frequencies = band_steps(antenna, job.band, options);
+        observation.cuts = {boom_directions(elevation)};
+    }
+    return antenna_deck(antenna, observation);
+}
+
+QList<QList<int>> run_groups(const QList<int>& frequency_counts, int parallel)
+{
+    QList<QList<int>> groups;
+    QList<int> single;
+    for (int i = 0; i < int(frequency_counts.size()); ++i) {
+        if (frequency_counts[i] > 1)
+            groups.append(QList<int>{i});
+        else
+            single << i;
+    }
+    const int n = int(single.size());
+    if (n == 0)
+        return groups;
+    const int least = (n + kStructuresPerRun - 1) / kStructuresPerRun;
+    const int runs = std::min(n, std::max(std::max(parallel, 1), least));
+    int first = 0;
+    for (int r = 0; r < runs; ++r) {
+        const int size = n / runs + (r < n % runs ? 1 : 0);
+        groups.append(single.mid(first, size));
+        first += size;
+    }
+    return groups;
+}
+
+QString read_figures(const QList<FrequencyBlock>& report, const QList<double>& frequencies, double forward_phi,
+                     BandEvaluation& band)
+{
+    band.points.clear();
+    band.computed = false;
+    const double back = 180 - forward_phi;
+    bool finite = true;
+    for (qsizetype i = 0; i < frequencies.size(); ++i) {
+        const double f = frequencies[i];
+        const FrequencyBlock* block = i < report.size() ? &report[i] : nullptr;
+        const QList<PatternRow> table = block && !block->tables.isEmpty() ? block->tables[0] : QList<PatternRow>();
+        const PatternRow* front = boom_row(table, band.elevation, forward_phi);
+        const PatternRow* rear = boom_row(table, band.elevation, back);
+        if (!block || !same_frequency(block->frequency, f) || !block->has_feed || !front || !rear)
+            return QStringLiteral("The solver's report lacks the feed impedance or the gains at %1 MHz.")
+                .arg(QString::number(f, 'f', 3));
+        PointFigures point;
+        point.frequency = f;
+        point.z = {block->resistance, block->reactance};
+        point.forward_gain = front->gain;
+        point.back_gain = rear->gain;
+        point.front_to_back = front->gain - rear->gain;
+        finite = finite && std::isfinite(point.z.real()) && std::isfinite(point.z.imag())
+            && std::isfinite(point.front_to_back);
+        band.points.append(point);
+    }
+    band.computed = finite;
+    return {};
+}
+
+QString run_parts(const DeckRun& run, int structures, const SolverService& solver, QList<QByteArray>& parts)
+{
+    parts = split_structures(run.report);
+    if (parts.size() == structures)
+        return {};
+    QString problem = QStringLiteral("The solver's report holds %1 of the %2 structures it was given.")
+                          .arg(parts.size())
+                          .arg(structures);
+    if (run.outcome.crashed || run.outcome.exit_code != 0)
+        problem += QStringLiteral(" ") + solver.ended_words(run.outcome) + QStringLiteral(".");
+    return problem + SolverService::said(run.outcome, run.report);
+}

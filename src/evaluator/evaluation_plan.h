@@ -1,0 +1,61 @@
+#pragma once
+
+#include "evaluator/evaluation_types.h"
+#include "nec/report_parser.h"
+#include "nec/solver_batch.h"
+
+#include <QList>
+#include <QStringList>
+
+// The pure half of the evaluator: which structures it asks the solver for,
+// how they are parted into runs, and how each structure's report becomes
+// figures. No solver runs here.
+
+// The most single-frequency structures in one run. One nec2c run of 20
+// such structures costs about a quarter of 20 runs; 16 keep a run well
+// within the solver's time limit on a busy machine.
+inline constexpr int kStructuresPerRun = 16;
+
+// One structure: a band of a design, either the take-off deck (the upper
+// vertical plane through the boom at the band's frequency) or the figures'
+// deck (the band's frequencies, the two directions along the boom).
+struct EvaluationJob {
+    int design = 0;
+    int band = 0;
+    bool takeoff = false;
+};
+
+// The band's frequency card: the options' steps for that band, or the band's
+// own frequency alone.
+FrequencySteps band_steps(const Antenna& antenna, int band, const EvaluationOptions& options);
+
+// The frequencies of the card, to the hertz (as the reports are compared).
+QList<double> step_frequencies(const FrequencySteps& steps);
+
+// Take-off jobs for every band over a ground without a given elevation.
+QList<EvaluationJob> takeoff_jobs(const QList<Antenna>& designs, const EvaluationOptions& options);
+
+// Figures' jobs for every band that has not failed already.
+QList<EvaluationJob> figure_jobs(const QList<Antenna>& designs, const QList<DesignEvaluation>& results);
+
+// The job's deck; elevation is where the figures' deck reads the gains.
+QStringList job_deck(const Antenna& antenna, const EvaluationJob& job, const EvaluationOptions& options,
+                     double elevation);
+
+// The jobs parted into runs (indices into the list): every structure of
+// several frequencies a run of its own (batching them saves next to
+// nothing), the single-frequency ones several to a run, at least `parallel`
+// runs when there are that many, at most kStructuresPerRun a run, sizes as
+// even as can be.
+QList<QList<int>> run_groups(const QList<int>& frequency_counts, int parallel);
+
+// The band's figures out of its structure's report; an empty result when the
+// report held every point asked for (numbers the solver could not compute
+// leave the band not computed), else what is missing.
+QString read_figures(const QList<FrequencyBlock>& report, const QList<double>& frequencies, double forward_phi,
+                     BandEvaluation& band);
+
+// A run's report parted into its structures' reports; an empty result when it
+// holds as many as were asked, else the sentence saying what is missing, how
+// the solver ended and what it said.
+QString run_parts(const DeckRun& run, int structures, const SolverService& solver, QList<QByteArray>& parts);

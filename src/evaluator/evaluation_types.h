@@ -1,0 +1,54 @@
+#pragma once
+
+#include "design/antenna.h"
+#include "nec/antenna_deck.h"
+
+#include <QList>
+#include <QString>
+#include <complex>
+
+// What the evaluator is asked and what it answers: every band of every
+// design, fed in turn, at the band's frequencies.
+struct EvaluationOptions {
+    // The frequencies of each band, by band index; a band without an entry
+    // is evaluated at its own frequency alone.
+    QList<FrequencySteps> frequencies;
+    // What the driven loops of the bands not fed are.
+    UnusedFeeds unused;
+    // Over a ground: the elevation (degrees) each band's gains are read at,
+    // by band index; a band without one has its take-off angle found first,
+    // design by design, at the band's own frequency. In free space the gains
+    // are read along the boom (elevation 0) whatever is given here.
+    QList<double> elevations;
+    int parallel = 2; // solver runs at once
+};
+
+// One frequency of a band: the feed impedance and the gains along the boom.
+struct PointFigures {
+    double frequency = 0;     // MHz
+    std::complex<double> z;   // ohms at the band's driven loop
+    double forward_gain = 0;  // dBi, away from the reflector, towards the directors
+    double back_gain = 0;     // dBi
+    double front_to_back = 0; // dB
+};
+
+// One band of one design.
+struct BandEvaluation {
+    bool computed = false;      // every number finite
+    double elevation = 0;       // where the gains were read: the take-off angle over a ground, found or given
+    bool takeoff_found = false; // the elevation is this design's take-off angle, found by the evaluator
+    QList<PointFigures> points;
+    QString problem; // why a band has no figures although the solver ran (no take-off angle)
+};
+
+struct DesignEvaluation {
+    QList<BandEvaluation> bands;
+};
+
+struct EvaluationOutcome {
+    enum class State { Done, Failed, Cancelled };
+    State state = State::Done;
+    QString error;                   // the sentence when Failed
+    QList<DesignEvaluation> designs; // in the order given, complete when Done
+    int solver_runs = 0;
+};

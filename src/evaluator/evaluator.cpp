@@ -1,0 +1,219 @@
+#include "evaluator/evaluator.h"
+
+#include "base/number_forms.h"
+#include "design/antenna_check.h"
+#include "nec/structure_deck.h"
+#include "nec/takeoff.h"
+
+#include <QEventLoop>
+
+namespace {
+
+QString band_words(const QList<Antenna>& designs, const EvaluationJob& job)
+{
+    QString words = QStringLiteral("the %1 MHz band").arg(general_text(designs[job.design].bands[job.band].frequency));
+    if (designs.size() > 1)
+        words += QStringLiteral(" of design %1").arg(job.design + 1);
+    return words;
+}
+
+QList<Problem> design_problems(const QList<Antenna>& designs)
+{
+    QList<Problem> problems;
+    for (qsizetype d = 0; d < designs.size(); ++d)
+        for (Problem problem : antenna_problems(designs[d])) {
+            if (designs.size() > 1)
+                problem.sentence = QStringLiteral("Design %1: %2").arg(d + 1).arg(problem.sentence);
+            problems.append(problem);
+        }
+    return problems;
+}
+
+} // namespace
+
+Evaluator::Evaluator(QObject* parent) : QObject(parent)
+{
+    connect(&batch_, &SolverBatch::run_finished, this,
+            [this](int, int ended, int) { emit progress(runs_before_ + ended, runs_total_); });
+    connect(&batch_, &SolverBatch::finished, this, &Evaluator::batch_finished);
+}
+
+Evaluator::~Evaluator() = default;
+
+QList<Problem> Evaluator::start(const QList<Antenna>& designs, const EvaluationOptions& options,
+                                const SolverSettings& solver)
+{
+    if (running_)
+        return {{{Field::Antenna}, QStringLiteral("The evaluation is still running.")}};
+    const QList<Problem> problems = design_problems(designs);
+    if (!problems.isEmpty())
+        return problems;
+    designs_ = designs;
+    options_ = options;
+    solver_ = solver;
+    outcome_ = EvaluationOutcome();
+    for (const Antenna& antenna : designs) {
+        DesignEvaluation design;
+        for (int b = 0; b < int(antenna.bands.size()); ++b) {
+            BandEvaluation band;
+            if (antenna.installation.over_ground() && b < options.elevations.size())
+                band.elevation = options.elevations[b];
+            design.bands.append(band);
+        }
+        outcome_.designs.append(design);
+    }
+    running_ = true;
+    cancel_asked_ = false;
+    runs_before_ = 0;
+    const QList<EvaluationJob> takeoff = takeoff_jobs(designs_, options_);
+    const QList<EvaluationJob> figures = figure_jobs(designs_, outcome_.designs);
+    runs_total_ = int(run_groups(QList<int>(takeoff.size(), 1), options_.parallel).size());
+    QList<int> counts;
+    for (const EvaluationJob& job : figures)
+        counts << band_steps(designs_[job.design], job.band, options_).count;
+    runs_total_ += int(run_groups(counts, options_.parallel).size());
+    // finished() never comes from inside start().
+    QMetaObject::invokeMethod(this, takeoff.isEmpty() ? &Evaluator::start_figures : &Evaluator::start_takeoff,
+                              Qt::QueuedConnection);
+    return {};
+}
+
+void Evaluator::cancel()
+{
+    if (!running_)
+        return;
+    cancel_asked_ = true;
+    if (batch_.running())
+        batch_.cancel();
+}
+
+void Evaluator::start_takeoff()
+{
+    takeoff_runs_ = true;
+    start_jobs(takeoff_jobs(designs_, options_));
+}
+
+void Evaluator::start_figures()
+{
+    takeoff_runs_ = false;
+    start_jobs(figure_jobs(designs_, outcome_.designs));
+}
+
+void Evaluator::start_jobs(const QList<EvaluationJob>& jobs)
+{
+    if (cancel_asked_)
+        return finish(EvaluationOutcome::State::Cancelled);
+    if (jobs.isEmpty())
+        return finish(EvaluationOutcome::State::Done);
+    jobs_ = jobs;
+    QList<int> counts;
+    for (const EvaluationJob& job : jobs)
+        counts << (job.takeoff ? 1 : band_steps(designs_[job.design], job.band, options_).count);
+    groups_ = run_groups(counts, options_.parallel);
+    QList<BatchDeck> decks;
+    for (const QList<int>& group : groups_) {
+        QList<QStringList> structures;
+        for (int i : group) {
+            const EvaluationJob& job = jobs[i];
+            structures << job_deck(designs_[job.design], job, options_,
+                                   outcome_.designs[job.design].bands[job.band].elevation);
+        }
+        decks.append({QStringLiteral("%1-%2")
+                          .arg(takeoff_runs_ ? QStringLiteral("takeoff") : QStringLiteral("figures"))
+                          .arg(decks.size() + 1),
+                      structure_deck(structures)});
+    }
+    outcome_.solver_runs += int(decks.size());
+    if (!takeoff_runs_)
+        runs_total_ = runs_before_ + int(decks.size()); // bands without a take-off angle drop out
+    emit progress(runs_before_, runs_total_);
+    batch_.start(decks, solver_, options_.parallel, QStringLiteral("evaluator"));
+}
+
+QString Evaluator::read_job(const EvaluationJob& job, const QByteArray& report)
+{
+    const AntennaBand& band = designs_[job.design].bands[job.band];
+    BandEvaluation& result = outcome_.designs[job.design].bands[job.band];
+    const QList<FrequencyBlock> blocks = parse_report(report);
+    if (job.takeoff) {
+        const std::optional<double> angle = takeoff_from_report(blocks, forward_phi(band));
+        if (angle) {
+            result.elevation = *angle;
+            result.takeoff_found = true;
+        } else {
+            result.problem = QStringLiteral("The solver gave no finite gains in the vertical plane through the boom "
+                                            "for %1, so its take-off angle could not be found.")
+                                 .arg(band_words(designs_, job));
+        }
+        return {};
+    }
+    const QList<double> frequencies = step_frequencies(band_steps(designs_[job.design], job.band, options_));
+    const QString problem = read_figures(blocks, frequencies, forward_phi(band), result);
+    return problem.isEmpty() ? problem : problem + QStringLiteral(" (%1)").arg(band_words(designs_, job));
+}
+
+QString Evaluator::read_runs()
+{
+    const QList<DeckRun>& runs = batch_.runs();
+    for (qsizetype r = 0; r < groups_.size(); ++r) {
+        QList<QByteArray> parts;
+        const QString missing = run_parts(runs[r], int(groups_[r].size()), batch_.solver(), parts);
+        if (!missing.isEmpty())
+            return missing;
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            const QString problem = read_job(jobs_[groups_[r][i]], parts[i]);
+            if (!problem.isEmpty())
+                return problem + SolverService::said(runs[r].outcome, runs[r].report);
+        }
+    }
+    return {};
+}
+
+void Evaluator::batch_finished()
+{
+    if (!running_)
+        return;
+    switch (batch_.state()) {
+    case SolverBatch::State::Cancelled: return finish(EvaluationOutcome::State::Cancelled);
+    case SolverBatch::State::Failed: return finish(EvaluationOutcome::State::Failed, batch_.error());
+    case SolverBatch::State::Done: break;
+    }
+    const QString problem = read_runs();
+    if (!problem.isEmpty())
+        return finish(EvaluationOutcome::State::Failed, problem);
+    if (!takeoff_runs_)
+        return finish(EvaluationOutcome::State::Done);
+    runs_before_ += int(groups_.size());
+    // The next round starts from the event loop, not from inside the batch's own signal.
+    QMetaObject::invokeMethod(this, &Evaluator::start_figures, Qt::QueuedConnection);
+}
+
+void Evaluator::finish(EvaluationOutcome::State state, const QString& error)
+{
+    outcome_.state = state;
+    outcome_.error = error;
+    if (state != EvaluationOutcome::State::Done)
+        outcome_.designs.clear();
+    running_ = false;
+    emit finished();
+}
+
+EvaluationOutcome evaluate(const QList<Antenna>& designs, const EvaluationOptions& observation,
+                           const SolverSettings& solver, const std::function<void(int, int)>& progress)
+{
+    Evaluator evaluator;
+    QEventLoop loop;
+    QObject::connect(&evaluator, &Evaluator::finished, &loop, &QEventLoop::quit);
+    if (progress)
+        QObject::connect(&evaluator, &Evaluator::progress, &loop, progress);
+    const QList<Problem> problems = evaluator.start(designs, observation, solver);
+    if (!problems.isEmpty()) {
+        EvaluationOutcome outcome;
+        outcome.state = EvaluationOutcome::State::Failed;
+        outcome.error = problems_text(problems);
+        return outcome;
+    }
+    if (evaluator.running())
+        loop.exec();
+    return evaluator.outcome();
+}
