@@ -3,10 +3,12 @@
 #include "base/version.h"
 #include "ui/fitted_text.h"
 #include "ui/screen_placement.h"
+#include "ui/tool_window_keys.h"
 #include "ui/twips.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QPushButton>
 
 QString about_text()
 {
@@ -31,7 +33,7 @@ AboutWindow::AboutWindow(QWidget* parent, const QString& solver_line) : QWidget(
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About Halvane"));
     const int dpi = logicalDpiY();
-    setFixedSize(twips_size(4260, 2025, dpi));
+    add_close_keys(*this);
 
     label_ = new QLabel(this);
     label_->setObjectName(QStringLiteral("Label1"));
@@ -57,6 +59,19 @@ AboutWindow::AboutWindow(QWidget* parent, const QString& solver_line) : QWidget(
     solver_label_->setFont(small);
     solver_label_->setText(fitted_text(solver_label_->fontMetrics(), solver_line, solver_label_->width()));
     solver_label_->setToolTip(solver_line);
+
+    // For the keyboard: Return or Space on it closes the window, as Escape does.
+    close_ = new QPushButton(QStringLiteral("Close"), this);
+    close_->setObjectName(QStringLiteral("buttonClose"));
+    // The label and the solver line keep the top 4260 x 2025 twips; the button sits under them.
+    const QSize top = twips_size(4260, 2025, dpi);
+    const QSize button = close_->sizeHint();
+    const int margin = twips_to_pixels(120, dpi);
+    close_->setGeometry(top.width() - margin - button.width(), top.height(), button.width(), button.height());
+    setFixedSize(top.width(), top.height() + button.height() + margin);
+    close_->setAutoDefault(true);
+    close_->setFocus();
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
 
     centre_on_screen(*this);
     label_->setText(about_text());

@@ -1,6 +1,7 @@
 #include "ui/analysis_form.h"
 
 #include "base/number_forms.h"
+#include "ui/accessible_names.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -92,8 +93,7 @@ QWidget* AnalysisForm::build_inputs()
     int column = 0;
     for (const auto& f : fields) {
         auto* label = new QLabel(QString::fromUtf8(f.label), box);
-        label->setBuddy(f.input);
-        f.input->setAccessibleName(label->text());
+        name_by_label(label, f.input);
         f.input->setToolTip(decimal_point_rule());
         grid->addWidget(label, 0, column);
         grid->addWidget(f.input, 0, column + 1);

@@ -79,6 +79,12 @@ AnalysisPlots::AnalysisPlots(QWidget* parent) : QWidget(parent)
     layout->addLayout(patterns, 1);
     layout->addWidget(figures_);
     layout->addWidget(measurement_);
+    // Pictures without keys of their own: named for assistive technology, out of the Tab order.
+    for (const NamedPlot& plot : plots()) {
+        plot.view->setAccessibleName(plot.caption);
+        plot.view->setFocusPolicy(Qt::NoFocus);
+        plot.view->viewport()->setFocusPolicy(Qt::NoFocus);
+    }
     clear();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/failure_box.h"
 #include "ui/file_chooser.h"
 #include "ui/sheet_units.h"
+#include "ui/tool_window_keys.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -24,6 +25,7 @@ AnalysisWindow::AnalysisWindow(const Session& session, const QuadDesign& design,
       plots_(new AnalysisPlots(this))
 {
     setObjectName(QStringLiteral("AnalysisWindow"));
+    add_close_keys(*this);
     setWindowTitle(QStringLiteral("Sweep and Pattern - Halvane"));
     resize(1280, 960);
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "band/band_presets.h"
 #include "base/number_forms.h"
+#include "ui/accessible_names.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -53,7 +54,7 @@ QComboBox* combo(const char* name, const QStringList& items, QWidget* parent)
 void add_field(QGridLayout* grid, int row, int column, const QString& text, QWidget* input)
 {
     auto* label = new QLabel(text, input->parentWidget());
-    label->setBuddy(input);
+    name_by_label(label, input);
     grid->addWidget(label, row, column);
     grid->addWidget(input, row, column + 1);
 }

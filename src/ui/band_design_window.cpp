@@ -4,6 +4,7 @@
 #include "model/session.h"
 #include "ui/band_design_form.h"
 #include "ui/band_result_view.h"
+#include "ui/tool_window_keys.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -16,6 +17,7 @@ BandDesignWindow::BandDesignWindow(const Session& session, const QuadDesign& des
       view_(new BandResultView(this))
 {
     setObjectName(QStringLiteral("BandDesignWindow"));
+    add_close_keys(*this);
     setWindowTitle(QStringLiteral("Design for Band - Halvane"));
     resize(980, 720);
     auto* layout = new QVBoxLayout(this);

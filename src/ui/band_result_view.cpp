@@ -41,6 +41,8 @@ BandResultView::BandResultView(QWidget* parent) : QWidget(parent)
     before_ = line("labelBefore", this);
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("tableBand"));
+    table_->setAccessibleName(QStringLiteral("Figures across the band"));
+    table_->setTabKeyNavigation(false); // Tab goes on to the button, as in every other view
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -7,6 +7,7 @@
 #include "ui/file_chooser.h"
 #include "ui/sheet_printing.h"
 #include "ui/sheet_units.h"
+#include "ui/tool_window_keys.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -46,6 +47,7 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& mod
       model_(model)
 {
     setObjectName(QStringLiteral("BuildSheet"));
+    add_close_keys(*this);
     setWindowTitle(QStringLiteral("Build Sheet"));
 
     auto* choices = new QGroupBox(QStringLiteral("Building choices"), this);
@@ -98,6 +100,8 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& mod
 
     table_ = new QTableWidget(0, 2, this);
     table_->setObjectName(QStringLiteral("SheetTable"));
+    table_->setAccessibleName(QStringLiteral("Build sheet"));
+    table_->setTabKeyNavigation(false); // Tab goes on to the buttons; arrows move between cells
     table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);

@@ -6,6 +6,7 @@
 #include "nec/segment_length.h"
 #include "nec/solver_service.h"
 #include "ui/about_window.h"
+#include "ui/accessible_names.h"
 #include "ui/build_sheet_window.h"
 #include "ui/control_tips.h"
 #include "ui/failure_box.h"
@@ -15,13 +16,13 @@
 #include "ui/installation_dialog.h"
 #include "ui/installation_settings.h"
 #include "ui/main_form.h"
+#include "ui/main_menu.h"
 #include "ui/sheet_units.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
 
@@ -37,7 +38,8 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Halvane"));
     setCentralWidget(client_);
-    build_menu();
+    build_main_menu(*this);
+    install_accessible_names();
     explain_controls(*client_);
     // Progress shows below the form, so it never covers a control.
     statusBar()->setSizeGripEnabled(false);
@@ -120,34 +122,6 @@ MainWindow::~MainWindow()
     delete about_; // a separate window, but it goes with the program's main window
 }
 
-void MainWindow::build_menu()
-{
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("menuFile"));
-    file->addAction(QStringLiteral("Open File"))->setObjectName(QStringLiteral("actionOpenFile"));
-    file->addAction(QStringLiteral("Save File"))->setObjectName(QStringLiteral("actionSaveFile"));
-    file->addAction(QStringLiteral("Export…"))->setObjectName(QStringLiteral("actionExport"));
-    QMenu* analysis = menuBar()->addMenu(QStringLiteral("Analysis"));
-    analysis->setObjectName(QStringLiteral("menuAnalysis"));
-    QAction* sheet = analysis->addAction(QStringLiteral("Build Sheet…"));
-    sheet->setObjectName(QStringLiteral("actionBuildSheet"));
-    sheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    connect(sheet, &QAction::triggered, this, &MainWindow::show_build_sheet);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    help->setObjectName(QStringLiteral("menuHelp"));
-    QAction* about = help->addAction(QStringLiteral("About"));
-    about->setObjectName(QStringLiteral("actionAbout"));
-    connect(about, &QAction::triggered, this, &MainWindow::show_about);
-    QAction* sweep = analysis->addAction(QStringLiteral("Sweep and Pattern…"));
-    sweep->setObjectName(QStringLiteral("actionSweepPattern"));
-    sweep->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+A")));
-    connect(sweep, &QAction::triggered, this, &MainWindow::show_analysis);
-    QAction* band = analysis->addAction(QStringLiteral("Design for Band…"));
-    band->setObjectName(QStringLiteral("actionDesignForBand"));
-    band->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+D")));
-    connect(band, &QAction::triggered, this, &MainWindow::show_band_design);
-}
-
 void MainWindow::bind_commands()
 {
     for (const ControlCommand& binding : window_commands(seams_)) {
@@ -157,9 +131,11 @@ void MainWindow::bind_commands()
         const Command command = binding.run;
         // The progress line names the command by its control's caption.
         if (auto* button = findChild<QAbstractButton*>(name))
-            connect(button, &QAbstractButton::clicked, this, [this, command, button] { run(button->text(), command); });
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, command, button] { run(without_mnemonic(button->text()), command); });
         else if (auto* action = findChild<QAction*>(name))
-            connect(action, &QAction::triggered, this, [this, command, action] { run(action->text(), command); });
+            connect(action, &QAction::triggered, this,
+                    [this, command, action] { run(without_mnemonic(action->text()), command); });
     }
 }
 

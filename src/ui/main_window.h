@@ -76,7 +76,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void build_menu();
     void bind_commands();
     void show_solver();
     // Shows or hides the warning about segments too long for the frequency.

@@ -1,6 +1,7 @@
 #include "analysis/analysis_text.h"
 #include "base/number_forms.h"
 #include "ui/analysis_window.h"
+#include "ui/main_menu.h"
 #include "window_fixture.h"
 
 #include <QChart>
@@ -93,14 +94,14 @@ void AnalysisWindowTest::menuOpensOneNonModalWindow()
     WindowFixture w;
     auto* menu = w.window.menuBar()->findChild<QMenu*>("menuAnalysis");
     QVERIFY(menu);
-    QCOMPARE(menu->title(), QString("Analysis"));
+    QCOMPARE(without_mnemonic(menu->title()), QString("Analysis"));
     // Between File and Help.
     const QList<QAction*> menus = w.window.menuBar()->actions();
     QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[1], menu->menuAction());
     QAction* action = menu->findChild<QAction*>("actionSweepPattern");
     QVERIFY(action);
-    QCOMPARE(action->text(), QString("Sweep and Pattern…"));
+    QCOMPARE(without_mnemonic(action->text()), QString("Sweep and Pattern…"));
     QCOMPARE(action->shortcut(), QKeySequence("Ctrl+Shift+A"));
 
     w.window.show();

@@ -1,6 +1,7 @@
 // The build sheet window: opened from the Analysis menu, kept current with the
 // boxes, the commands and its own choices, its units kept between runs, and
 // its sheet copied, saved as PDF (read back with pdftotext) and printed.
+#include "ui/main_menu.h"
 #include "unwritable_files.h"
 #include "window_fixture.h"
 
@@ -132,10 +133,10 @@ void BuildSheetWindowTest::openedFromTheAnalysisMenu()
     w.window.show();
     const auto* menu = w.window.findChild<QMenu*>(QStringLiteral("menuAnalysis"));
     QVERIFY(menu);
-    QCOMPARE(menu->title(), QStringLiteral("Analysis"));
+    QCOMPARE(without_mnemonic(menu->title()), QStringLiteral("Analysis"));
     QAction* action = w.window.findChild<QAction*>(QStringLiteral("actionBuildSheet"));
     QVERIFY(menu->actions().contains(action));
-    QCOMPARE(action->text(), QStringLiteral("Build Sheet…"));
+    QCOMPARE(without_mnemonic(action->text()), QStringLiteral("Build Sheet…"));
     QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
 
     BuildSheetWindow* sheet = open_sheet(w.window);

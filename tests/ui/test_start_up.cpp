@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
@@ -85,7 +86,11 @@ void StartUpTest::aboutWindow()
     QVERIFY(about);
     QCOMPARE(about->windowTitle(), QStringLiteral("About Halvane"));
     const int dpi = about->logicalDpiY();
-    QCOMPARE(about->size(), twips_size(4260, 2025, dpi));
+    // 4260 x 2025 twips hold the label and the solver line; the Close button has a row under them.
+    const QSize specified = twips_size(4260, 2025, dpi);
+    QCOMPARE(about->width(), specified.width());
+    QCOMPARE(about->close_button()->geometry().top(), specified.height());
+    QVERIFY(about->height() > about->close_button()->geometry().bottom());
     QCOMPARE(off_centre(*about), QPoint(0, 0));
 
     const QLabel* label = about->label();

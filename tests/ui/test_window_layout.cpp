@@ -1,6 +1,7 @@
 // The form as drawn: every control with its caption or initial text at its
 // place, the client size, the menu, and no caption cut off.
 #include "model/box_table.h"
+#include "ui/main_menu.h"
 #include "ui/twips.h"
 #include "ui/wrapping_button.h"
 #include "window_fixture.h"
@@ -159,14 +160,15 @@ void WindowLayoutTest::menus()
     QStringList titles;
     QStringList items;
     for (QAction* menu : window.menuBar()->actions()) {
-        titles << menu->text();
+        titles << without_mnemonic(menu->text());
         for (QAction* item : menu->menu()->actions())
-            items << item->objectName() + '=' + item->text();
+            if (!item->isSeparator())
+                items << item->objectName() + '=' + without_mnemonic(item->text());
     }
     QCOMPARE(titles, QStringList({"File", "Analysis", "Help"}));
     QCOMPARE(items,
              QStringList({"actionOpenFile=Open File", "actionSaveFile=Save File", "actionExport=Export…",
-                          "actionBuildSheet=Build Sheet…", "actionSweepPattern=Sweep and Pattern…",
+                          "actionQuit=Quit", "actionBuildSheet=Build Sheet…", "actionSweepPattern=Sweep and Pattern…",
                           "actionDesignForBand=Design for Band…", "actionAbout=About"}));
 }
 
