@@ -291,7 +291,7 @@ void AnalysisWindowTest::badInputIsShownAtItsFieldAndNothingRuns_data()
         << "editPoints"
         << "5000"
         << "errorPoints"
-        << "A sweep may hold at most 500 points, so that the solver ends within its 10 s limit.";
+        << "A sweep may hold at most 500 points, so that a run ends within a minute.";
     QTest::newRow("Z0 0") << "comboZ0"
                           << "0"
                           << "errorZ0"
