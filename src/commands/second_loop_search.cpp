@@ -95,7 +95,8 @@ std::optional<double> second_loop_ceiling(const Session& session)
 void search_second_loop(Session& session, Objective objective)
 {
     ModelState& m = session.m;
-    Edge edge{second_loop_ceiling(session)};
+    Edge edge;
+    edge.ceiling = second_loop_ceiling(session);
     if (edge.ceiling && m.lp == *edge.ceiling)
         edge.value = objective_value(m, objective); // the caller evaluated the start
     if (m.dir != 1)
