@@ -47,8 +47,9 @@ QList<InputProblem> AnalysisEngine::start(const QuadDesign& model, const Analysi
     finding_takeoff_ = model.installation.over_ground();
     if (finding_takeoff_) {
         ++runs_;
-        batch_.start({{QStringLiteral("take-off"), takeoff_deck(model), QStringLiteral("the search for the take-off angle %2")}},
-                     solver, 1, QStringLiteral("analysis"));
+        batch_.start(
+            {{QStringLiteral("take-off"), takeoff_deck(model), QStringLiteral("the search for the take-off angle %2")}},
+            solver, 1, QStringLiteral("analysis"));
         emit progress(0, runs_);
         return {};
     }

@@ -77,7 +77,7 @@ void TrimEngine::finish(const TrimAdvice& advice)
 }
 
 std::optional<double> TrimEngine::run_resonance(const DeckRun& run, double driven, int frequencies,
-                                               QString& problem) const
+                                                QString& problem) const
 {
     QList<ImpedancePoint> points;
     for (const FrequencyBlock& block : parse_report(run.report))
@@ -116,7 +116,8 @@ void TrimEngine::batch_finished()
     }
     for (qsizetype i = 0; i < round_lengths_.size(); ++i) {
         QString problem;
-        const std::optional<double> f = run_resonance(batch_.runs().at(i), round_lengths_[i], round_points_[i], problem);
+        const std::optional<double> f =
+            run_resonance(batch_.runs().at(i), round_lengths_[i], round_points_[i], problem);
         if (!f)
             return finish(trim_without_advice(plan_, failed + problem));
         curve_ << CurvePoint{round_lengths_[i], *f};

@@ -118,8 +118,8 @@ void BandDesignEngine::next_batch()
     sizes_ = run_sizes(int(candidates_.size()));
     QList<BatchDeck> decks = candidate_decks(candidates_, sizes_, input);
     if (before_runs_)
-        decks.append({kBefore, band_deck(outcome_.result.before, input),
-                      QStringLiteral("the main window's model at %1 %2")});
+        decks.append(
+            {kBefore, band_deck(outcome_.result.before, input), QStringLiteral("the main window's model at %1 %2")});
     outcome_.result.solver_runs += int(decks.size());
     batch_.start(decks, solver_, 2, QStringLiteral("band-design"));
 }

@@ -74,8 +74,8 @@ int solver_time_limit_ms(const SolverWork& work, int floor_ms)
 
 QString work_words(const QString& what, const QString& name, const SolverWork& work)
 {
-    const QString frequencies = work.frequencies == 1 ? QStringLiteral("1 frequency")
-                                                      : QStringLiteral("%1 frequencies").arg(work.frequencies);
+    const QString frequencies =
+        work.frequencies == 1 ? QStringLiteral("1 frequency") : QStringLiteral("%1 frequencies").arg(work.frequencies);
     QString ground;
     switch (work.ground) {
     case GroundCost::FreeSpace: ground = QStringLiteral("in free space"); break;

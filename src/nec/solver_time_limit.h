@@ -17,8 +17,8 @@ enum class GroundCost { FreeSpace, Perfect, Reflection, Sommerfeld };
 // ground of the last GN card.
 struct SolverWork {
     int structures = 0;
-    int frequencies = 0;       // of the first structure, for the words
-    double segment_cubes = 0;  // sum over the structures of segments^3 x frequencies
+    int frequencies = 0;      // of the first structure, for the words
+    double segment_cubes = 0; // sum over the structures of segments^3 x frequencies
     GroundCost ground = GroundCost::FreeSpace;
 };
 
@@ -33,9 +33,11 @@ inline constexpr double kSecondsPerSegmentCube = 4.3e-9;
 double ground_factor(GroundCost ground);
 
 // The run is let go on this many times what the work should take, so that a
-// slower or busy machine (two runs at once, other programs) does not stop a
-// healthy run; a degenerate model runs far longer than that.
-inline constexpr double kTimeMargin = 4;
+// slower or busy machine does not stop a healthy run: the limit is of the
+// clock, not of the solver's own time, and with two runs at once and other
+// programs on two cores (a load of 15) a 500-frequency sweep over Sommerfeld
+// ground took more than 4 times its 13 s. A degenerate model runs forever.
+inline constexpr double kTimeMargin = 8;
 
 // The limit for a deck: the floor (the settings' limit, 10 s) or the margin
 // times the work's expected time, whichever is longer.

@@ -110,8 +110,9 @@ void AnalysisWindow::analysis_ended()
     case AnalysisOutcome::State::Failed:
         // The last good plots stay, and the sentence says whose they are; the
         // trim advice for them was cancelled when the update started.
-        form_->show_status(result_.sweep.isEmpty() ? outcome.error
-                                                   : outcome.error + QStringLiteral(" The plots show the previous result."),
+        form_->show_status(result_.sweep.isEmpty()
+                               ? outcome.error
+                               : outcome.error + QStringLiteral(" The plots show the previous result."),
                            true);
         start_trim();
         break;

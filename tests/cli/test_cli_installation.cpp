@@ -173,10 +173,9 @@ void CliInstallationTest::searchesStayAboveALowGround()
     QFETCH(QString, command);
     QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
     QTemporaryDir work;
-    const BatchRun run =
-        run_batch({"--frequency", "14.175", "--precalc", "--ground", "average", "--height", "3", "--as-installed",
-                   command, "--json"},
-                  work.path());
+    const BatchRun run = run_batch({"--frequency", "14.175", "--precalc", "--ground", "average", "--height", "3",
+                                    "--as-installed", command, "--json"},
+                                   work.path());
     QVERIFY2(run.exit_code == 0, run.err.constData());
     const QJsonObject o = json_of(run);
     QVERIFY(o.value("second").toDouble() + 0.001 < 3);

@@ -34,10 +34,9 @@ SolverSettings waiting_solver(const QTemporaryDir& dir, double seconds, int floo
     SolverSettings solver;
     solver.program = dir.filePath("waiting-solver");
     solver.timeout_ms = floor_ms;
-    write_executable(solver.program, QStringLiteral("#!/bin/sh\nsleep %1\nexec '%2' \"$@\"\n")
-                                         .arg(seconds)
-                                         .arg(fake_solver())
-                                         .toUtf8());
+    write_executable(
+        solver.program,
+        QStringLiteral("#!/bin/sh\nsleep %1\nexec '%2' \"$@\"\n").arg(seconds).arg(fake_solver()).toUtf8());
     return solver;
 }
 
@@ -86,10 +85,12 @@ void SolverTimeLimitTest::aStoppedRunNamesItsWork_data()
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("words");
-    QTest::newRow("sweep") << "sweep" << "on the sweep of 41 frequencies in free space and was stopped.";
-    QTest::newRow("sweep over Sommerfeld ground")
-        << "sweep over Sommerfeld ground" << "on the search for the take-off angle over Sommerfeld ground";
-    QTest::newRow("band design") << "band design" << "on the run of 12 designs at 7 frequencies in free space";
+    QTest::newRow("sweep") << "sweep"
+                           << "on the sweep of 41 frequencies in free space and was stopped.";
+    QTest::newRow("sweep over Sommerfeld ground") << "sweep over Sommerfeld ground"
+                                                  << "on the search for the take-off angle over Sommerfeld ground";
+    QTest::newRow("band design") << "band design"
+                                 << "on the run of 12 designs at 7 frequencies in free space";
 }
 
 void SolverTimeLimitTest::aStoppedRunNamesItsWork()

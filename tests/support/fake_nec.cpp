@@ -111,8 +111,7 @@ bool write_block(FILE* out, const std::string& mode, const Structure& d, double 
     std::fprintf(out, "%8.2f %9.2f %9.2f %s %s\n", rear[0], rear[1], -180.0, rgain_text.c_str(), rgain_text.c_str());
     if (mode == "cut-after-phi0")
         return false;
-    std::fprintf(out, "%8.2f %9.2f %9.2f %s %s\n", front[0], front[1], -150.0, fgain_text.c_str(),
-                 fgain_text.c_str());
+    std::fprintf(out, "%8.2f %9.2f %9.2f %s %s\n", front[0], front[1], -150.0, fgain_text.c_str(), fgain_text.c_str());
     return true;
 }
 

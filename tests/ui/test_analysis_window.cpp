@@ -288,11 +288,10 @@ void AnalysisWindowTest::badInputIsShownAtItsFieldAndNothingRuns_data()
                                << "1"
                                << "errorPoints"
                                << "A sweep needs at least 2 points.";
-    QTest::newRow("too many points")
-        << "editPoints"
-        << "5000"
-        << "errorPoints"
-        << "A sweep may hold at most 500 points, so that a run ends within a minute.";
+    QTest::newRow("too many points") << "editPoints"
+                                     << "5000"
+                                     << "errorPoints"
+                                     << "A sweep may hold at most 500 points, so that a run ends within a minute.";
     QTest::newRow("Z0 0") << "comboZ0"
                           << "0"
                           << "errorZ0"
