@@ -6,7 +6,10 @@
 // with their scores (the goal's lowest value and how far the limits are
 // broken), and the solver runs and CPU time each took.
 //
-//   bench_band_optimum [CASE]     (fb, gain, 10m or director; default fb)
+//   bench_band_optimum [CASE] [--search]   (fb, gain, 10m or director; default fb)
+//
+// The brute force takes minutes (up to ten on two cores); --search runs the
+// search alone, to be set against a brute force printed before.
 #include "band/band_design_engine.h"
 #include "band/band_runs.h"
 #include "band_cases.h"
@@ -96,13 +99,40 @@ void print(const char* what, const Scored& s, const BandInput& input)
                 s.figures.lowest_fb, s.figures.lowest_gain, s.figures.highest_swr, s.score.violation);
 }
 
+// The design as the program makes it, set against the brute force's best when there is one.
+int run_search(const BandInput& input, const Scored* brute)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu = children_cpu_seconds();
+    const BandDesignOutcome outcome = run_band_design(input);
+    if (outcome.state != BandDesignOutcome::State::Done) {
+        std::fprintf(stderr, "the design failed: %s\n", qPrintable(outcome.error));
+        return 1;
+    }
+    const BandDesignResult& r = outcome.result;
+    std::printf("search: %d candidates, %d solver runs, %.1f s, solver CPU %.1f s\n", r.candidates, r.solver_runs,
+                double(clock.nsecsElapsed()) / 1e9, children_cpu_seconds() - cpu);
+    print("search", Scored{Point(), r.design, r.figures, band_score(r.figures, input)}, input);
+    if (!brute)
+        return 0;
+    const Score found = band_score(r.figures, input);
+    std::printf("search minus brute force: %+.2f dB%s\n", found.value - brute->score.value,
+                found.violation > 0 || brute->score.violation > 0 ? " (a limit is broken: compare violations)" : "");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString name = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("fb");
+    QStringList args = app.arguments().mid(1);
+    const bool search_only = args.removeAll(QStringLiteral("--search")) > 0;
+    const QString name = args.isEmpty() ? QStringLiteral("fb") : args.first();
     const BandInput input = band_case(name);
+    if (search_only)
+        return run_search(input, nullptr);
     const BandSpace space = band_space(input);
     const Point coarse{0.001, 0.01, 0.01};
     std::printf("case %s: %.3f to %.3f MHz, %s\n", qPrintable(name), input.low, input.high,
@@ -151,19 +181,5 @@ int main(int argc, char** argv)
                 double(clock.nsecsElapsed()) / 1e9, children_cpu_seconds() - cpu);
     print("brute force", *best, input);
 
-    clock.start();
-    cpu = children_cpu_seconds();
-    const BandDesignOutcome outcome = run_band_design(input);
-    if (outcome.state != BandDesignOutcome::State::Done) {
-        std::fprintf(stderr, "the design failed: %s\n", qPrintable(outcome.error));
-        return 1;
-    }
-    const BandDesignResult& r = outcome.result;
-    std::printf("search: %d candidates, %d solver runs, %.1f s, solver CPU %.1f s\n", r.candidates, r.solver_runs,
-                double(clock.nsecsElapsed()) / 1e9, children_cpu_seconds() - cpu);
-    print("search", Scored{Point(), r.design, r.figures, band_score(r.figures, input)}, input);
-    const Score found = band_score(r.figures, input);
-    std::printf("search minus brute force: %+.2f dB%s\n", found.value - best->score.value,
-                found.violation > 0 || best->score.violation > 0 ? " (a limit is broken: compare violations)" : "");
-    return 0;
+    return run_search(input, &*best);
 }

@@ -47,7 +47,9 @@ QList<InputProblem> AnalysisEngine::start(const QuadDesign& model, const Analysi
     finding_takeoff_ = model.installation.over_ground();
     if (finding_takeoff_) {
         ++runs_;
-        batch_.start({{QStringLiteral("take-off"), takeoff_deck(model)}}, solver, 1, QStringLiteral("analysis"));
+        batch_.start(
+            {{QStringLiteral("take-off"), takeoff_deck(model), QStringLiteral("the search for the take-off angle %2")}},
+            solver, 1, QStringLiteral("analysis"));
         emit progress(0, runs_);
         return {};
     }
@@ -61,9 +63,11 @@ void AnalysisEngine::start_decks()
     const AnalysisResult& result = outcome_.result;
     QList<BatchDeck> decks;
     if (result.options.sweep)
-        decks.append({QStringLiteral("sweep"), sweep_deck(result.model, result.options, result.elevation)});
+        decks.append({QStringLiteral("sweep"), sweep_deck(result.model, result.options, result.elevation),
+                      QStringLiteral("the sweep of %1 %2")});
     if (result.options.pattern)
-        decks.append({QStringLiteral("pattern"), pattern_deck(result.model, result.elevation)});
+        decks.append({QStringLiteral("pattern"), pattern_deck(result.model, result.elevation),
+                      QStringLiteral("the pattern %2")});
     batch_.start(decks, solver_, 2, QStringLiteral("analysis"));
 }
 

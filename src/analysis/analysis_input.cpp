@@ -63,8 +63,8 @@ QList<InputProblem> check_analysis_input(const QuadDesign& model, const Analysis
             problems.append({AnalysisField::Points, QStringLiteral("A sweep needs at least 2 points.")});
         else if (options.points > kMaxSweepPoints)
             problems.append({AnalysisField::Points,
-                             QStringLiteral("A sweep may hold at most %1 points, so that the solver ends "
-                                            "within its 10 s limit.")
+                             QStringLiteral("A sweep may hold at most %1 points, so that a run ends within a "
+                                            "minute.")
                                  .arg(kMaxSweepPoints)});
     }
     check_positive(problems, AnalysisField::Z0, options.z0, QStringLiteral("The reference impedance Z0"),

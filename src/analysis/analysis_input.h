@@ -6,8 +6,9 @@
 #include <QString>
 
 // The most frequencies one sweep may hold. The solvers themselves take far
-// more (nec2c ran 100000), but each frequency costs a few milliseconds and
-// the whole run must end within the 10 s limit on a busy machine.
+// more (nec2c ran 100000), but each frequency costs a few milliseconds (some
+// 25 over Sommerfeld ground: 13 s for 500), and a run should end within a
+// minute; its time limit grows with it (nec/solver_time_limit.h).
 inline constexpr int kMaxSweepPoints = 500;
 
 // Which input a problem is about.

@@ -50,13 +50,20 @@ TrimPlan plan_trim(const Resonances& measured, const Resonances& model, double s
     return plan;
 }
 
-QStringList sensitivity_deck(const QuadDesign& model, double driven, double centre)
+SensitivitySweep sensitivity_sweep(double centre, double model_resonance)
+{
+    const double apart = std::fabs(centre - model_resonance) / centre;
+    const double span = kSensitivitySpan + 1.5 * apart;
+    const int steps = int(std::ceil(span / kSensitivityStep - 1e-9));
+    return {centre * (1 - span), centre * (1 + span), 2 * steps + 1};
+}
+
+QStringList sensitivity_deck(const QuadDesign& model, double driven, const SensitivitySweep& sweep)
 {
     QuadDesign changed = model;
     changed.driven = driven;
     DeckOptions options;
-    options.frequencies =
-        linear_steps(centre * (1 - kSensitivitySpan), centre * (1 + kSensitivitySpan), kSensitivityPoints);
+    options.frequencies = linear_steps(sweep.start, sweep.stop, sweep.points);
     options.cuts = {boom_directions()};
     return build_deck(changed, options);
 }

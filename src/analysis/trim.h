@@ -27,10 +27,10 @@ inline constexpr double kTrimReach = 0.10;
 inline constexpr double kTrimSettled = 0.0001;
 inline constexpr int kTrimMaxRounds = 6;
 
-// Each run sweeps this far (relative) either side of where its resonance is
-// expected, in this many points.
+// Each run sweeps at least this far (relative) either side of where its
+// resonance is expected, in steps of at most kSensitivityStep (relative).
 inline constexpr double kSensitivitySpan = 0.02;
-inline constexpr int kSensitivityPoints = 41;
+inline constexpr double kSensitivityStep = 0.001;
 
 // The measurement set against the modelled sweep, before the runs.
 struct TrimPlan {
@@ -44,9 +44,20 @@ struct TrimPlan {
 // The model's sweep runs from start to stop (MHz).
 TrimPlan plan_trim(const Resonances& measured, const Resonances& model, double start, double stop);
 
-// The deck of one run: the model with the driven loop's half side given,
-// swept around `centre` (MHz).
-QStringList sensitivity_deck(const QuadDesign& model, double driven, double centre);
+// The frequencies of one run, around `centre` (MHz, where its resonance is
+// wanted). A run for a target far from the model's own resonance (MHz) has
+// its length estimated from afar, and the resonance moves far from linearly
+// with the loop: its sweep reaches past the model's resonance, and as far
+// beyond the target, so that the resonance lies within it (a measurement up
+// to kTrimReach from the model).
+struct SensitivitySweep {
+    double start = 0, stop = 0; // MHz
+    int points = 0;
+};
+SensitivitySweep sensitivity_sweep(double centre, double model_resonance);
+
+// The deck of one run: the model with the driven loop's half side given, over the sweep.
+QStringList sensitivity_deck(const QuadDesign& model, double driven, const SensitivitySweep& sweep);
 
 // Where the model resonates for one length of its driven loop.
 struct CurvePoint {

@@ -44,9 +44,14 @@ void TrimEngine::run_round(const QList<double>& lengths, const QList<double>& ce
 {
     ++rounds_;
     round_lengths_ = lengths;
+    round_points_.clear();
     QList<BatchDeck> decks;
-    for (qsizetype i = 0; i < lengths.size(); ++i)
-        decks.append({QStringLiteral("driven-%1").arg(i + 1), sensitivity_deck(model_, lengths[i], centres[i])});
+    for (qsizetype i = 0; i < lengths.size(); ++i) {
+        const SensitivitySweep sweep = sensitivity_sweep(centres[i], *plan_.model);
+        round_points_ << sweep.points;
+        decks.append({QStringLiteral("driven-%1").arg(i + 1), sensitivity_deck(model_, lengths[i], sweep),
+                      QStringLiteral("the model's sweep of %1 %2 with another driven loop")});
+    }
     solver_runs_ += int(decks.size());
     batch_.start(decks, solver_, 2, QStringLiteral("trim"));
 }
@@ -71,7 +76,8 @@ void TrimEngine::finish(const TrimAdvice& advice)
     emit finished();
 }
 
-std::optional<double> TrimEngine::run_resonance(const DeckRun& run, double driven, QString& problem) const
+std::optional<double> TrimEngine::run_resonance(const DeckRun& run, double driven, int frequencies,
+                                                QString& problem) const
 {
     QList<ImpedancePoint> points;
     for (const FrequencyBlock& block : parse_report(run.report))
@@ -79,11 +85,11 @@ std::optional<double> TrimEngine::run_resonance(const DeckRun& run, double drive
             && std::isfinite(block.reactance))
             points << ImpedancePoint{block.frequency, {block.resistance, block.reactance}};
     const QString which = QStringLiteral("the model with a driven half side of %1 m").arg(driven, 0, 'f', 4);
-    if (points.size() != kSensitivityPoints) {
+    if (points.size() != frequencies) {
         problem = QStringLiteral("The solver's report on %1 holds %2 of its %3 frequencies.")
                       .arg(which)
                       .arg(points.size())
-                      .arg(kSensitivityPoints);
+                      .arg(frequencies);
         if (run.outcome.crashed || run.outcome.exit_code != 0)
             problem += QStringLiteral(" ") + batch_.solver().ended_words(run.outcome) + QStringLiteral(".");
         problem += SolverService::said(run.outcome, run.report);
@@ -110,7 +116,8 @@ void TrimEngine::batch_finished()
     }
     for (qsizetype i = 0; i < round_lengths_.size(); ++i) {
         QString problem;
-        const std::optional<double> f = run_resonance(batch_.runs().at(i), round_lengths_[i], problem);
+        const std::optional<double> f =
+            run_resonance(batch_.runs().at(i), round_lengths_[i], round_points_[i], problem);
         if (!f)
             return finish(trim_without_advice(plan_, failed + problem));
         curve_ << CurvePoint{round_lengths_[i], *f};

@@ -44,7 +44,7 @@ private:
     void finish(const TrimAdvice& advice);
     void finish_soon();
     // The resonance of one run's report, or the sentence of why there is none.
-    std::optional<double> run_resonance(const DeckRun& run, double driven, QString& problem) const;
+    std::optional<double> run_resonance(const DeckRun& run, double driven, int frequencies, QString& problem) const;
 
     bool running_ = false;
     TrimPlan plan_;
@@ -56,6 +56,7 @@ private:
     Target built_;                // the antenna as built, resonating where it was measured
     Target wanted_;               // resonating at the design frequency
     QList<double> round_lengths_; // the half sides of the runs under way
+    QList<int> round_points_;     // and their sweeps' frequencies
     int rounds_ = 0;
     int solver_runs_ = 0;
     TrimAdvice advice_;

@@ -54,7 +54,9 @@ QList<BandProblem> BandDesignEngine::start(const BandInput& input, const std::op
     progress_.budget = budget;
     best_score_ = Score();
     solver_ = solver;
-    search_ = std::make_unique<Search>(band_search_options(input, budget));
+    // The model the user had is seen by the search too: what it finds is never worse.
+    search_ = std::make_unique<Search>(
+        band_search_options(input, budget, result.has_before ? before : std::optional<QuadDesign>()));
     running_ = true;
     cancel_asked_ = false;
     before_runs_ = result.has_before;
@@ -82,8 +84,9 @@ void BandDesignEngine::find_takeoff()
     if (cancel_asked_)
         return finish(BandDesignOutcome::State::Cancelled);
     outcome_.result.solver_runs += 1;
-    batch_.start({{QStringLiteral("takeoff"), takeoff_deck(band_start(outcome_.result.input))}}, solver_, 1,
-                 QStringLiteral("band-design"));
+    batch_.start({{QStringLiteral("takeoff"), takeoff_deck(band_start(outcome_.result.input)),
+                   QStringLiteral("the search for the take-off angle %2")}},
+                 solver_, 1, QStringLiteral("band-design"));
 }
 
 QString BandDesignEngine::read_takeoff()
@@ -115,7 +118,8 @@ void BandDesignEngine::next_batch()
     sizes_ = run_sizes(int(candidates_.size()));
     QList<BatchDeck> decks = candidate_decks(candidates_, sizes_, input);
     if (before_runs_)
-        decks.append({kBefore, band_deck(outcome_.result.before, input)});
+        decks.append(
+            {kBefore, band_deck(outcome_.result.before, input), QStringLiteral("the main window's model at %1 %2")});
     outcome_.result.solver_runs += int(decks.size());
     batch_.start(decks, solver_, 2, QStringLiteral("band-design"));
 }
@@ -126,6 +130,20 @@ void BandDesignEngine::run_finished(int index)
         return; // the model before
     progress_.candidates += sizes_[index];
     emit progress(progress_);
+}
+
+void BandDesignEngine::take_if_better(const QuadDesign& design, const BandFigures& figures)
+{
+    // The order of better(): within the limits, the goal; outside them, the
+    // smallest excess over them, then the goal.
+    const Score score = band_score(figures, outcome_.result.input);
+    if (progress_.has_best && !better(score, best_score_))
+        return;
+    best_score_ = score;
+    progress_.has_best = true;
+    progress_.best = figures;
+    progress_.best_meets_limits = meets_limits(figures, outcome_.result.input);
+    outcome_.result.design = design;
 }
 
 QString BandDesignEngine::read_runs()
@@ -142,23 +160,20 @@ QString BandDesignEngine::read_runs()
         if (!problem.isEmpty())
             return problem;
         for (qsizetype i = 0; i < figures.size(); ++i) {
-            const Score score = band_score(figures[i], input);
-            scores.push_back(score);
-            if (!progress_.has_best || better(score, best_score_)) {
-                best_score_ = score;
-                progress_.has_best = true;
-                progress_.best = figures[i];
-                progress_.best_meets_limits = meets_limits(figures[i], input);
-                outcome_.result.design = designs[i];
-            }
+            scores.push_back(band_score(figures[i], input));
+            take_if_better(designs[i], figures[i]);
         }
     }
     if (before_runs_) {
         BandDesignResult& result = outcome_.result;
         const QList<BandFigures> figures =
             read_run(runs.back(), {result.before}, input, batch_.solver(), result.before_problem);
-        if (!figures.isEmpty())
+        if (!figures.isEmpty()) {
             result.before_figures = figures.front();
+            // Its own lengths, to the last digit: the seed of it was rounded to the millimetre.
+            if (result.before.second_is_reflector() != input.director)
+                take_if_better(result.before, result.before_figures);
+        }
         before_runs_ = false;
     }
     search_->tell(scores);

@@ -87,6 +87,7 @@ private:
     void run_finished(int index);
     void batch_finished();
     QString read_runs();
+    void take_if_better(const QuadDesign& design, const BandFigures& figures);
     void finish(BandDesignOutcome::State state, const QString& error = QString());
 
     bool running_ = false;

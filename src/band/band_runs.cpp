@@ -26,7 +26,11 @@ QList<BatchDeck> candidate_decks(const QList<QuadDesign>& candidates, const QLis
         for (qsizetype i = first; i < first + sizes[r]; ++i)
             structures << band_deck(candidates[i], input);
         first += sizes[r];
-        decks.append({QStringLiteral("candidates-%1").arg(r + 1), structure_deck(structures)});
+        // The work in words: "the run of 16 designs at 41 frequencies over Sommerfeld ground".
+        const QString designs =
+            sizes[r] == 1 ? QStringLiteral("1 design") : QString::number(sizes[r]) + QStringLiteral(" designs");
+        decks.append({QStringLiteral("candidates-%1").arg(r + 1), structure_deck(structures),
+                      QStringLiteral("the run of ") + designs + QStringLiteral(" at %1 %2")});
     }
     return decks;
 }

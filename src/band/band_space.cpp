@@ -54,13 +54,16 @@ QuadDesign band_start(const BandInput& input)
     return d;
 }
 
-SearchOptions band_search_options(const BandInput& input, int budget)
+SearchOptions band_search_options(const BandInput& input, int budget, const std::optional<QuadDesign>& before)
 {
     const BandSpace space = band_space(input);
     SearchOptions options;
     options.low = space.low;
     options.high = space.high;
     options.seeds = {point_of(band_start(input), input)};
+    if (before && before->driven > 0 && before->second > 0 && before->spacing > 0
+        && before->second_is_reflector() != input.director)
+        options.seeds.push_back(point_of(*before, input));
     options.grid = 5;
     options.local_searches = 3;
     options.step = 0.1;

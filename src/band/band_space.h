@@ -4,6 +4,8 @@
 #include "design/quad_design.h"
 #include "optimize/search.h"
 
+#include <optional>
+
 // The free lengths as the search sees them, in wavelengths at the band's
 // centre: the driven half side, the second half side as a ratio to it (at
 // least 1 for a reflector, below 1 for a director, so that every candidate
@@ -31,9 +33,11 @@ Point point_of(const QuadDesign& design, const BandInput& input);
 // side for a director.
 QuadDesign band_start(const BandInput& input);
 
-// The search's options for the input: its box, Pre-calc's start as a seed,
-// a 5 x 5 x 5 grid, three simplexes and the budget (candidates at most).
-SearchOptions band_search_options(const BandInput& input, int budget);
+// The search's options for the input: its box, Pre-calc's start as a seed
+// (and the model the user had, `before`, when it has the role asked for), a
+// 5 x 5 x 5 grid, three simplexes and the budget (candidates at most).
+SearchOptions band_search_options(const BandInput& input, int budget,
+                                  const std::optional<QuadDesign>& before = std::nullopt);
 
 // The default budget of candidates: the grid and enough for the simplexes to
 // come within a few hundredths of a dB of where they converge (measured on 20 m

@@ -83,6 +83,8 @@ int run_command(const CommandRequest& request, OutputFormat format)
     // The boxes of a command that ran to its end are printed even when the save after it failed.
     if (outcome.result)
         write_out(formatted(*outcome.result, format));
+    for (const QString& note : std::as_const(outcome.notes))
+        write_error(note + u'\n');
     if (!outcome.failure.isEmpty()) {
         write_error(outcome.failure + u'\n');
         return 1;

@@ -63,6 +63,7 @@ CommandOutcome run_command_request(const CommandRequest& request,
         release_scratch_folder(session);
         outcome.result = result_of(session, *command);
         outcome.result->gain_elevation = takeoff;
+        outcome.notes = session.notes;
 
         if (!request.save_path.isEmpty()) {
             save_file(session, given_path(request.save_path)); // says why it failed, if it does

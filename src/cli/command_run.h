@@ -11,6 +11,7 @@
 struct CommandOutcome {
     std::optional<CommandResult> result;
     QString failure;
+    QStringList notes; // what the command said beside its results
 };
 
 // Builds the model (--open, then --frequency and --radius, then --precalc,

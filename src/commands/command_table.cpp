@@ -17,6 +17,7 @@ void at_takeoff(Session& session)
         Session& session;
         ~Forget() { session.takeoff.reset(); }
     } forget{session};
+    session.notes.clear();
     find_takeoff(session);
     command(session);
 }

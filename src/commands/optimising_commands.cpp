@@ -22,6 +22,9 @@ void set_up_and_search(Session& session, SecondLoop start, Search search)
     m.l = number_from_text(session.box(Box::Text5));
     // The second loop starts from the driven loop; its box is not read.
     m.lp = start == SecondLoop::Reflector ? 1.2 * m.l : m.l / 1.2;
+    // A start the installation cannot hold starts at its edge instead.
+    if (const std::optional<double> ceiling = second_loop_ceiling(session); ceiling && m.lp > *ceiling)
+        m.lp = *ceiling;
     m.s = number_from_text(session.box(Box::Text7));
     evaluate(session);
     search(session);

@@ -5,7 +5,14 @@
 #include "evaluation/solver_run.h"
 #include "model/session.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+constexpr double kGroundClearance = 0.001; // m, between the second loop and the ground
+
+} // namespace
 
 double objective_value(const ModelState& m, Objective objective)
 {
@@ -19,9 +26,17 @@ double objective_value(const ModelState& m, Objective objective)
 
 namespace {
 
+// The largest second loop the installation holds, and what the search met there.
+struct Edge {
+    std::optional<double> ceiling;
+    bool pressed = false;        // a step would have gone past it
+    std::optional<double> value; // the objective there, once evaluated
+};
+
 // One block: steps in one direction until a step does not improve the
 // objective (equal is no improvement). The last step is kept, not undone.
-void walk_lp(Session& session, Objective objective, bool grow)
+// A step past the ceiling stops at it; from the ceiling there is no step.
+void walk_lp(Session& session, Objective objective, bool grow, Edge& edge)
 {
     ModelState& m = session.m;
     int steps = 0;
@@ -29,29 +44,71 @@ void walk_lp(Session& session, Objective objective, bool grow)
         check_walk_limit(session, steps,
                          QStringLiteral("The second loop was still improving after %1 steps in one direction"));
         m.flast = objective_value(m, objective);
-        m.lp = grow ? m.vv * m.lp : m.lp / m.vv;
+        double next = grow ? m.vv * m.lp : m.lp / m.vv;
+        if (edge.ceiling && next >= *edge.ceiling) {
+            if (m.lp >= *edge.ceiling) {
+                edge.pressed = true;
+                break;
+            }
+            next = *edge.ceiling;
+        }
+        m.lp = next;
         evaluate(session);
         session.set_box(Box::Text6, general_text(m.lp));
+        if (edge.ceiling && m.lp == *edge.ceiling)
+            edge.value = objective_value(m, objective);
         ++steps;
     } while (!(objective_value(m, objective) <= m.flast));
     m.dir = grow ? -1 : 1;
     m.vv = std::sqrt(m.vv);
 }
 
+// A search pressed against the edge that stepped back from it, to worse, ends
+// on the edge again, and says so.
+void settle_at_edge(Session& session, Objective objective, const Edge& edge)
+{
+    ModelState& m = session.m;
+    if (!edge.ceiling || !edge.pressed || !edge.value)
+        return;
+    if (m.lp != *edge.ceiling && objective_value(m, objective) < *edge.value) {
+        m.lp = *edge.ceiling;
+        evaluate(session);
+        session.set_box(Box::Text6, general_text(m.lp));
+    }
+    if (m.lp == *edge.ceiling)
+        session.notes << QStringLiteral("The second loop was held at a half side of %1 m, the largest that a height "
+                                        "of %2 m allows: a larger one would do better, but would reach the ground.")
+                             .arg(general_text(std::round(m.lp * 1000) / 1000),
+                                  general_text(session.installation.height));
+}
+
 } // namespace
+
+std::optional<double> second_loop_ceiling(const Session& session)
+{
+    if (!session.as_installed || !session.installation.over_ground())
+        return std::nullopt;
+    const double radius = number_from_text(session.box(Box::Text12));
+    return session.installation.height - (std::isfinite(radius) ? std::max(radius, 0.0) : 0.0) - kGroundClearance;
+}
 
 void search_second_loop(Session& session, Objective objective)
 {
     ModelState& m = session.m;
+    Edge edge;
+    edge.ceiling = second_loop_ceiling(session);
+    if (edge.ceiling && m.lp == *edge.ceiling)
+        edge.value = objective_value(m, objective); // the caller evaluated the start
     if (m.dir != 1)
         m.dir = -1; // a direction nothing set would run no block and never end
     do {
         if (m.dir == 1)
-            walk_lp(session, objective, true);
+            walk_lp(session, objective, true, edge);
         // With dir as the grow block left it: a pass that grew also shrinks.
         if (m.dir == -1)
-            walk_lp(session, objective, false);
+            walk_lp(session, objective, false, edge);
     } while (!(m.vv < m.vv_res));
+    settle_at_edge(session, objective, edge);
 }
 
 void opt_lp_ref(Session& session)

@@ -6,6 +6,7 @@
 #include "nec/solver_service.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +44,10 @@ struct Session {
     // impedance reaches them, gone when they are emptied. Inputs typed since
     // make it differ from the boxes.
     std::optional<QuadDesign> results_design;
+
+    // What a command says beside its results (a search held at the edge of
+    // what the installation allows); emptied as an evaluating command starts.
+    QStringList notes;
 
     int evaluations = 0;                // solver runs so far, for progress
     std::function<void()> on_evaluated; // after every completed evaluation

@@ -3,6 +3,7 @@
 #include "base/text_file.h"
 #include "nec/private_folder.h"
 #include "nec/solver_process.h"
+#include "nec/solver_time_limit.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -43,8 +44,11 @@ void SolverBatch::start(const QList<BatchDeck>& decks, const SolverSettings& set
     parallel_ = qMax(1, parallel);
     next_ = 0;
     ended_ = 0;
-    for (const BatchDeck& deck : decks)
-        runs_.append(DeckRun{deck.name, false, SolverOutcome(), QByteArray()});
+    for (const BatchDeck& deck : decks) {
+        const SolverWork work = deck_work(deck.lines);
+        runs_.append(DeckRun{deck.name, false, SolverOutcome(), QByteArray(),
+                             solver_time_limit_ms(work, settings.timeout_ms), work_words(deck.what, deck.name, work)});
+    }
 
     solver_ = SolverService(settings);
     if (!solver_.find())
@@ -77,8 +81,9 @@ void SolverBatch::start_next()
         return;
     const int i = next_++;
     const QString& name = runs_[i].name;
-    processes_[size_t(i)]->start(
-        solver_.job(dir_->path(), name + QStringLiteral(".nec"), name + QStringLiteral(".out")));
+    SolverJob job = solver_.job(dir_->path(), name + QStringLiteral(".nec"), name + QStringLiteral(".out"));
+    job.timeout_ms = runs_[i].limit_ms;
+    processes_[size_t(i)]->start(job);
 }
 
 void SolverBatch::cancel()
@@ -104,7 +109,7 @@ void SolverBatch::run_ended(int index)
         run.report = report.readAll();
     emit run_finished(index, ended_, int(runs_.size()));
 
-    const QString failure = solver_.stopped_sentence(run.outcome, QStringLiteral("the %1 deck").arg(run.name));
+    const QString failure = solver_.stopped_sentence(run.outcome, run.work);
     if (!failure.isEmpty() && state_ == State::Done) {
         // One failed run fails the batch: the others are not waited for.
         fail(failure);

@@ -12,11 +12,15 @@
 class PrivateFolder;
 class SolverProcess;
 
-// One deck of a batch; its name names its files and the sentences about it
-// ("sweep" is written to sweep.nec and read from sweep.out).
+// One deck of a batch; its name names its files ("sweep" is written to
+// sweep.nec and read from sweep.out). `what` names its work in the user's
+// words for the sentence about a run stopped at its time limit, with %1 for
+// its frequencies and %2 for its ground ("the sweep of %1 %2": "the sweep of
+// 500 frequencies over Sommerfeld ground"); empty, the deck's name is used.
 struct BatchDeck {
     QString name;
     QStringList lines;
+    QString what = QString();
 };
 
 // How one deck's run went: the solver's outcome and the report it wrote
@@ -26,12 +30,16 @@ struct DeckRun {
     bool ended = false;
     SolverOutcome outcome;
     QByteArray report;
+    int limit_ms = 0; // its time limit, grown with its work (nec/solver_time_limit.h)
+    QString work;     // its work in words
 };
 
 // Runs the solver on several decks in a private temporary folder of its own,
 // at most `parallel` at a time, and removes the folder when it ends. Driven
 // by the solvers' own signals: start() returns at once and finished()
-// follows once, whatever the end. A run that could not start, ran past its
+// follows once, whatever the end. Each run's time limit grows with the work
+// of its deck (solver_time_limit_ms, the settings' limit as its floor). A run
+// that could not start, ran past its
 // time limit or was cancelled fails the whole batch and ends the other runs;
 // a run that ended on its own, whatever its exit code, leaves its report to
 // the caller to judge.

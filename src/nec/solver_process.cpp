@@ -67,6 +67,7 @@ SolverProcess::~SolverProcess()
 void SolverProcess::start(const SolverJob& job)
 {
     outcome_ = SolverOutcome();
+    outcome_.limit_ms = job.timeout_ms;
     running_ = true;
     process_.setProgram(job.program);
     process_.setArguments({QStringLiteral("-i"), job.deck, QStringLiteral("-o"), job.report});

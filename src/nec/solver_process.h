@@ -12,6 +12,7 @@ struct SolverOutcome {
     bool cancelled = false;
     bool crashed = false;
     int exit_code = 0;
+    int limit_ms = 0;    // the time limit it ran under
     QString start_error; // why it could not be started
     QString messages;    // what it printed on stdout and stderr
 };

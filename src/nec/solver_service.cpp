@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QMutex>
 
+#include <cmath>
+
 namespace {
 
 // The solver last found on PATH, shared by every lookup of the process.
@@ -64,12 +66,16 @@ QString SolverService::stopped_sentence(const SolverOutcome& outcome, const QStr
     if (!outcome.started)
         return QStringLiteral("The solver %1 could not be started: %2 (%3).")
             .arg(name(), outcome.start_error, program_);
-    if (outcome.timed_out)
+    if (outcome.timed_out) {
+        const int limit_ms = outcome.limit_ms > 0 ? outcome.limit_ms : settings_.timeout_ms;
+        // Whole seconds once the limit has grown with the work ("51 s", not "51.234 s").
+        const double seconds = limit_ms < 10000 ? limit_ms / 1000.0 : std::round(limit_ms / 1000.0);
         return QStringLiteral("The solver %1 was still running after %2 s%3 and was stopped. "
                               "The model may be degenerate, for instance with wires of zero length.")
             .arg(name())
-            .arg(settings_.timeout_ms / 1000.0)
+            .arg(seconds)
             .arg(on);
+    }
     if (outcome.cancelled)
         return QStringLiteral("The solver %1 was stopped before it finished%2.")
             .arg(name(), what.isEmpty() ? QString() : QStringLiteral(" ") + what);

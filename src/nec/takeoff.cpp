@@ -41,7 +41,11 @@ std::optional<double> takeoff_angle(const QList<PatternRow>& vertical, double fo
     double best_gain = 0;
     for (const PatternRow& row : vertical) {
         const std::optional<double> elevation = elevation_towards(row, forward_phi);
-        if (!elevation || !std::isfinite(row.gain))
+        // Not the exact horizon: over a real ground the direct and the
+        // reflected wave cancel there, and where the solver's reflection
+        // coefficient has no limit (a ground of er 1, sigma 0: 0 / 0) it
+        // prints a gain with the reflection added in full, 6 dB too high.
+        if (!elevation || *elevation < kPrinted || !std::isfinite(row.gain))
             continue;
         if (!best_elevation || row.gain > best_gain || (row.gain == best_gain && *elevation < *best_elevation)) {
             best_elevation = elevation;

@@ -25,7 +25,8 @@ double forward_phi(const QuadDesign& design);
 QStringList takeoff_deck(const QuadDesign& design);
 
 // The elevation of the highest gain on the forward side of the upper
-// vertical plane (the lowest such elevation on a tie): the take-off angle.
+// vertical plane above the horizon (the lowest such elevation on a tie): the
+// take-off angle. The horizon itself is never taken.
 // Nothing when the rows hold no finite gain on that side.
 std::optional<double> takeoff_angle(const QList<PatternRow>& vertical, double forward_phi);
 

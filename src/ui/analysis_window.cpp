@@ -110,11 +110,13 @@ void AnalysisWindow::analysis_ended()
         form_->show_status(QStringLiteral("Done in %1 s.").arg(QString::number(clock_.elapsed() / 1000.0, 'f', 2)));
         break;
     case AnalysisOutcome::State::Failed:
-        // Plots of an earlier model would pass for this one's.
-        result_ = AnalysisResult();
-        plots_->clear();
-        show_measurement(QString());
-        form_->show_status(outcome.error, true);
+        // The last good plots stay, and the sentence says whose they are; the
+        // trim advice for them was cancelled when the update started.
+        form_->show_status(result_.sweep.isEmpty()
+                               ? outcome.error
+                               : outcome.error + QStringLiteral(" The plots show the previous result."),
+                           true);
+        start_trim();
         break;
     case AnalysisOutcome::State::Cancelled:
         form_->show_status(result_.sweep.isEmpty() ? QStringLiteral("Cancelled.")

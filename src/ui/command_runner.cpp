@@ -69,7 +69,7 @@ bool CommandRunner::run(const Command& command, const QString& name)
         }
         session_.on_evaluated = earlier_hook;
         release_scratch_folder(session_); // another copy may use the folder between commands
-        report(QString());
+        report(failed ? QString() : session_.notes.join(u' '));
         busy_ = false;
     }
     if (failed && failure.isEmpty())

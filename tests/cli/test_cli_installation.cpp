@@ -30,6 +30,8 @@ private slots:
     void loopBelowGroundFailsTheRun();
     void patternGivesTheTakeoffFigures();
     void commandAsInstalledReadsAtTheTakeoffAngle();
+    void searchesStayAboveALowGround_data();
+    void searchesStayAboveALowGround();
     void installationGoesThroughAFile();
     void bandsHandTheInstallationOn();
 };
@@ -153,6 +155,33 @@ void CliInstallationTest::commandAsInstalledReadsAtTheTakeoffAngle()
         run_batch(kModel + QStringList{"--ground", "average", "--height", "21.164", "run", "--json"}, work.path());
     QCOMPARE(json_of(today).value("forward_gain").toDouble(), 7.2);
     QVERIFY(!json_of(today).contains("gain_elevation"));
+}
+
+void CliInstallationTest::searchesStayAboveALowGround_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("opt-fb") << "opt-fb";
+    QTest::newRow("fb-ref-all") << "fb-ref-all";
+    QTest::newRow("gain-ref-all") << "gain-ref-all";
+}
+
+void CliInstallationTest::searchesStayAboveALowGround()
+{
+    // At 3 m the model's loops clear the ground, but the reflector searches
+    // start 1.2 times the driven loop (3.2 m): they keep to loops the height
+    // holds rather than fail.
+    QFETCH(QString, command);
+    QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
+    QTemporaryDir work;
+    const BatchRun run = run_batch({"--frequency", "14.175", "--precalc", "--ground", "average", "--height", "3",
+                                    "--as-installed", command, "--json"},
+                                   work.path());
+    QVERIFY2(run.exit_code == 0, run.err.constData());
+    const QJsonObject o = json_of(run);
+    QVERIFY(o.value("second").toDouble() + 0.001 < 3);
+    QVERIFY(o.value("driven").toDouble() + 0.001 < 3);
+    // At the edge the command says so.
+    QCOMPARE(run.err.contains("the largest that a height of 3 m allows"), o.value("second").toDouble() > 2.997);
 }
 
 void CliInstallationTest::installationGoesThroughAFile()

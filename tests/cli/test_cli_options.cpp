@@ -265,9 +265,7 @@ void CliOptionsTest::analysisSettingsAreChecked_data()
     QTest::newRow("no points") << QStringList{"--points", "0", "sweep"} << "A sweep needs at least 2 points." << 2;
     QTest::newRow("one point") << QStringList{"--points", "1", "sweep"} << "A sweep needs at least 2 points." << 2;
     QTest::newRow("too many points") << QStringList{"--points", "501", "sweep"}
-                                     << "A sweep may hold at most 500 points, so that the solver ends within its "
-                                        "10 s limit."
-                                     << 2;
+                                     << "A sweep may hold at most 500 points, so that a run ends within a minute." << 2;
     QTest::newRow("points not whole") << QStringList{"--points", "2.5", "sweep"}
                                       << "The number of points must be a whole number." << 2;
     QTest::newRow("stop below start") << QStringList{"--start", "14.3", "--stop", "14", "sweep"}

@@ -1,6 +1,7 @@
 #include "base/command_error.h"
 #include "commands/command_table.h"
 #include "evaluation/takeoff_run.h"
+#include "scoped_env.h"
 #include "test_session.h"
 
 #include <QtTest>
@@ -42,6 +43,8 @@ private slots:
     void takeoffFoundOnceAtTheStartOfACommand();
     void freeSpaceWireReadsAlongTheBoom();
     void badInstallationRunsNothing();
+    void searchKeepsTheSecondLoopAboveTheGround_data();
+    void searchKeepsTheSecondLoopAboveTheGround();
 };
 
 void AsInstalledTest::offKeepsTodaysDeck()
@@ -148,6 +151,37 @@ void AsInstalledTest::badInstallationRunsNothing()
     QCOMPARE(t.session.evaluations, 0);
     QVERIFY(!QFile::exists(t.path("i.txt")));
     QVERIFY(!t.session.takeoff);
+}
+
+void AsInstalledTest::searchKeepsTheSecondLoopAboveTheGround_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("forward");
+    // F/B, or the forward gain, grows with the second loop up to 10 m: the
+    // best the height holds is at its edge.
+    QTest::newRow("opt-fb") << "opt-fb" << QByteArray("7,10,1");
+    QTest::newRow("fb-ref-all") << "fb-ref-all" << QByteArray("7,10,1");
+    QTest::newRow("gain-ref-all") << "gain-ref-all" << QByteArray("7,10,1");
+}
+
+void AsInstalledTest::searchKeepsTheSecondLoopAboveTheGround()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, forward);
+    const ScopedEnv gain("FAKE_FGAIN", forward);
+    TestSession t;
+    t.session.solver.program = fake_solver();
+    set_model(t);
+    Installation low = average_ground_one_wavelength();
+    low.height = 3;
+    t.session.installation = low;
+    t.session.as_installed = true;
+    run(t.session, qPrintable(command));
+    // 3 m less the wire's radius (1 mm) and a millimetre above the ground.
+    QCOMPARE(t.boxes.text(Box::Text6), QString("2.998"));
+    QCOMPARE(t.session.notes,
+             QStringList("The second loop was held at a half side of 2.998 m, the largest that a height of 3 m "
+                         "allows: a larger one would do better, but would reach the ground."));
 }
 
 QTEST_GUILESS_MAIN(AsInstalledTest)

@@ -2,6 +2,7 @@
 // its failures. The search's quality is shown by bench/bench_band_optimum.
 #include "band/band_design_engine.h"
 #include "band/band_runs.h"
+#include "scoped_env.h"
 #include "test_support.h"
 
 #include <QSignalSpy>
@@ -48,6 +49,7 @@ private slots:
     void smallBudgetOnNec2c();
     void eachRunsFiguresGoWithItsOwnDesigns_data();
     void eachRunsFiguresGoWithItsOwnDesigns();
+    void theClosestIsNeverBeatenByTheStart();
     void cancelDuringARun();
     void cancelBeforeTheFirstRun();
     void failingSolverStopsItInItsOwnWords();
@@ -148,6 +150,30 @@ void BandDesignEngineTest::eachRunsFiguresGoWithItsOwnDesigns()
         QCOMPARE(r.figures.points[i].z, lone.points[i].z);
         QCOMPARE(r.figures.points[i].front_to_back, lone.points[i].front_to_back);
     }
+}
+
+void BandDesignEngineTest::theClosestIsNeverBeatenByTheStart()
+{
+    // The stand-in solver: 120 ohms at every frequency, the reactance
+    // 400 ohm/m x (driven half side - 2.6004 m), F/B 27 dB. On 50 ohms
+    // directly no design meets SWR 2; the least SWR, 2.4, is the model's that
+    // the window held, whose driven half side of 2.6004 m lies between the
+    // millimetres the candidates are built to.
+    const ScopedEnv reactance("FAKE_REACT", "400,2.6004");
+    SolverSettings solver;
+    solver.program = fake_solver();
+    BandInput input;
+    input.feed = BandFeed::Direct;
+    const QuadDesign start{14.175, 0.001, 2.6004, 2.75, 2.9};
+    const BandDesignOutcome outcome = run_band_design(input, start, solver, 120);
+    QCOMPARE(int(outcome.state), int(BandDesignOutcome::State::Done));
+    const BandDesignResult& r = outcome.result;
+    QVERIFY(!r.meets_limits);
+    QVERIFY(r.has_before);
+    QCOMPARE(r.before_figures.highest_swr, 2.4);
+    QCOMPARE(r.figures.highest_swr, 2.4);
+    QCOMPARE(r.design.driven, 2.6004);
+    QCOMPARE(r.figures.lowest_fb, r.before_figures.lowest_fb);
 }
 
 void BandDesignEngineTest::cancelDuringARun()

@@ -91,6 +91,7 @@ private slots:
     void betterGroundGivesMoreGain();
     void perfectGroundAtHalfAWavelength();
     void copperLowersGainAndRaisesResistance();
+    void groundLikeFreeSpaceIsNotTakenAtTheHorizon();
 };
 
 void TakeoffNec2cTest::averageGroundAtOneWavelengthAgreesWithAHandMadeDeck()
@@ -172,6 +173,22 @@ void TakeoffNec2cTest::copperLowersGainAndRaisesResistance()
           copper.design.z.real() - perfect.design.z.real());
     QVERIFY(copper.takeoff.gain < perfect.takeoff.gain);
     QVERIFY(copper.design.z.real() > perfect.design.z.real());
+}
+
+void TakeoffNec2cTest::groundLikeFreeSpaceIsNotTakenAtTheHorizon()
+{
+    // A custom ground of er 1, sigma 0 reflects nothing, except at exactly
+    // grazing, where nec2c's reflection coefficient is 0 / 0 and it prints the
+    // reflection added in full: 6 dB above free space (7.2 dBi) at 0 degrees.
+    Installation vacuum = over(Ground::Custom, kWavelength);
+    vacuum.permittivity = 1;
+    vacuum.conductivity = 0;
+    const AnalysisResult result = pattern_of(vacuum);
+    QVERIFY(result.takeoff.valid);
+    qInfo("take-off %.0f degrees, %.2f dBi", result.takeoff.takeoff, result.takeoff.gain);
+    QVERIFY(result.takeoff.takeoff > 0);
+    QVERIFY(result.takeoff.gain < 7.3);
+    QCOMPARE(result.elevation, result.takeoff.takeoff);
 }
 
 QTEST_GUILESS_MAIN(TakeoffNec2cTest)

@@ -67,6 +67,8 @@ private slots:
     void plansWithoutANumber_data();
     void plansWithoutANumber();
     void aLoopOnePercentLongerIsTrimmedBack();
+    void aLoopFarOffIsTrimmedBack_data();
+    void aLoopFarOffIsTrimmedBack();
     void aMeasurementWithoutResonance();
 };
 
@@ -251,6 +253,38 @@ void TrimTest::aLoopOnePercentLongerIsTrimmedBack()
         qPrintable(QString("%1 m against %2 m: %3").arg(*advice.side_change).arg(one_percent).arg(advice.sentence)));
     QVERIFY(*advice.measured < *advice.model);
     QVERIFY(advice.sentence.contains("shorten each side of the driven loop by 5."));
+}
+
+void TrimTest::aLoopFarOffIsTrimmedBack_data()
+{
+    // How far the driven loop was built off; its resonance moves about 0.6
+    // times that for a longer loop and 1.6 times for a shorter one.
+    QTest::addColumn<double>("off");
+    QTest::newRow("8 % long, resonance 5 % low") << 0.08;
+    QTest::newRow("10 % long, resonance 6 % low") << 0.10;
+    QTest::newRow("4.5 % short, resonance 8 % high") << -0.045;
+    QTest::newRow("5.5 % short, resonance 9.7 % high") << -0.055;
+}
+
+void TrimTest::aLoopFarOffIsTrimmedBack()
+{
+    // A driven loop built that far off resonates 5 to 10 % from the model,
+    // where the model's first two runs (0.5 % either way) say little about
+    // how far its resonance moves: the advice still takes it all back.
+    QFETCH(double, off);
+    if (real_solver().isEmpty())
+        QFAIL("nec2c is not installed");
+    const QuadDesign model = precalc_model();
+    QuadDesign built = model;
+    built.driven *= 1 + off;
+    const QList<ImpedancePoint> measured = measured_from(built, 12.0, 16.5);
+    const TrimAdvice advice = run_trim(modelled_sweep(model), measured, LengthUnits::Metres, nec2c());
+    QVERIFY2(advice.side_change, qPrintable(advice.sentence));
+    const double expected = -off * 2 * model.driven;
+    qInfo("%.4f m against %.4f m, resonance %+.1f %%: %s", *advice.side_change, expected,
+          100 * (*advice.measured / *advice.model - 1), qPrintable(advice.sentence));
+    QVERIFY(std::fabs(*advice.measured - *advice.model) / *advice.model > 0.04);
+    QVERIFY(std::fabs(*advice.side_change - expected) < 0.01 * std::fabs(expected) + 0.003);
 }
 
 void TrimTest::aMeasurementWithoutResonance()

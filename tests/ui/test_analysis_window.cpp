@@ -78,6 +78,7 @@ private slots:
     void badInputIsShownAtItsFieldAndNothingRuns_data();
     void badInputIsShownAtItsFieldAndNothingRuns();
     void solverFailureIsShown();
+    void failedUpdateKeepsTheLastPlots();
     void exportsReadBack();
     void mainWindowStaysUsableWhileItRuns();
     void noInputWhileAMainWindowCommandRuns();
@@ -288,11 +289,10 @@ void AnalysisWindowTest::badInputIsShownAtItsFieldAndNothingRuns_data()
                                << "1"
                                << "errorPoints"
                                << "A sweep needs at least 2 points.";
-    QTest::newRow("too many points")
-        << "editPoints"
-        << "5000"
-        << "errorPoints"
-        << "A sweep may hold at most 500 points, so that the solver ends within its 10 s limit.";
+    QTest::newRow("too many points") << "editPoints"
+                                     << "5000"
+                                     << "errorPoints"
+                                     << "A sweep may hold at most 500 points, so that a run ends within a minute.";
     QTest::newRow("Z0 0") << "comboZ0"
                           << "0"
                           << "errorZ0"
@@ -346,6 +346,25 @@ void AnalysisWindowTest::solverFailureIsShown()
     QVERIFY2(status.contains("It said: FATAL: out of memory"), qPrintable(status));
     QVERIFY2(status.contains("exit code 2"), qPrintable(status));
     QVERIFY(a.series("chartSwr", "seriesSwr") == nullptr);
+}
+
+void AnalysisWindowTest::failedUpdateKeepsTheLastPlots()
+{
+    AnalysisFixture a;
+    QVERIFY(a.update_and_wait());
+    QCOMPARE(a.series("chartSwr", "seriesSwr")->count(), 41);
+    const double swr = a.series("chartSwr", "seriesSwr")->at(20).y();
+    const QString solver = a.dir.filePath("failing-solver");
+    write_executable(solver, "#!/bin/sh\necho 'FATAL: out of memory' >&2\nexit 2\n");
+    a.window.session().solver.program = solver;
+    QTest::keyClick(a.analysis->findChild<QPushButton*>("buttonUpdate"), Qt::Key_Space);
+    QTRY_VERIFY(!a.analysis->engine().running());
+    const QString status = a.label("labelStatus")->text();
+    QVERIFY2(status.contains("It said: FATAL: out of memory"), qPrintable(status));
+    QVERIFY2(status.endsWith("The plots show the previous result."), qPrintable(status));
+    QVERIFY(a.series("chartSwr", "seriesSwr"));
+    QCOMPARE(a.series("chartSwr", "seriesSwr")->count(), 41);
+    QCOMPARE(a.series("chartSwr", "seriesSwr")->at(20).y(), swr);
 }
 
 void AnalysisWindowTest::exportsReadBack()
