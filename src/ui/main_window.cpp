@@ -2,11 +2,13 @@
 
 #include "model/current_feed.h"
 #include "model/design_boxes.h"
+#include "model/results_note.h"
 #include "model/session_start.h"
 #include "nec/segment_length.h"
 #include "nec/solver_service.h"
 #include "ui/about_window.h"
 #include "ui/build_sheet_window.h"
+#include "ui/command_cancel.h"
 #include "ui/control_tips.h"
 #include "ui/failure_box.h"
 #include "ui/file_chooser.h"
@@ -15,6 +17,7 @@
 #include "ui/installation_dialog.h"
 #include "ui/installation_settings.h"
 #include "ui/main_form.h"
+#include "ui/results_bar.h"
 #include "ui/sheet_units.h"
 
 #include <QAbstractButton>
@@ -32,7 +35,8 @@ MainWindow::MainWindow(QWidget* parent)
       session_(boxes_),
       runner_(session_),
       settings_(new QSettings(this)),
-      installation_bar_(new InstallationBar(this))
+      installation_bar_(new InstallationBar(this)),
+      results_bar_(new ResultsBar(client_, this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Halvane"));
@@ -45,7 +49,10 @@ MainWindow::MainWindow(QWidget* parent)
     solver_label_->setObjectName(QStringLiteral("SolverLabel"));
     statusBar()->addPermanentWidget(solver_label_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    addToolBar(Qt::BottomToolBarArea, results_bar_); // right under the result boxes
+    addToolBarBreak(Qt::BottomToolBarArea);
     addToolBar(Qt::BottomToolBarArea, installation_bar_);
+    add_command_cancel(this, runner_, [this](const QString& sentence) { results_bar_->show_ending(sentence); });
 
     start_session(session_); // scratch files and the file dialogs start in the current folder
     session_.installation = load_installation(*settings_);
@@ -58,10 +65,12 @@ MainWindow::MainWindow(QWidget* parent)
     connect(installation_bar_, &InstallationBar::as_installed_toggled, this, [this](bool on) {
         session_.as_installed = on;
         save_as_installed(*settings_, on);
+        show_results();
     });
     const auto session_handlers = boxes_.on_changed;
     boxes_.on_changed = [this, session_handlers](Box box) {
         session_handlers(box);
+        show_results();
         emit boxes_changed();
         switch (box) {
         case Box::Text5:
@@ -104,6 +113,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(this, &MainWindow::command_finished, this, &MainWindow::show_solver);
     connect(this, &MainWindow::command_finished, this, &MainWindow::installation_changed); // Open reads one
     show_solver();
+    show_results();
     update_segment_warning();
 }
 
@@ -200,8 +210,14 @@ InstallationDialog* MainWindow::show_installation_dialog()
     return dialog;
 }
 
+void MainWindow::show_results()
+{
+    results_bar_->show_results(session_, saved_sheet_units() == LengthUnits::FeetInches);
+}
+
 void MainWindow::installation_changed()
 {
+    show_results();
     installation_bar_->show_summary(
         installation_summary(session_.installation, saved_sheet_units() == LengthUnits::FeetInches));
     if (session_.installation == shown_installation_)
@@ -214,11 +230,14 @@ void MainWindow::installation_changed()
 void MainWindow::show_build_sheet()
 {
     if (!build_sheet_) {
-        build_sheet_ = new BuildSheetWindow(
-            session_, SheetModel{design(), current_feed(session_), results_of_earlier_model(session_)}, this);
+        build_sheet_ =
+            new BuildSheetWindow(session_,
+                                 SheetModel{design(), current_feed(session_), results_of_earlier_model(session_),
+                                            results_installation(session_)},
+                                 this);
         connect(this, &MainWindow::designChanged, build_sheet_, &BuildSheetWindow::set_design);
         connect(this, &MainWindow::feedChanged, build_sheet_, [this](const std::optional<std::complex<double>>& feed) {
-            build_sheet_->set_feed(feed, results_of_earlier_model(session_));
+            build_sheet_->set_feed(feed, results_of_earlier_model(session_), results_installation(session_));
         });
     }
     build_sheet_->show();
