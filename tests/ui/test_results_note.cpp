@@ -67,6 +67,14 @@ void type_keys(QWidget* widget, const QString& keys, bool select_all = true)
         QTest::keyClick(handle, key.toLatin1());
 }
 
+// Clicks "Optimise as installed" through the window system.
+void toggle_as_installed(WindowFixture& w)
+{
+    auto* box = w.window.findChild<QCheckBox*>("checkAsInstalled");
+    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      box->mapTo(&w.window, QPoint(8, box->height() / 2)));
+}
+
 QString pdf_text(const QString& path)
 {
     QProcess pdftotext;
@@ -133,7 +141,7 @@ void ResultsNoteTest::computedForBesideResultsOnSheetAndPdf()
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     install(w, Ground(ground), WireMaterial(material));
     if (as_installed)
-        type_keys(w.window.findChild<QCheckBox*>("checkAsInstalled"), " ", false);
+        toggle_as_installed(w);
     QCOMPARE(w.window.session().as_installed, as_installed);
     w.click("Command4");
     QVERIFY2(w.failures.isEmpty(), qPrintable(w.failures.join('\n')));
@@ -181,13 +189,15 @@ void ResultsNoteTest::typedInputGreysResultsUntilTheNextRun()
     QVERIFY(w.text("Text3") != resistance);
     QCOMPARE(note(w), QString("Computed for: Free space, perfect wire, gains along the boom."));
 
-    // Ticking "Optimise as installed" makes them an earlier model's too, and unticking it takes the mark away.
-    auto* as_installed = w.window.findChild<QCheckBox*>("checkAsInstalled");
-    type_keys(as_installed, " ", false);
+    // A ground the commands do not take leaves them current; ticking "Optimise as installed" makes them an
+    // earlier model's, and unticking it takes the mark away.
+    install(w, Ground::Average, WireMaterial::Copper);
+    QVERIFY(results_greyed(w, false));
+    toggle_as_installed(w);
     QVERIFY(results_greyed(w, true));
     QVERIFY2(note(w).startsWith("Of an earlier model: the installation or \"Optimise as installed\" changed since."),
              qPrintable(note(w)));
-    type_keys(as_installed, " ", false);
+    toggle_as_installed(w);
     QVERIFY(results_greyed(w, false));
 }
 
@@ -262,7 +272,7 @@ void ResultsNoteTest::bandWindowFollowsTheMainWindow()
     QCOMPARE(presets->currentIndex(), 0);
 
     // The ground the designs are evaluated over follows the main window's too.
-    type_keys(w.window.findChild<QCheckBox*>("checkAsInstalled"), " ", false);
+    toggle_as_installed(w);
     install(w, Ground::Average, WireMaterial::Copper);
     QVERIFY2(installation->text().contains("12.0 m over average ground, copper"), qPrintable(installation->text()));
 
