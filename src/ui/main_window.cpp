@@ -49,9 +49,10 @@ MainWindow::MainWindow(QWidget* parent)
     solver_label_->setObjectName(QStringLiteral("SolverLabel"));
     statusBar()->addPermanentWidget(solver_label_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    addToolBar(Qt::BottomToolBarArea, results_bar_); // right under the result boxes
-    addToolBarBreak(Qt::BottomToolBarArea);
+    // The line added last lies nearest the form: the results note right under the result boxes.
     addToolBar(Qt::BottomToolBarArea, installation_bar_);
+    addToolBarBreak(Qt::BottomToolBarArea);
+    addToolBar(Qt::BottomToolBarArea, results_bar_);
     add_command_cancel(this, runner_, [this](const QString& sentence) { results_bar_->show_ending(sentence); });
 
     start_session(session_); // scratch files and the file dialogs start in the current folder
@@ -113,7 +114,6 @@ MainWindow::MainWindow(QWidget* parent)
     connect(this, &MainWindow::command_finished, this, &MainWindow::show_solver);
     connect(this, &MainWindow::command_finished, this, &MainWindow::installation_changed); // Open reads one
     show_solver();
-    show_results();
     update_segment_warning();
 }
 
@@ -212,7 +212,8 @@ InstallationDialog* MainWindow::show_installation_dialog()
 
 void MainWindow::show_results()
 {
-    results_bar_->show_results(session_, saved_sheet_units() == LengthUnits::FeetInches);
+    if (!runner_.busy()) // mid-step a new length stands beside the last step's figures: judged at the end
+        results_bar_->show_results(session_, saved_sheet_units() == LengthUnits::FeetInches);
 }
 
 void MainWindow::installation_changed()
@@ -230,11 +231,9 @@ void MainWindow::installation_changed()
 void MainWindow::show_build_sheet()
 {
     if (!build_sheet_) {
-        build_sheet_ =
-            new BuildSheetWindow(session_,
-                                 SheetModel{design(), current_feed(session_), results_of_earlier_model(session_),
-                                            results_installation(session_)},
-                                 this);
+        const SheetModel model{design(), current_feed(session_), results_of_earlier_model(session_),
+                               results_installation(session_)};
+        build_sheet_ = new BuildSheetWindow(session_, model, this);
         connect(this, &MainWindow::designChanged, build_sheet_, &BuildSheetWindow::set_design);
         connect(this, &MainWindow::feedChanged, build_sheet_, [this](const std::optional<std::complex<double>>& feed) {
             build_sheet_->set_feed(feed, results_of_earlier_model(session_), results_installation(session_));
