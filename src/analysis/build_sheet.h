@@ -16,6 +16,9 @@ struct SheetModel {
     // The result boxes hold figures of an earlier model (inputs were typed
     // since): they are not shown beside these lengths.
     bool feed_of_earlier_model = false;
+    // Where the antenna stood in the run that gave the feed impedance: free
+    // space with lossless wire unless the commands evaluated it as installed.
+    Installation feed_installation;
 };
 
 // What the builder chooses besides the model.

@@ -59,6 +59,8 @@ QList<SheetRow> feed_rows(const SheetModel& model, const SheetOptions& options, 
     } else {
         const FeedMatch& feed = *sheet.feed;
         rows << SheetRow{QStringLiteral("Feed impedance (last solver run)"), sheet_impedance_text(feed.impedance)}
+             << SheetRow{QStringLiteral("Computed for"),
+                         installation_summary(model.feed_installation, units == LengthUnits::FeetInches)}
              << SheetRow{QStringLiteral("SWR on 50 %1").arg(kOhm), sheet_swr_text(feed.swr_50)}
              << SheetRow{QStringLiteral("SWR on 75 %1").arg(kOhm), sheet_swr_text(feed.swr_75)};
     }

@@ -8,6 +8,7 @@
 #include "evaluation/scratch_lock.h"
 #include "model/current_feed.h"
 #include "model/design_boxes.h"
+#include "model/results_note.h"
 #include "model/session_start.h"
 #include "print/sheet_document.h"
 
@@ -67,8 +68,8 @@ SheetRunOutcome run_sheet_request(const CommandRequest& request)
         return outcome;
 
     SheetReport report;
-    report.model =
-        SheetModel{design_from_boxes(session.boxes), current_feed(session), results_of_earlier_model(session)};
+    report.model = SheetModel{design_from_boxes(session.boxes), current_feed(session),
+                              results_of_earlier_model(session), results_installation(session)};
     report.options = sheet_options(request);
     report.units = request.units;
     const BuildSheetResult result = compute_build_sheet(report.model, report.options);

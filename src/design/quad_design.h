@@ -39,6 +39,12 @@ struct QuadDesign {
     bool second_is_reflector() const { return second >= driven; }
 };
 
+// The same five numbers but for the last digits that a box's general text
+// drops; the installation is not compared.
+bool same_dimensions(const QuadDesign& a, const QuadDesign& b);
+// The same antenna: the same dimensions, standing in the same installation.
+bool same_model(const QuadDesign& a, const QuadDesign& b);
+
 // The design in one line, as the windows and the command line show it:
 // "14.15 MHz, wire radius 0.001 m, half sides 2.667 m (driven) and 2.816 m
 // (reflector), spacing 3.001 m".

@@ -81,6 +81,9 @@ ReportReading readvalues(Session& session, const QByteArray& report)
     m.react = feed.reactance;
     // Set first: whoever the boxes tell of the change may ask whose figures they are.
     session.results_design = design_of(m);
+    if (session.as_installed)
+        session.results_design->installation = session.installation;
+    session.results_elevation = session.takeoff;
     session.set_box(Box::Text3, general_text(m.resist));
     session.set_box(Box::Text4, general_text(m.react));
     m.rgain = phi0->gain;

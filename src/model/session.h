@@ -42,8 +42,12 @@ struct Session {
 
     // The model whose figures the result boxes show: set when a solver run's
     // impedance reaches them, gone when they are emptied. Inputs typed since
-    // make it differ from the boxes.
+    // make it differ from the boxes. Its installation is the one the run
+    // evaluated: free space with lossless wire unless as installed.
     std::optional<QuadDesign> results_design;
+    // The elevation that run read the gains at (the take-off angle); none
+    // along the boom.
+    std::optional<double> results_elevation;
 
     // What a command says beside its results (a search held at the edge of
     // what the installation allows); emptied as an evaluating command starts.

@@ -90,13 +90,28 @@ void SolverProcess::cancel()
     end_group();
 }
 
-void SolverProcess::cancel_all()
+namespace {
+
+template <typename Which>
+void cancel_live(Which which)
 {
     // A copy: a cancel may let its owner delete other solvers.
     const std::vector<SolverProcess*> solvers = live_solvers();
     for (SolverProcess* solver : solvers)
-        if (std::find(live_solvers().begin(), live_solvers().end(), solver) != live_solvers().end())
+        if (std::find(live_solvers().begin(), live_solvers().end(), solver) != live_solvers().end() && which(solver))
             solver->cancel();
+}
+
+} // namespace
+
+void SolverProcess::cancel_all()
+{
+    cancel_live([](const SolverProcess*) { return true; });
+}
+
+void SolverProcess::cancel_waited()
+{
+    cancel_live([](const SolverProcess* solver) { return solver->waited_; });
 }
 
 void SolverProcess::end_group()
@@ -123,6 +138,7 @@ void SolverProcess::finish()
 SolverOutcome run_solver(const SolverJob& job)
 {
     SolverProcess solver;
+    solver.waited_ = true;
     QEventLoop loop;
     QObject::connect(&solver, &SolverProcess::finished, &loop, &QEventLoop::quit);
     solver.start(job);

@@ -41,6 +41,9 @@ public:
     // Cancels every run still going in this process (a stop asked of the
     // whole program, e.g. Ctrl-C on the command line). Main thread only.
     static void cancel_all();
+    // Cancels the runs that run_solver waits for: a command's own, not the
+    // batches' that the analysis and the band design drive. Main thread only.
+    static void cancel_waited();
     bool running() const { return running_; }
     const SolverOutcome& outcome() const { return outcome_; }
     qint64 process_id() const { return process_.processId(); }
@@ -56,6 +59,9 @@ private:
     QTimer deadline_;
     SolverOutcome outcome_;
     bool running_ = false;
+    bool waited_ = false; // started by run_solver, which waits for it
+
+    friend SolverOutcome run_solver(const SolverJob& job);
 };
 
 // Runs the job and waits for it to end while the event loop keeps running

@@ -12,6 +12,7 @@
 #include "ui/file_chooser.h"
 #include "ui/sheet_units.h"
 #include "ui/tool_window_keys.h"
+#include "ui/stale_mark.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -57,6 +58,21 @@ void AnalysisWindow::set_design(const QuadDesign& design)
 {
     design_ = design;
     form_->show_design(design);
+    show_whose_plots();
+}
+
+void AnalysisWindow::show_whose_plots()
+{
+    // The header above names the main window's model; plots of another are greyed and say whose they are.
+    const bool stale = !result_.sweep.isEmpty() && !same_model(result_.model, design_);
+    if (stale)
+        form_->show_status(
+            QStringLiteral("The plots are of an earlier model (%1 MHz, %2); Update analyses the "
+                           "model above.")
+                .arg(general_text(result_.model.frequency), installation_summary(result_.model.installation)));
+    else if (marked_stale(plots_) && !result_.sweep.isEmpty())
+        form_->show_status(QStringLiteral("The plots are of the model above."));
+    mark_stale(plots_, stale);
 }
 
 void AnalysisWindow::closeEvent(QCloseEvent* event)
@@ -108,6 +124,8 @@ void AnalysisWindow::analysis_ended()
         plots_->show_result(result_, measured_);
         start_trim();
         form_->show_status(QStringLiteral("Done in %1 s.").arg(QString::number(clock_.elapsed() / 1000.0, 'f', 2)));
+        mark_stale(plots_, false);
+        show_whose_plots(); // the model may have changed while the solver ran
         break;
     case AnalysisOutcome::State::Failed:
         // The last good plots stay, and the sentence says whose they are; the

@@ -56,6 +56,8 @@ protected:
 
 private:
     void analysis_ended();
+    // Greys the plots while they are of another model than the main window's, saying so.
+    void show_whose_plots();
     void set_running(bool running);
     void export_file(const ExportRequest& request);
     void choose_measured();

@@ -179,6 +179,18 @@ void BandDesignForm::select_band_holding(double mhz)
     preset_chosen(band_->currentIndex());
 }
 
+void BandDesignForm::follow_frequency(double mhz)
+{
+    if (band_->currentIndex() <= 0)
+        return; // typed edges are the user's own
+    bool low_read = false;
+    bool high_read = false;
+    const double low = low_->text().toDouble(&low_read);
+    const double high = high_->text().toDouble(&high_read);
+    if (!(low_read && high_read && low <= mhz && mhz <= high))
+        select_band_holding(mhz);
+}
+
 void BandDesignForm::choices_changed()
 {
     // A box that the choices leave unused is not offered.

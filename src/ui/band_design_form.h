@@ -26,6 +26,9 @@ public:
 
     // Picks the preset that holds this frequency, if any (the edges follow).
     void select_band_holding(double mhz);
+    // Picks the preset that holds this frequency when the preset shown does
+    // not hold it; typed edges stay.
+    void follow_frequency(double mhz);
 
     // Each sentence next to its field; none clears them all.
     void show_problems(const QList<BandProblem>& problems);

@@ -1,10 +1,12 @@
 #include "ui/band_design_window.h"
 
 #include "band/band_text.h"
+#include "base/number_forms.h"
 #include "model/session.h"
 #include "ui/band_design_form.h"
 #include "ui/band_result_view.h"
 #include "ui/tool_window_keys.h"
+#include "ui/stale_mark.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -40,6 +42,26 @@ BandDesignWindow::BandDesignWindow(const Session& session, const QuadDesign& des
 void BandDesignWindow::set_design(const QuadDesign& design)
 {
     design_ = design;
+    if (!engine_.running()) // a search under way keeps its choices; the window follows when it ends
+        follow_main_window();
+}
+
+void BandDesignWindow::follow_main_window()
+{
+    form_->follow_frequency(design_.frequency);
+    show_installation();
+    // A design shown beside another model or ground than the main window's now is greyed, and says so;
+    // not once the main window holds the design itself.
+    const BandDesignResult& shown = engine_.outcome().result;
+    const bool other_model = !same_dimensions(shown.before, design_) && !same_dimensions(shown.design, design_);
+    const bool stale = showing_result_ && (other_model || shown.input.installation != input_choices().installation);
+    if (stale)
+        form_->show_progress(QStringLiteral("The design below was made beside an earlier model of the main window "
+                                            "(%1 MHz, wire radius %2 m), %3. Design makes one beside the model "
+                                            "there now.")
+                                 .arg(general_text(shown.before.frequency), general_text(shown.before.radius),
+                                      band_installation_text(shown.input, true)));
+    mark_stale(view_, stale);
 }
 
 BandInput BandDesignWindow::input_choices() const
@@ -75,6 +97,8 @@ void BandDesignWindow::start_design()
     }
     clock_.start();
     view_->clear();
+    showing_result_ = false;
+    mark_stale(view_, false);
     form_->set_running(true);
     form_->show_progress(input.installation.over_ground()
                              ? QStringLiteral("Finding the take-off angle of Pre-calc's design…")
@@ -102,6 +126,7 @@ void BandDesignWindow::design_ended()
     switch (outcome.state) {
     case BandDesignOutcome::State::Done:
         view_->show_result(r);
+        showing_result_ = true;
         form_->show_progress(QStringLiteral("Done: %1 candidates in %2 solver runs, %3 s.")
                                  .arg(r.candidates)
                                  .arg(r.solver_runs)
@@ -112,6 +137,7 @@ void BandDesignWindow::design_ended()
         form_->show_progress(QStringLiteral("Cancelled: every solver run of the design was ended; nothing changed."));
         break;
     }
+    follow_main_window(); // it may have changed while the search ran
     emit designFinished(outcome);
 }
 

@@ -49,6 +49,9 @@ protected:
 private:
     void design_ended();
     void show_installation();
+    // The band, the installation line and the mark on a design shown follow
+    // the main window's model.
+    void follow_main_window();
 
     const Session& session_;
     QuadDesign design_;
@@ -56,4 +59,5 @@ private:
     QElapsedTimer clock_;
     BandDesignForm* form_;
     BandResultView* view_;
+    bool showing_result_ = false;
 };

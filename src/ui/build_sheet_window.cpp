@@ -202,10 +202,12 @@ void BuildSheetWindow::set_design(const QuadDesign& design)
     refresh();
 }
 
-void BuildSheetWindow::set_feed(const std::optional<std::complex<double>>& feed, bool of_earlier_model)
+void BuildSheetWindow::set_feed(const std::optional<std::complex<double>>& feed, bool of_earlier_model,
+                                const Installation& computed_for)
 {
     model_.feed_impedance = feed;
     model_.feed_of_earlier_model = of_earlier_model;
+    model_.feed_installation = computed_for;
     refresh();
 }
 

@@ -48,8 +48,10 @@ public:
 public slots:
     void set_design(const QuadDesign& design);
     // The feed impedance of the model on the sheet; none, and whether the
-    // result boxes hold an earlier model's figures instead.
-    void set_feed(const std::optional<std::complex<double>>& feed, bool of_earlier_model = false);
+    // result boxes hold an earlier model's figures instead; where the antenna
+    // stood in the run that gave it.
+    void set_feed(const std::optional<std::complex<double>>& feed, bool of_earlier_model = false,
+                  const Installation& computed_for = Installation());
 
 private:
     QDoubleSpinBox* add_choice(const char* name, const QString& label, const QString& tip, double value, double maximum,

@@ -3,7 +3,9 @@
 #include "base/command_error.h"
 #include "evaluation/scratch_lock.h"
 #include "evaluation/takeoff_run.h"
+#include "model/boxes_snapshot.h"
 #include "model/session.h"
+#include "nec/solver_process.h"
 #include "ui/input_blocker.h"
 
 namespace {
@@ -38,44 +40,97 @@ QString CommandRunner::without_progress(const std::function<QString()>& dialog)
     return answer;
 }
 
+namespace {
+
+// Thrown out of a command at the end of a finished solver run when Cancel
+// came while no run was going.
+struct Cancelled {};
+
+QString cancelled_sentence(const QString& name, int evaluations)
+{
+    const QString command = name.isEmpty() ? QStringLiteral("The command") : name;
+    if (evaluations == 0)
+        return QStringLiteral("%1 was cancelled before any solver run finished: its solver was ended, and the "
+                              "boxes are as they were before it.")
+            .arg(command);
+    return QStringLiteral("%1 was cancelled after %2: its running solver was ended, and the boxes show what the "
+                          "last finished run left.")
+        .arg(command,
+             evaluations == 1 ? QStringLiteral("1 solver run") : QStringLiteral("%1 solver runs").arg(evaluations));
+}
+
+} // namespace
+
+bool CommandRunner::cancel()
+{
+    if (!busy_)
+        return false;
+    cancelled_ = true;
+    SolverProcess::cancel_waited(); // its own run only: the tool windows' runs go on
+    return true;
+}
+
 bool CommandRunner::run(const Command& command, const QString& name)
 {
     if (busy_ || !command)
         return false;
-    bool failed = false;
-    QString failure;
-    {
-        busy_ = true;
-        InputBlocker blocker;
-        const int first = session_.evaluations;
-        // Progress after every solver run; a hook set by someone else still runs.
-        const std::function<void()> earlier_hook = session_.on_evaluated;
-        session_.on_evaluated = [&] {
-            report(progress_text(name, session_, session_.evaluations - first));
-            if (earlier_hook)
-                earlier_hook();
-        };
-        report(progress_text(name, session_, 0));
-        try {
-            command(session_);
-        } catch (const CommandError& error) {
-            failed = true;
-            failure = error.message();
-        } catch (const std::exception& error) {
-            failed = true;
-            failure = QString::fromLocal8Bit(error.what());
-        } catch (...) {
-            failed = true;
-        }
-        session_.on_evaluated = earlier_hook;
-        release_scratch_folder(session_); // another copy may use the folder between commands
-        report(failed ? QString() : session_.notes.join(u' '));
-        busy_ = false;
-    }
-    if (failed && failure.isEmpty())
-        failure = QStringLiteral("The command failed.");
+    busy_ = true;
+    cancelled_ = false;
+    if (show_ending)
+        show_ending(QString());
+    if (show_cancel)
+        show_cancel(true);
+    std::optional<QString> failure = run_blocked(command, name);
+    if (show_cancel)
+        show_cancel(false);
+    busy_ = false;
     // Shown only after the input block is lifted, so the message box can be answered.
-    if (failed && show_failure)
-        show_failure(failure);
+    if (failure && show_failure)
+        show_failure(*failure);
     return true;
+}
+
+std::optional<QString> CommandRunner::run_blocked(const Command& command, const QString& name)
+{
+    std::optional<QString> failure;
+    CancelInput cancel_here = cancel_input;
+    cancel_here.cancel = [this] { cancel(); };
+    InputBlocker blocker(cancel_here);
+    const int first = session_.evaluations;
+    BoxesSnapshot finished = take_snapshot(session_);
+    // Progress after every solver run; a hook set by someone else still runs.
+    const std::function<void()> earlier_hook = session_.on_evaluated;
+    session_.on_evaluated = [&] {
+        finished = take_snapshot(session_);
+        report(progress_text(name, session_, session_.evaluations - first));
+        if (earlier_hook)
+            earlier_hook();
+        if (cancelled_)
+            throw Cancelled();
+    };
+    report(progress_text(name, session_, 0));
+    try {
+        command(session_);
+    } catch (const Cancelled&) {
+    } catch (const CommandError& error) {
+        failure = error.message();
+    } catch (const std::exception& error) {
+        failure = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        failure = QStringLiteral("The command failed.");
+    }
+    session_.on_evaluated = earlier_hook;
+    release_scratch_folder(session_); // another copy may use the folder between commands
+    // What the command noted (a search held at the ground, say) stays in the status bar.
+    report(failure || cancelled_ ? QString() : session_.notes.join(u' '));
+    if (cancelled_) {
+        // A step cut short leaves what it had written half done: a new length beside old figures.
+        restore_snapshot(session_, finished);
+        if (show_ending)
+            show_ending(cancelled_sentence(name, session_.evaluations - first));
+        return std::nullopt;
+    }
+    if (failure && failure->isEmpty())
+        failure = QStringLiteral("The command failed.");
+    return failure;
 }

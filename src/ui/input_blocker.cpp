@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -37,7 +38,9 @@ bool inside(const QWidget* widget, const QWidget* dialog)
 
 } // namespace
 
-InputBlocker::InputBlocker() : modal_before_(QApplication::activeModalWidget())
+InputBlocker::InputBlocker(const CancelInput& cancel)
+    : cancel_(cancel),
+      modal_before_(QApplication::activeModalWidget())
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -108,9 +111,35 @@ void InputBlocker::note_popup_shown(QObject* watched)
         dialog_popups_.append(widget);
 }
 
+bool InputBlocker::takes_cancel(QObject* watched, QEvent* event) const
+{
+    if (!cancel_.window || dialog_opened_since())
+        return false;
+    const QWidget* widget = widget_of(watched);
+    if (!widget || widget->window() != cancel_.window)
+        return false;
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (cancel_.cancel)
+            cancel_.cancel();
+        return true;
+    }
+    if (!cancel_.button || !cancel_.button->isVisible() || !event->isSinglePointEvent())
+        return false;
+    // The window hands a press on to the widget under it: both must pass.
+    if (qobject_cast<const QWindow*>(watched)) {
+        const auto* pointer = static_cast<const QSinglePointEvent*>(event);
+        widget = cancel_.window->childAt(cancel_.window->mapFromGlobal(pointer->globalPosition().toPoint()));
+    }
+    return inside(widget, cancel_.button);
+}
+
 bool InputBlocker::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show)
         note_popup_shown(watched);
-    return is_user_input(event) && !belongs_to_dialog_opened_since(watched);
+    if (!is_user_input(event) || belongs_to_dialog_opened_since(watched))
+        return false;
+    if (takes_cancel(watched, event))
+        return event->type() == QEvent::KeyPress; // Escape is used up here; the click goes on to the button
+    return true;
 }

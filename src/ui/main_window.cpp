@@ -2,12 +2,14 @@
 
 #include "model/current_feed.h"
 #include "model/design_boxes.h"
+#include "model/results_note.h"
 #include "model/session_start.h"
 #include "nec/segment_length.h"
 #include "nec/solver_service.h"
 #include "ui/about_window.h"
 #include "ui/accessible_names.h"
 #include "ui/build_sheet_window.h"
+#include "ui/command_cancel.h"
 #include "ui/control_tips.h"
 #include "ui/failure_box.h"
 #include "ui/file_chooser.h"
@@ -17,6 +19,7 @@
 #include "ui/installation_settings.h"
 #include "ui/main_form.h"
 #include "ui/main_menu.h"
+#include "ui/results_bar.h"
 #include "ui/sheet_units.h"
 
 #include <QAbstractButton>
@@ -33,7 +36,8 @@ MainWindow::MainWindow(QWidget* parent)
       session_(boxes_),
       runner_(session_),
       settings_(new QSettings(this)),
-      installation_bar_(new InstallationBar(this))
+      installation_bar_(new InstallationBar(this)),
+      results_bar_(new ResultsBar(client_, this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Halvane"));
@@ -47,7 +51,11 @@ MainWindow::MainWindow(QWidget* parent)
     solver_label_->setObjectName(QStringLiteral("SolverLabel"));
     statusBar()->addPermanentWidget(solver_label_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The line added last lies nearest the form: the results note right under the result boxes.
     addToolBar(Qt::BottomToolBarArea, installation_bar_);
+    addToolBarBreak(Qt::BottomToolBarArea);
+    addToolBar(Qt::BottomToolBarArea, results_bar_);
+    add_command_cancel(this, runner_, [this](const QString& sentence) { results_bar_->show_ending(sentence); });
 
     start_session(session_); // scratch files and the file dialogs start in the current folder
     session_.installation = load_installation(*settings_);
@@ -60,10 +68,12 @@ MainWindow::MainWindow(QWidget* parent)
     connect(installation_bar_, &InstallationBar::as_installed_toggled, this, [this](bool on) {
         session_.as_installed = on;
         save_as_installed(*settings_, on);
+        show_results();
     });
     const auto session_handlers = boxes_.on_changed;
     boxes_.on_changed = [this, session_handlers](Box box) {
         session_handlers(box);
+        show_results();
         emit boxes_changed();
         switch (box) {
         case Box::Text5:
@@ -176,8 +186,15 @@ InstallationDialog* MainWindow::show_installation_dialog()
     return dialog;
 }
 
+void MainWindow::show_results()
+{
+    if (!runner_.busy()) // mid-step a new length stands beside the last step's figures: judged at the end
+        results_bar_->show_results(session_, saved_sheet_units() == LengthUnits::FeetInches);
+}
+
 void MainWindow::installation_changed()
 {
+    show_results();
     installation_bar_->show_summary(
         installation_summary(session_.installation, saved_sheet_units() == LengthUnits::FeetInches));
     if (session_.installation == shown_installation_)
@@ -190,11 +207,12 @@ void MainWindow::installation_changed()
 void MainWindow::show_build_sheet()
 {
     if (!build_sheet_) {
-        build_sheet_ = new BuildSheetWindow(
-            session_, SheetModel{design(), current_feed(session_), results_of_earlier_model(session_)}, this);
+        const SheetModel model{design(), current_feed(session_), results_of_earlier_model(session_),
+                               results_installation(session_)};
+        build_sheet_ = new BuildSheetWindow(session_, model, this);
         connect(this, &MainWindow::designChanged, build_sheet_, &BuildSheetWindow::set_design);
         connect(this, &MainWindow::feedChanged, build_sheet_, [this](const std::optional<std::complex<double>>& feed) {
-            build_sheet_->set_feed(feed, results_of_earlier_model(session_));
+            build_sheet_->set_feed(feed, results_of_earlier_model(session_), results_installation(session_));
         });
     }
     build_sheet_->show();

@@ -18,6 +18,7 @@ class InstallationBar;
 class InstallationDialog;
 class QLabel;
 class QSettings;
+class ResultsBar;
 
 // The working surface: the form, the menu, the status bar for progress, and
 // the session that the commands work on.
@@ -84,6 +85,9 @@ private:
     // the design on when it differs from the one shown (set by a dialog or a
     // model file).
     void installation_changed();
+    // Says beside the result boxes what their figures were computed for, and
+    // greys them while they are of an earlier model.
+    void show_results();
 
     QWidget* client_; // built first: the boxes live in it
     WidgetBoxes boxes_;
@@ -97,5 +101,6 @@ private:
     QLabel* solver_label_;
     QSettings* settings_;
     InstallationBar* installation_bar_;
+    ResultsBar* results_bar_;
     Installation shown_installation_;
 };
