@@ -4,6 +4,7 @@
 #include "cli/batch_commands.h"
 #include "cli/model_setup.h"
 #include "commands/command_table.h"
+#include "design/installation_check.h"
 #include "evaluation/scratch_lock.h"
 #include "evaluation/takeoff_run.h"
 #include "files/export_file.h"
@@ -48,6 +49,21 @@ CommandOutcome run_command_request(const CommandRequest& request,
     const QString caption = QString::fromLatin1(command->caption);
     try {
         set_up_model(session, request);
+        // Without --as-installed, --save or --export the command leaves the
+        // installation unused; a height that cannot hold the loops must still
+        // not pass unseen, as a negative one does not.
+        const bool installation_unused =
+            !session.as_installed && request.save_path.isEmpty() && request.export_path.isEmpty();
+        if (!request.installation.arguments.isEmpty() && installation_unused) {
+            QuadDesign installed = design_from_boxes(session.boxes);
+            installed.installation = session.installation;
+            const QList<InstallationProblem> problems = installation_problems(installed);
+            if (!problems.isEmpty()) {
+                outcome.failure = problems.first().sentence;
+                outcome.bad_options = true;
+                return outcome;
+            }
+        }
 
         // The take-off angle is found at the command's start and forgotten at its end.
         std::optional<double> takeoff;

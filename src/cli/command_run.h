@@ -11,6 +11,7 @@
 struct CommandOutcome {
     std::optional<CommandResult> result;
     QString failure;
+    bool bad_options = false; // the failure is about a value given on the command line
 };
 
 // Builds the model (--open, then --frequency and --radius, then --precalc,

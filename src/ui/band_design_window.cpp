@@ -1,6 +1,7 @@
 #include "ui/band_design_window.h"
 
 #include "band/band_text.h"
+#include "base/counted.h"
 #include "model/session.h"
 #include "ui/band_design_form.h"
 #include "ui/band_result_view.h"
@@ -100,10 +101,10 @@ void BandDesignWindow::design_ended()
     switch (outcome.state) {
     case BandDesignOutcome::State::Done:
         view_->show_result(r);
-        form_->show_progress(QStringLiteral("Done: %1 candidates in %2 solver runs, %3 s.")
-                                 .arg(r.candidates)
-                                 .arg(r.solver_runs)
-                                 .arg(QString::number(clock_.elapsed() / 1000.0, 'f', 1)));
+        form_->show_progress(QStringLiteral("Done: %1 in %2, %3 s.")
+                                 .arg(counted(r.candidates, "candidate", "candidates"),
+                                      counted(r.solver_runs, "solver run", "solver runs"),
+                                      QString::number(clock_.elapsed() / 1000.0, 'f', 1)));
         break;
     case BandDesignOutcome::State::Failed: form_->show_progress(outcome.error, true); break;
     case BandDesignOutcome::State::Cancelled:
