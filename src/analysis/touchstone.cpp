@@ -172,7 +172,7 @@ TouchstoneReading read_touchstone_file(const QString& path)
     TouchstoneReading reading;
     const PlainFileRead read = read_plain_file(path, kMaxTouchstoneBytes);
     if (!read.cause.isEmpty()) {
-        reading.problem = QStringLiteral("The file %1 could not be read: %2.").arg(path, read.cause);
+        reading.problem = QStringLiteral("The file %1 could not be opened: %2.").arg(path, read.cause);
         return reading;
     }
     if (read.bytes.size() > kMaxTouchstoneBytes) {

@@ -55,7 +55,7 @@ void CliMeasuredBoundedTest::refusesWhatIsNoPlainFile()
     }
     QVERIFY2(run.finished, "the program was still reading after 20 s");
     QCOMPARE(run.exit_code, 1);
-    QCOMPARE(QString::fromLocal8Bit(run.err), "The file " + path + " could not be read: " + cause + ".\n");
+    QCOMPARE(QString::fromLocal8Bit(run.err), "The file " + path + " could not be opened: " + cause + ".\n");
     QCOMPARE(run.out, QByteArray());
 }
 

@@ -94,7 +94,7 @@ void MeasuredPipeDialogTest::pipeTypedIntoTheDialogIsRefused()
     QVERIFY(typed);
     QTRY_COMPARE(shown.size(), 1);
     QCOMPARE(shown[0],
-             "The file " + pipe + " could not be read: it is not a plain file (a device, a pipe or a socket).");
+             "The file " + pipe + " could not be opened: it is not a plain file (a device, a pipe or a socket).");
     // Nothing was taken: no measurement beside the model.
     QVERIFY(!chart_series(analysis, "chartSwr", "seriesSwrMeasured"));
 }
