@@ -1,8 +1,8 @@
-#include "base/command_error.h"
 #include "evaluation/input_deck.h"
 #include "files/load_file_lines.h"
 #include "files/open_file.h"
 #include "files/save_file.h"
+#include "base/command_error.h"
 #include "model_file_testing.h"
 #include "test_support.h"
 
