@@ -20,3 +20,10 @@ QStringList pattern_deck(const QuadDesign& model, double elevation)
         deck.cuts = {azimuth_cut(), vertical_plane_cut()};
     return build_deck(model, deck);
 }
+
+std::optional<FrequencySteps> swept_frequencies(const AnalysisResult& result, double frequency)
+{
+    if (result.sweep.isEmpty() || result.model.frequency != frequency)
+        return std::nullopt;
+    return linear_steps(result.options.start, result.options.stop, result.options.points);
+}

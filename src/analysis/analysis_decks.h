@@ -1,9 +1,11 @@
 #pragma once
 
 #include "analysis/analysis_types.h"
+#include "nec/deck_builder.h"
 #include "nec/takeoff.h" // forward_phi
 
 #include <QStringList>
+#include <optional>
 
 // The sweep deck: the options' frequencies on one frequency card, and the two
 // directions along the boom at each of them, at an elevation (over a ground
@@ -14,3 +16,7 @@ QStringList sweep_deck(const QuadDesign& model, const AnalysisOptions& options, 
 // vertical plane through the boom; over a ground, the azimuth cut at the
 // elevation (the take-off angle) and the plane's upper half.
 QStringList pattern_deck(const QuadDesign& model, double elevation = 0);
+
+// The sweep's frequencies of a result, for an export for other programs:
+// nothing before a sweep ran, or when it ran for another design frequency.
+std::optional<FrequencySteps> swept_frequencies(const AnalysisResult& result, double frequency);

@@ -1,9 +1,9 @@
 #include "analysis/touchstone.h"
 
 #include "base/number_forms.h"
+#include "base/plain_file.h"
 #include "base/text_file.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -26,9 +26,13 @@ QString at_line(int line, const QString& sentence)
     return QStringLiteral("Line %1: %2").arg(line).arg(sentence);
 }
 
+// A NUL is written as \x00: shown as it is, it would end the sentence
+// wherever a C string carries it (a terminal, a message box).
 QString quoted(const QString& text)
 {
-    return QStringLiteral("\"%1\"").arg(text);
+    QString visible = text;
+    visible.replace(QChar(u'\0'), QStringLiteral("\\x00"));
+    return QStringLiteral("\"%1\"").arg(visible);
 }
 
 // Reads the option line's words into options; the sentence of what is wrong otherwise.
@@ -103,6 +107,9 @@ TouchstoneReading parse_touchstone(const QByteArray& bytes)
     };
     // Any line end: CR LF, LF, or a lone CR.
     QByteArray text = bytes;
+    // Some programs begin their text files with a UTF-8 byte order mark.
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
     text.replace("\r\n", "\n").replace('\r', '\n');
     const QList<QByteArray> lines = text.split('\n');
     for (qsizetype index = 0; index < lines.size(); ++index) {
@@ -163,22 +170,17 @@ TouchstoneReading parse_touchstone(const QByteArray& bytes)
 TouchstoneReading read_touchstone_file(const QString& path)
 {
     TouchstoneReading reading;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reading.problem = QStringLiteral("The file %1 could not be opened: %2.").arg(path, file.errorString());
+    const PlainFileRead read = read_plain_file(path, kMaxTouchstoneBytes);
+    if (!read.cause.isEmpty()) {
+        reading.problem = QStringLiteral("The file %1 could not be opened: %2.").arg(path, read.cause);
         return reading;
     }
-    const QByteArray bytes = file.read(kMaxTouchstoneBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        reading.problem = QStringLiteral("The file %1 could not be read: %2.").arg(path, file.errorString());
-        return reading;
-    }
-    if (bytes.size() > kMaxTouchstoneBytes) {
+    if (read.bytes.size() > kMaxTouchstoneBytes) {
         reading.problem =
             QStringLiteral("The file %1 is larger than 1 MiB; a one-port measurement is far smaller.").arg(path);
         return reading;
     }
-    reading = parse_touchstone(bytes);
+    reading = parse_touchstone(read.bytes);
     if (!reading.problem.isEmpty())
         reading.problem = QStringLiteral("The file %1 could not be read. %2").arg(path, reading.problem);
     return reading;

@@ -1,6 +1,7 @@
 #include "band/band_design_engine.h"
 
 #include "band/band_runs.h"
+#include "base/counted.h"
 #include "nec/takeoff.h"
 #include "optimize/search.h"
 
@@ -210,8 +211,8 @@ void BandDesignEngine::finish(BandDesignOutcome::State state, const QString& err
     outcome_.error = error;
     if (state == BandDesignOutcome::State::Failed && error.isEmpty())
         outcome_.error = QStringLiteral("No design for the band could be computed: the solver gave no finite "
-                                        "numbers for any of the %1 designs tried.")
-                             .arg(result.candidates);
+                                        "numbers for any of the %1 tried.")
+                             .arg(counted(result.candidates, "design", "designs"));
     running_ = false;
     search_.reset();
     emit finished();

@@ -1,14 +1,30 @@
 #include "band/band_text.h"
 
+#include "base/counted.h"
 #include "base/number_forms.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-QString mhz(double f)
+// Decimals enough to tell apart frequencies this far apart: three (the kHz)
+// for any usual band, down to the hertz the band's points are taken to.
+int decimals_for_step(double step)
 {
-    return QString::number(f, 'f', 3) + QStringLiteral(" MHz");
+    if (!(step > 0) || step >= 0.002)
+        return 3;
+    return std::clamp(int(std::ceil(-std::log10(step / 2))), 3, 6);
+}
+
+int points_decimals(const QList<BandPoint>& points)
+{
+    return points.size() < 2 ? 3 : decimals_for_step(points[1].frequency - points[0].frequency);
+}
+
+QString mhz(double f, int decimals)
+{
+    return QString::number(f, 'f', decimals) + QStringLiteral(" MHz");
 }
 
 QString ohms(double z)
@@ -28,6 +44,11 @@ QString goal_value_text(BandGoal goal, const BandFigures& f)
 }
 
 } // namespace
+
+int band_frequency_decimals(const BandInput& input)
+{
+    return decimals_for_step((input.high - input.low) / std::max(1, input.points - 1));
+}
 
 QString two_decimals(double value)
 {
@@ -55,7 +76,8 @@ QString band_input_text(const BandInput& input)
         ? QStringLiteral("goal: F/B across the band")
         : QStringLiteral("goal: gain across the band with F/B at least %1 dB").arg(general_text(input.min_fb));
     return QStringLiteral("%1 to %2, %3 points; %4; %5; SWR limit %6; %7")
-        .arg(QString::number(input.low, 'f', 3), mhz(input.high))
+        .arg(QString::number(input.low, 'f', band_frequency_decimals(input)),
+             mhz(input.high, band_frequency_decimals(input)))
         .arg(input.points)
         .arg(input.director ? QStringLiteral("director") : QStringLiteral("reflector"), feed,
              general_text(input.swr_limit), goal);
@@ -84,9 +106,11 @@ QString worst_values_text(const BandFigures& f)
 {
     if (!f.computed)
         return QStringLiteral("not computed: the solver gave no finite numbers for it");
+    const int decimals = points_decimals(f.points);
     return QStringLiteral("lowest F/B %1 dB at %2; lowest gain %3 dBi at %4; highest SWR %5 at %6")
-        .arg(two_decimals(f.lowest_fb), mhz(f.lowest_fb_frequency), two_decimals(f.lowest_gain),
-             mhz(f.lowest_gain_frequency), band_swr_text(f.highest_swr), mhz(f.highest_swr_frequency));
+        .arg(two_decimals(f.lowest_fb), mhz(f.lowest_fb_frequency, decimals), two_decimals(f.lowest_gain),
+             mhz(f.lowest_gain_frequency, decimals), band_swr_text(f.highest_swr),
+             mhz(f.highest_swr_frequency, decimals));
 }
 
 QString verdict_text(const BandDesignResult& result)
@@ -99,8 +123,8 @@ QString verdict_text(const BandDesignResult& result)
                                 : QStringLiteral("SWR at most %1").arg(general_text(input.swr_limit));
     if (result.meets_limits)
         return QStringLiteral("It meets %1 at all %2 points.").arg(limits).arg(f.points.size());
-    QString misses =
-        QStringLiteral("highest SWR %1 at %2").arg(band_swr_text(f.highest_swr), mhz(f.highest_swr_frequency));
+    QString misses = QStringLiteral("highest SWR %1 at %2")
+                         .arg(band_swr_text(f.highest_swr), mhz(f.highest_swr_frequency, points_decimals(f.points)));
     if (gain)
         misses += QStringLiteral(", lowest F/B %1 dB").arg(two_decimals(f.lowest_fb));
     return QStringLiteral("No design found meets %1 at every point; this is the closest: %2.").arg(limits, misses);
@@ -108,7 +132,8 @@ QString verdict_text(const BandDesignResult& result)
 
 QString band_progress_text(const BandProgress& p)
 {
-    QString text = QStringLiteral("%1 of at most %2 candidates tried").arg(p.candidates).arg(p.budget);
+    QString text =
+        QStringLiteral("%1 of at most %2 tried").arg(p.candidates).arg(counted(p.budget, "candidate", "candidates"));
     if (!p.has_best || !p.best.computed)
         return text;
     if (p.best_meets_limits)
@@ -141,7 +166,7 @@ QList<QStringList> band_table(const BandDesignResult& result)
     };
     const QList<BandPoint>& points = result.figures.points;
     for (qsizetype i = 0; i < points.size(); ++i) {
-        QStringList row{QString::number(points[i].frequency, 'f', 3)};
+        QStringList row{QString::number(points[i].frequency, 'f', points_decimals(points))};
         row << cells(points[i]);
         if (before && i < result.before_figures.points.size())
             row << cells(result.before_figures.points[i]);

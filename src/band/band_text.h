@@ -39,6 +39,10 @@ QString swr_heading(const BandInput& input);
 // "1.58", or "∞" when everything is reflected.
 QString band_swr_text(double swr);
 
+// The decimals of the band's frequencies in every text: three for any usual
+// band, more (to the hertz) where its points lie closer than that shows.
+int band_frequency_decimals(const BandInput& input);
+
 // Two decimals, dot, a minus sign where negative: "16.83", "-3.52".
 QString two_decimals(double value);
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,6 +42,9 @@ bool replace_file(const QString& path, const QByteArray& bytes, QString* why)
     // Renamed over, a pipe or a device would become a plain file.
     if (target.exists() && !target.isFile())
         return fail(why, QStringLiteral("it is not a regular file"));
+    // Root may write a read-only file; the new one keeps the old one's mode.
+    struct stat old_status = {};
+    const bool keep_mode = ::stat(QFile::encodeName(path).constData(), &old_status) == 0;
     if (target.exists() && !target.isWritable())
         return fail(why, QStringLiteral("the file is read-only"));
 
@@ -64,7 +68,22 @@ bool replace_file(const QString& path, const QByteArray& bytes, QString* why)
         file.cancelWriting();
         return fail(why, QStringLiteral("only part of it could be written (%1); the disk may be full").arg(reason));
     }
+    if (keep_mode && ::fchmod(file.handle(), old_status.st_mode & 07777) != 0) {
+        const int error = errno;
+        file.cancelWriting();
+        return fail(why,
+                    QStringLiteral("its permissions could not be kept (%1)")
+                        .arg(reason_in_sentence(QString::fromLocal8Bit(std::strerror(error)))));
+    }
     if (!file.commit())
         return fail(why, reason_in_sentence(file.errorString()));
     return true;
+}
+
+QString write_user_file(const QString& path, const QByteArray& bytes)
+{
+    QString why;
+    if (replace_file(path, bytes, &why))
+        return {};
+    return QStringLiteral("The file %1 could not be written: %2.").arg(QDir::toNativeSeparators(path), why);
 }

@@ -9,5 +9,10 @@
 // /x does not exist", "the file is read-only", "no space left on device").
 bool replace_file(const QString& path, const QByteArray& bytes, QString* why = nullptr);
 
+// The same for a file written out for the user (an export, a Touchstone
+// file, a picture): empty when written, else the one sentence every such
+// writer shows, "The file <path> could not be written: <why>."
+QString write_user_file(const QString& path, const QByteArray& bytes);
+
 // A system's reason ("Permission denied") as the end of a sentence.
 QString reason_in_sentence(const QString& reason);

@@ -62,9 +62,10 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     // take-off angle, which only the run finds: written once that is known.
     const auto export_deck = [&](std::optional<double> elevation) {
         try {
-            write_exchange_file(request.export_path,
-                                options.sweep ? sweep_deck(model, options, elevation.value_or(0))
-                                              : model_export_cards(model, elevation));
+            // The sweep's frequencies when it ran, as File > Export gives them after an analysis.
+            const std::optional<FrequencySteps> sweep =
+                options.sweep ? std::optional(linear_steps(options.start, options.stop, options.points)) : std::nullopt;
+            write_exchange_file(request.export_path, model_export_cards(model, elevation, sweep));
         } catch (const CommandError& error) {
             outcome.failure = error.message();
             return false;
@@ -99,9 +100,7 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
         measurement.trim = run_trim(ran.result, measured.points, request.units);
         outcome.measurement = measurement;
     }
-    if (!request.touchstone_path.isEmpty() && !replace_file(request.touchstone_path, sweep_touchstone(ran.result)))
-        outcome.failure = QStringLiteral("The file %1 could not be written. Check that its folder exists and that "
-                                         "you may write there.")
-                              .arg(QDir::toNativeSeparators(request.touchstone_path));
+    if (!request.touchstone_path.isEmpty())
+        outcome.failure = write_user_file(request.touchstone_path, sweep_touchstone(ran.result));
     return outcome;
 }

@@ -1,6 +1,7 @@
 #include "cli/band_design_output.h"
 
 #include "band/band_text.h"
+#include "base/counted.h"
 #include "base/number_forms.h"
 #include "cli/band_options.h"
 #include "cli/csv.h"
@@ -68,7 +69,7 @@ QByteArray format_band_design_text(const BandDesignResult& r)
     out += QStringLiteral("Evaluated %1\n").arg(band_installation_text(r.input, true));
     out += QStringLiteral("Design: %1 (%2 λ at %3 MHz), wire radius %4 m\n")
                .arg(band_design_text(d), QString::number(d.spacing / d.wavelength(), 'f', 3),
-                    QString::number(d.frequency, 'f', 3), general_text(d.radius));
+                    QString::number(d.frequency, 'f', band_frequency_decimals(r.input)), general_text(d.radius));
     out += QStringLiteral("Over the band: %1\n%2\n").arg(worst_values_text(r.figures), verdict_text(r));
     if (r.has_before || !r.before_problem.isEmpty()) {
         out += QStringLiteral("Before: %1\n").arg(band_design_text(r.before));
@@ -76,7 +77,9 @@ QByteArray format_band_design_text(const BandDesignResult& r)
                    .arg(r.before_figures.computed ? worst_values_text(r.before_figures) : r.before_problem);
     }
     out += aligned_columns(band_table(r));
-    out += QStringLiteral("%1 candidates, %2 solver runs\n").arg(r.candidates).arg(r.solver_runs);
+    out +=
+        QStringLiteral("%1, %2\n")
+            .arg(counted(r.candidates, "candidate", "candidates"), counted(r.solver_runs, "solver run", "solver runs"));
     return out.toUtf8();
 }
 

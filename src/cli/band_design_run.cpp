@@ -7,6 +7,7 @@
 #include "model/design_boxes.h"
 #include "model/session_start.h"
 
+#include <algorithm>
 
 BandDesignRunOutcome run_design_band_request(const CommandRequest& request,
                                              const std::function<void(const QString&)>& progress)
@@ -26,6 +27,16 @@ BandDesignRunOutcome run_design_band_request(const CommandRequest& request,
     // As the design commands: the installation counts with --as-installed only.
     if (host.session.as_installed)
         input.installation = host.session.installation;
+    // A setting out of its range is the command line's fault, as sweep's are;
+    // a model that does not fit (its radius, its installation) is the model's.
+    const QList<BandProblem> problems = check_band_input(input);
+    if (!problems.isEmpty()) {
+        outcome.failure = band_problems_text(problems);
+        outcome.bad_options = std::any_of(problems.begin(), problems.end(), [](const BandProblem& problem) {
+            return problem.field != BandField::Radius && problem.field != BandField::Installation;
+        });
+        return outcome;
+    }
     const BandDesignOutcome ran = run_band_design(
         input, before, SolverSettings(), texts.budget > 0 ? texts.budget : kBandBudget, [&](const BandProgress& p) {
             if (progress)

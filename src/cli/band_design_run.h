@@ -11,6 +11,7 @@
 struct BandDesignRunOutcome {
     std::optional<BandDesignResult> result;
     QString failure;
+    bool bad_options = false; // the failure is about a setting given on the command line
 };
 
 // Builds the model as every command does (its wire radius is the design's,

@@ -87,11 +87,18 @@ std::optional<QString> read_band_options(const QCommandLineParser& parser, bool 
         return error;
     texts.director = parser.isSet(QStringLiteral("director"));
     if (parser.isSet(QStringLiteral("budget"))) {
+        // Read wide, so that a whole number too large for the count is called that, not "no whole number".
         bool whole = false;
-        texts.budget = parser.value(QStringLiteral("budget")).toInt(&whole);
-        if (!whole || texts.budget < 1)
-            return QStringLiteral("The value %1 of --budget is not a whole number of at least 1.")
-                .arg(quoted(parser.value(QStringLiteral("budget"))));
+        const QString text = parser.value(QStringLiteral("budget"));
+        const qlonglong budget = text.toLongLong(&whole);
+        if (!whole || budget < 1)
+            return QStringLiteral("The value %1 of --budget is not a whole number of at least 1.").arg(quoted(text));
+        if (budget > kMaxBandBudget)
+            return QStringLiteral("The value %1 of --budget is more than %2, the most candidates a search may "
+                                  "evaluate.")
+                .arg(quoted(text))
+                .arg(kMaxBandBudget);
+        texts.budget = int(budget);
     }
     if (band_edges && (!texts.low || !texts.high))
         return QStringLiteral("design-band needs the band's edges: --low and --high (MHz).");

@@ -22,6 +22,10 @@ struct BandOptionTexts {
     int budget = 0; // candidates at most; 0: the default
 };
 
+// The largest --budget taken: a million candidates would keep the solver
+// busy for days.
+inline constexpr int kMaxBandBudget = 1000000;
+
 // The options only a design for a band takes (--points, --z0 and --zq are
 // shared with sweep and are the parser's own).
 QList<QCommandLineOption> band_design_options();

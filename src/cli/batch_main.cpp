@@ -87,7 +87,7 @@ int run_command(const CommandRequest& request, OutputFormat format)
         write_error(note + u'\n');
     if (!outcome.failure.isEmpty()) {
         write_error(outcome.failure + u'\n');
-        return 1;
+        return outcome.bad_options ? 2 : 1;
     }
     return 0;
 }
@@ -129,7 +129,7 @@ int run_design_band_command(const CommandRequest& request, OutputFormat format)
         return status;
     if (!outcome.result) {
         write_error(outcome.failure + u'\n');
-        return 1;
+        return outcome.bad_options ? 2 : 1;
     }
     switch (format) {
     case OutputFormat::Json: write_out(format_band_design_json(*outcome.result)); break;

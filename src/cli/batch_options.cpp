@@ -1,6 +1,7 @@
 #include "cli/batch_options.h"
 
 #include "band/band_presets.h"
+#include "base/file_type_suffix.h"
 #include "base/number_forms.h"
 #include "cli/batch_commands.h"
 #include "cli/batch_parser.h"
@@ -187,6 +188,11 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
           std::pair{&p.measured, &command.measured_path}, std::pair{&p.pdf, &command.pdf_path}})
         if (auto e = path_option(p.parser, *option, *path))
             return *e;
+    // A name without a suffix gets its file type's, as the window's dialogs add it.
+    for (auto [path, suffix] : {std::pair{&command.export_path, ".nec"}, std::pair{&command.touchstone_path, ".s1p"},
+                                std::pair{&command.pdf_path, ".pdf"}})
+        if (!path->isEmpty())
+            *path = with_type_suffix(*path, QString::fromLatin1(suffix));
     if (!command.measured_path.isEmpty() && request.format == OutputFormat::Csv)
         return UsageError{QStringLiteral("--measured cannot be used with --csv: the sweep's CSV has no place for the "
                                          "measurement. Use --json or the text output.")};

@@ -4,6 +4,7 @@
 #include "cli/batch_commands.h"
 #include "cli/model_setup.h"
 #include "commands/command_table.h"
+#include "design/installation_check.h"
 #include "evaluation/scratch_lock.h"
 #include "evaluation/takeoff_run.h"
 #include "files/export_file.h"
@@ -30,6 +31,20 @@ CommandResult result_of(const Session& session, const ModelCommand& command)
     return result;
 }
 
+// Without --as-installed, --save or --export the command leaves the
+// installation unused; a height that cannot hold the loops must still not
+// pass unseen, as a negative one does not. The first problem, or nothing.
+QString unused_installation_problem(const Session& session, const CommandRequest& request)
+{
+    const bool unused = !session.as_installed && request.save_path.isEmpty() && request.export_path.isEmpty();
+    if (request.installation.arguments.isEmpty() || !unused)
+        return {};
+    QuadDesign installed = design_from_boxes(session.boxes);
+    installed.installation = session.installation;
+    const QList<InstallationProblem> problems = installation_problems(installed);
+    return problems.isEmpty() ? QString() : problems.first().sentence;
+}
+
 } // namespace
 
 CommandOutcome run_command_request(const CommandRequest& request,
@@ -48,6 +63,11 @@ CommandOutcome run_command_request(const CommandRequest& request,
     const QString caption = QString::fromLatin1(command->caption);
     try {
         set_up_model(session, request);
+        outcome.failure = unused_installation_problem(session, request);
+        if (!outcome.failure.isEmpty()) {
+            outcome.bad_options = true;
+            return outcome;
+        }
 
         // The take-off angle is found at the command's start and forgotten at its end.
         std::optional<double> takeoff;

@@ -1,7 +1,19 @@
 #include "files/card_field.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 std::optional<QString> card_field(const QString& line, int commas)
 {
+    if (!line.contains(u',')) {
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        const QStringList words = line.split(blanks, Qt::SkipEmptyParts);
+        if (commas == 0)
+            return words.mid(0, 2).join(u' ');
+        if (commas + 1 >= words.size())
+            return std::nullopt;
+        return words[commas + 1];
+    }
     qsizetype start = 0;
     for (int k = 0; k < commas; ++k) {
         const qsizetype comma = line.indexOf(u',', start);

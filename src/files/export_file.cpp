@@ -6,7 +6,6 @@
 #include "design/installation_check.h"
 #include "model/design_boxes.h"
 #include "model/session.h"
-#include "nec/deck_builder.h"
 #include "nec/exchange_deck.h"
 
 #include <QDir>
@@ -23,13 +22,13 @@ void write_exchange_file(const QString& path, const QStringList& cards)
     const ExchangeDeck deck = exchange_deck(cards);
     if (!deck.problem.isEmpty())
         throw CommandError(QStringLiteral("The deck could not be exported: %1").arg(deck.problem));
-    if (!replace_file(path, exchange_deck_bytes(deck)))
-        throw CommandError(QStringLiteral("The file %1 could not be written. Check that its folder exists and that "
-                                          "you may write there.")
-                               .arg(QDir::toNativeSeparators(path)));
+    const QString failure = write_user_file(path, exchange_deck_bytes(deck));
+    if (!failure.isEmpty())
+        throw CommandError(failure);
 }
 
-QStringList model_export_cards(const QuadDesign& design, std::optional<double> takeoff)
+QStringList model_export_cards(const QuadDesign& design, std::optional<double> takeoff,
+                               std::optional<FrequencySteps> sweep)
 {
     const struct {
         double value;
@@ -49,17 +48,21 @@ QStringList model_export_cards(const QuadDesign& design, std::optional<double> t
     if (!sentences.isEmpty())
         throw CommandError(QStringLiteral("The model cannot be exported as installed: %1").arg(sentences.join(u' ')));
     DeckOptions options = single_frequency(design.frequency, takeoff.value_or(0));
-    if (design.installation.over_ground() && !takeoff)
+    if (sweep)
+        options.frequencies = *sweep;
+    if (!design.installation.over_ground())
+        options.cuts = {whole_pattern_cut()};
+    else if (!takeoff)
         options.cuts = {upper_vertical_plane_cut()};
     return build_deck(design, options);
 }
 
-void export_model(Session& session, const ChooseFile& choose)
+void export_model(Session& session, const ChooseFile& choose, std::optional<FrequencySteps> sweep)
 {
     // Checked before the dialog: a model that cannot be written needs no file chosen.
     QuadDesign design = design_from_boxes(session.boxes);
     design.installation = session.installation;
-    const QStringList cards = model_export_cards(design);
+    const QStringList cards = model_export_cards(design, std::nullopt, sweep);
 
     FileDialogRequest request;
     request.proposed_name = export_file_name(QStringLiteral("model"), design.frequency);

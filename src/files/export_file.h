@@ -2,6 +2,7 @@
 
 #include "design/quad_design.h"
 #include "files/file_dialog.h"
+#include "nec/deck_builder.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,17 +24,21 @@ QString export_file_name(const QString& what, double frequency);
 void write_exchange_file(const QString& path, const QStringList& cards);
 
 // The model as installed (its ground, height and wire, as a model file
-// carries them) at its design frequency. In free space the pattern card asks
-// for the two directions along the boom, as every evaluation does; over a
-// ground for them at the take-off angle when a command found it (the deck it
-// evaluated), else for the vertical plane through the boom above the ground,
-// since along the horizon there is next to nothing. Throws CommandError when
-// a dimension or the frequency is not a number above 0, or the installation
-// cannot be modelled.
-QStringList model_export_cards(const QuadDesign& design, std::optional<double> takeoff = std::nullopt);
+// carries them) at its design frequency, or at the sweep's frequencies when
+// one is given, so that other programs draw its SWR and impedance over them.
+// In free space the pattern card asks for the whole pattern; over a ground
+// for the two directions along the boom at the take-off angle when a command
+// found it (the deck it evaluated), else for the vertical plane through the
+// boom above the ground, since along the horizon there is next to nothing.
+// Throws CommandError when a dimension or the frequency is not a number
+// above 0, or the installation cannot be modelled.
+QStringList model_export_cards(const QuadDesign& design, std::optional<double> takeoff = std::nullopt,
+                               std::optional<FrequencySteps> sweep = std::nullopt);
 
 // "Export…": asks for a file in the working directory and writes the model
-// in the boxes there, over the session's installation. The working directory, the model file's name and the
-// caption stay as they were: the export is not the model file. Nothing
-// happens on Cancel; a failure throws CommandError.
-void export_model(Session& session, const ChooseFile& choose);
+// in the boxes there, over the session's installation, at the sweep's
+// frequencies when given (the analysis ran for this design frequency). The
+// working directory, the model file's name and the caption stay as they
+// were: the export is not the model file. Nothing happens on Cancel; a
+// failure throws CommandError.
+void export_model(Session& session, const ChooseFile& choose, std::optional<FrequencySteps> sweep = std::nullopt);

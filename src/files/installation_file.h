@@ -7,6 +7,9 @@
 
 // The installation a model file carries in its GN and LD cards and in the
 // height of its loops (nec/installation_cards.h reads them): a file without
-// them is free space with lossless wire. Nothing when the file cannot be
-// read or one of those cards holds no number where it needs one.
-std::optional<Installation> installation_in_file(const QString& path);
+// them is free space with lossless wire. Throws CommandError naming the file
+// and the cause when it cannot be read, when one of those cards holds no
+// number where it needs one, or when a card asks for what the model cannot
+// hold (nec/unmodelled_cards.h), so that the file is not opened as another
+// antenna than it describes.
+Installation installation_in_file(const QString& path);

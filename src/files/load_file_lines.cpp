@@ -1,19 +1,12 @@
 #include "files/load_file_lines.h"
 
 #include "base/command_error.h"
-#include "base/replace_file.h"
+#include "base/plain_file.h"
 #include "files/line_reader.h"
 #include "files/model_file_errors.h"
 #include "model/model_state.h"
 
 #include <QBuffer>
-#include <QFile>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -25,33 +18,12 @@ namespace {
 // The file's first 1 MiB and a byte, which is enough to tell a longer file.
 QByteArray bounded_content(const QString& path)
 {
-    // Opened without waiting, so that a pipe without a writer cannot hold the
-    // program up before it is seen to be no plain file.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        refuse(path,
-               error == ENOENT ? QStringLiteral("it does not exist")
-                               : reason_in_sentence(QString::fromLocal8Bit(std::strerror(error))));
-    }
-    struct stat status = {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        refuse(path,
-               S_ISDIR(status.st_mode) ? QStringLiteral("it is a folder")
-                                       : QStringLiteral("it is not a plain file (a device, a pipe or a socket)"));
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        refuse(path, reason_in_sentence(file.errorString()));
-    }
-    const QByteArray bytes = file.read(kMaxModelFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        refuse(path, QStringLiteral("it could not be read (%1)").arg(reason_in_sentence(file.errorString())));
-    if (bytes.size() > kMaxModelFileBytes)
+    PlainFileRead read = read_plain_file(path, kMaxModelFileBytes);
+    if (!read.cause.isEmpty())
+        refuse(path, read.cause);
+    if (read.bytes.size() > kMaxModelFileBytes)
         refuse(path, QStringLiteral("it is larger than 1 MiB, far more than a model file"));
-    return bytes;
+    return read.bytes;
 }
 
 } // namespace

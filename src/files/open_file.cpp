@@ -1,10 +1,8 @@
 #include "files/open_file.h"
 
-#include "base/command_error.h"
 #include "files/installation_file.h"
 #include "files/load_file_lines.h"
 #include "files/model_file_choice.h"
-#include "files/model_file_errors.h"
 #include "files/parse_values.h"
 #include "model/result_boxes.h"
 #include "model/session.h"
@@ -20,14 +18,10 @@ std::optional<QString> open_file(Session& session, const ChooseFile& choose)
     ModelState read = session.m;
     load_file_lines(*path, read);
     // Read again only once the bounded reader found a plain file of model size.
-    const std::optional<Installation> installation = installation_in_file(*path);
-    if (!installation)
-        throw CommandError(open_failure(*path,
-                                        QStringLiteral("one of its GN or LD cards, or its loops' height, "
-                                                       "holds no number where it needs one")));
+    const Installation installation = installation_in_file(*path);
     parse_values(session, read, *path);
-    session.installation = *installation;
-    session.m.opened.h = installation->over_ground() ? installation->height : OpenedValues::kNone;
+    session.installation = installation;
+    session.m.opened.h = installation.over_ground() ? installation.height : OpenedValues::kNone;
     clear_results(session);
     take_model_file(session, *path);
     return model_file_caption(*path);

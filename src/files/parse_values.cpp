@@ -5,6 +5,7 @@
 #include "files/card_field.h"
 #include "files/model_file_errors.h"
 #include "model/session.h"
+#include "nec/card_fields.h"
 
 #include <cmath>
 
@@ -42,6 +43,22 @@ double corner_height(const ModelState& m, int slot)
     return std::isfinite(value) ? value : OpenedValues::kNone;
 }
 
+// The design frequency of an FR card: its one frequency, or the middle of
+// the frequencies it steps through (a sweep exported around the design
+// frequency), added steps for type 0, multiplied for type 1.
+double design_frequency(const QString& fr_card, double first)
+{
+    const QStringList fields = card_fields(fr_card);
+    const double count = field_number(fields, 1).value_or(1);
+    const std::optional<double> step = field_number(fields, 5);
+    if (count <= 1 || !step)
+        return first;
+    const double half = (count - 1) / 2;
+    const double middle =
+        field_number(fields, 0).value_or(0) == 1 ? first * std::pow(*step, half) : first + half * *step;
+    return std::isfinite(middle) ? number_from_text(general_text(middle)) : first;
+}
+
 } // namespace
 
 void parse_values(Session& session, const ModelState& read, const QString& path)
@@ -69,7 +86,9 @@ void parse_values(Session& session, const ModelState& read, const QString& path)
             throw CommandError(open_failure(
                 path, QStringLiteral("its line %1 lacks the field of %2").arg(v.slot).arg(QLatin1String(v.name))));
         // A field such as 1e999 gives no number that a box or a deck could hold.
-        const double value = number_from_text(*field);
+        double value = number_from_text(*field);
+        if (v.member == &ModelState::f)
+            value = design_frequency(read.file_lines.value(v.slot), value);
         if (!std::isfinite(value))
             throw CommandError(open_failure(path,
                                             QStringLiteral("%1 on its line %2 reads as %3, not a finite number")

@@ -9,7 +9,9 @@
 #include "files/model_file_errors.h"
 #include "files/model_file_lines.h"
 #include "model/session.h"
+#include "nec/deck_builder.h"
 #include "nec/installation_cards.h"
+#include "nec/quad_cards.h"
 
 #include <cmath>
 
@@ -61,6 +63,14 @@ std::optional<QString> save_file(Session& session, const ChooseFile& choose)
         saved.opened.forget_corners();
     QStringList lines = model_file_lines(saved);
     place_installation(lines, session.installation);
+    // Along the horizon a ground leaves next to nothing (other solvers print
+    // -999 dB there): over a ground the file asks for the vertical plane
+    // through the boom above it instead, as an export does.
+    if (session.installation.over_ground()) {
+        const qsizetype rp = lines.indexOf(QString::fromLatin1(kBoomPatternCard));
+        if (rp >= 0)
+            lines[rp] = pattern_card(upper_vertical_plane_cut());
+    }
     const QByteArray bytes = crlf_lines(lines);
     QString why;
     if (!replace_file(*path, bytes, &why))

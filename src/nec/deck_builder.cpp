@@ -50,6 +50,17 @@ PatternCut upper_vertical_plane_cut()
     return cut;
 }
 
+PatternCut whole_pattern_cut()
+{
+    PatternCut cut;
+    cut.theta_start = 0;
+    cut.theta_step = 5;
+    cut.theta_count = 37;
+    cut.phi_step = 5;
+    cut.phi_count = 72;
+    return cut;
+}
+
 QString pattern_card(const PatternCut& cut)
 {
     // Mode 0 (the normal mode: the far field, over a ground with its

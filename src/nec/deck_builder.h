@@ -40,6 +40,9 @@ PatternCut vertical_plane_cut();
 // Its upper half, above a ground: phi 0, theta -90 (the horizon at phi 180)
 // through 0 (straight up) to 90 (the horizon at phi 0) in 1 degree steps.
 PatternCut upper_vertical_plane_cut();
+// Every direction in 5 degree steps: theta 0 to 180, phi 0 to 355, the
+// whole pattern that other NEC-2 programs draw in three dimensions.
+PatternCut whole_pattern_cut();
 
 // The "RP" card of a cut.
 QString pattern_card(const PatternCut& cut);

@@ -1,6 +1,7 @@
 #include "nec/installation_cards.h"
 
 #include "base/number_forms.h"
+#include "nec/card_fields.h"
 
 #include <cmath>
 
@@ -17,27 +18,6 @@ QString ground_card(const Installation& i)
     return QStringLiteral("GN %1,0,0,0,%2,%3,")
         .arg(i.model == GroundModel::Sommerfeld ? 2 : 0)
         .arg(general_text(i.ground_permittivity()), general_text(i.ground_conductivity()));
-}
-
-// A card's fields after its two-letter name, separated by commas (blanks
-// around them skipped) or, in a card without commas, by blanks.
-QStringList card_fields(const QString& card)
-{
-    const QString rest = card.mid(2);
-    QStringList fields = rest.contains(u',') ? rest.split(u',') : rest.split(u' ', Qt::SkipEmptyParts);
-    for (QString& field : fields)
-        field = field.trimmed();
-    return fields;
-}
-
-std::optional<double> field_number(const QStringList& fields, int index)
-{
-    if (index >= fields.size())
-        return std::nullopt;
-    const std::optional<double> value = strict_number(fields[index]);
-    if (!value || !std::isfinite(*value))
-        return std::nullopt;
-    return value;
 }
 
 bool read_ground(const QString& card, Installation& i)

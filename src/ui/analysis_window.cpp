@@ -3,6 +3,7 @@
 #include "analysis/analysis_csv.h"
 #include "analysis/measurement_text.h"
 #include "analysis/resonance.h"
+#include "base/counted.h"
 #include "base/number_forms.h"
 #include "base/replace_file.h"
 #include "model/session.h"
@@ -160,10 +161,11 @@ void AnalysisWindow::export_file(const ExportRequest& export_request)
         return;
     export_folder_ = QFileInfo(path).absolutePath();
     const QByteArray content = export_request.bytes();
-    if (content.isEmpty() || !replace_file(path, content))
-        show_failure(QStringLiteral("The file %1 could not be written. Check that its folder exists and that "
-                                    "you may write there.")
-                         .arg(path));
+    const QString failure = content.isEmpty()
+        ? QStringLiteral("The file %1 could not be written: there was nothing to write.").arg(path)
+        : write_user_file(path, content);
+    if (!failure.isEmpty())
+        show_failure(failure);
 }
 
 void AnalysisWindow::choose_measured()
@@ -235,10 +237,9 @@ void AnalysisWindow::show_measurement(const QString& trim_line)
         plots_->show_measurement({});
         return;
     }
-    QStringList lines{QStringLiteral("Measured: %1, %2 points from %3 to %4 MHz.")
-                          .arg(measured_name_)
-                          .arg(measured_.size())
-                          .arg(general_text(measured_.first().frequency), general_text(measured_.last().frequency))};
+    QStringList lines{QStringLiteral("Measured: %1, %2 from %3 to %4 MHz.")
+                          .arg(measured_name_, counted(measured_.size(), "point", "points"),
+                               general_text(measured_.first().frequency), general_text(measured_.last().frequency))};
     if (!result_.sweep.isEmpty()) {
         const double z0 = result_.options.z0;
         lines << measurement_lines(find_resonances(measured_, z0), find_resonances(impedance_points(result_.sweep), z0),

@@ -2,6 +2,7 @@
 
 #include "band/band_text.h"
 #include "base/number_forms.h"
+#include "base/counted.h"
 #include "model/session.h"
 #include "ui/band_design_form.h"
 #include "ui/band_result_view.h"
@@ -127,10 +128,10 @@ void BandDesignWindow::design_ended()
     case BandDesignOutcome::State::Done:
         view_->show_result(r);
         showing_result_ = true;
-        form_->show_progress(QStringLiteral("Done: %1 candidates in %2 solver runs, %3 s.")
-                                 .arg(r.candidates)
-                                 .arg(r.solver_runs)
-                                 .arg(QString::number(clock_.elapsed() / 1000.0, 'f', 1)));
+        form_->show_progress(QStringLiteral("Done: %1 in %2, %3 s.")
+                                 .arg(counted(r.candidates, "candidate", "candidates"),
+                                      counted(r.solver_runs, "solver run", "solver runs"),
+                                      QString::number(clock_.elapsed() / 1000.0, 'f', 1)));
         break;
     case BandDesignOutcome::State::Failed: form_->show_progress(outcome.error, true); break;
     case BandDesignOutcome::State::Cancelled:

@@ -1,5 +1,7 @@
 #include "ui/file_chooser.h"
 
+#include "base/file_type_suffix.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -47,6 +49,30 @@ private:
     bool name_typed_ = false;
 };
 
+// The save dialog of an export: Qt's dialog adds the selected type's suffix
+// to a name without one, except where the typed name is already a device, a
+// pipe or a socket (/dev/full): that name is returned as typed, and writing
+// it is refused with its cause.
+class ExportFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QString suffix = defaultSuffix();
+        const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString typed = name ? name->text().trimmed() : QString();
+        const QString path = typed.isEmpty() ? QString() : directory().absoluteFilePath(typed);
+        const QFileInfo info(path);
+        if (!suffix.isEmpty() && !path.isEmpty() && !info.isDir() && with_type_suffix(path, u'.' + suffix) == path)
+            setDefaultSuffix(QString());
+        QFileDialog::accept();
+        if (!isVisible())
+            return;
+        setDefaultSuffix(suffix); // still open: the next name typed gets it again
+    }
+};
+
 QString chosen_file(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
     ModelFileDialog dialog(parent, request, mode);
@@ -67,7 +93,7 @@ ChooseFile save_file_dialog(QWidget* parent)
 
 QString chosen_export_file(QWidget* parent, const QString& title, const QString& start_path, const QString& qt_filters)
 {
-    QFileDialog dialog(parent, title, start_path, qt_filters);
+    ExportFileDialog dialog(parent, title, start_path, qt_filters);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "analysis/analysis_decks.h"
 #include "model/current_feed.h"
 #include "model/design_boxes.h"
 #include "model/results_note.h"
@@ -112,6 +113,9 @@ MainWindow::MainWindow(QWidget* parent)
         return runner_.without_progress([&] { return export_dialog(request); });
     };
     seams_.set_caption = [this](const QString& caption) { setWindowTitle(caption); };
+    seams_.analysed_sweep = [this](double frequency) {
+        return analysis_ ? swept_frequencies(analysis_->result(), frequency) : std::nullopt;
+    };
     bind_commands();
     connect(this, &MainWindow::command_finished, this, &MainWindow::show_solver);
     connect(this, &MainWindow::command_finished, this, &MainWindow::installation_changed); // Open reads one

@@ -4,6 +4,8 @@
 #include "files/export_file.h"
 #include "files/open_file.h"
 #include "files/save_file.h"
+#include "model/design_boxes.h"
+#include "model/session.h"
 
 std::vector<ControlCommand> window_commands(const WindowSeams& seams)
 {
@@ -22,6 +24,11 @@ std::vector<ControlCommand> window_commands(const WindowSeams& seams)
         commands.push_back({command.control, command.run});
     commands.push_back({"actionOpenFile", open_model});
     commands.push_back({"actionSaveFile", save_model});
-    commands.push_back({"actionExport", [&seams](Session& s) { export_model(s, seams.choose_export_file); }});
+    auto export_for_others = [&seams](Session& s) {
+        const double frequency = design_from_boxes(s.boxes).frequency;
+        export_model(s, seams.choose_export_file,
+                     seams.analysed_sweep ? seams.analysed_sweep(frequency) : std::nullopt);
+    };
+    commands.push_back({"actionExport", export_for_others});
     return commands;
 }

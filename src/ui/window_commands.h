@@ -1,9 +1,11 @@
 #pragma once
 
 #include "files/file_dialog.h"
+#include "nec/deck_builder.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct Session;
@@ -15,6 +17,9 @@ struct WindowSeams {
     ChooseFile choose_save_file;                     // the save dialog
     ChooseFile choose_export_file;                   // the dialog of File > Export
     std::function<void(const QString&)> set_caption; // the window's caption
+    // The frequencies of the last sweep for this design frequency, if any:
+    // File > Export carries them.
+    std::function<std::optional<FrequencySteps>(double frequency)> analysed_sweep;
 };
 
 using Command = std::function<void(Session&)>;

@@ -76,6 +76,9 @@ void CliDesignBandTest::badOptionsExitWithUsage_data()
     QTest::newRow("band option for bands of another command")
         << QStringList{"bands", "14.2", "--goal", "gain"}
         << "--goal is an option of bands only with --command design-band.";
+    QTest::newRow("budget beyond a whole int")
+        << kBand + QStringList{"--budget", "99999999999"}
+        << "The value \"99999999999\" of --budget is more than 1000000, the most candidates a search may evaluate.";
     QTest::newRow("points for bands of another command")
         << QStringList{"bands", "14.2", "--points", "5"}
         << "--points is an option of bands only with --command design-band.";
@@ -90,28 +93,36 @@ void CliDesignBandTest::badOptionsExitWithUsage()
 
 void CliDesignBandTest::unusableSettingsFail_data()
 {
+    // A setting out of its range exits with 2, as sweep's do; a model that
+    // does not fit the search (its radius, its height) with 1.
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("exit_code");
     QTest::newRow("edges the wrong way") << QStringList{"design-band", "--low", "14.35", "--high", "14"}
-                                         << "The band's high edge must be above its low edge (14.35 MHz).";
+                                         << "The band's high edge must be above its low edge (14.35 MHz)." << 2;
     QTest::newRow("one point") << kBand + QStringList{"--points", "1"}
-                               << "The band's points must be a whole number from 2 to 41 (its edges included).";
-    QTest::newRow("SWR limit 1") << kBand + QStringList{"--swr", "1"} << "The SWR limit must be a number above 1.";
-    QTest::newRow("wire radius 0") << kBand + QStringList{"--radius", "0"} << "The wire radius must be above 0 m.";
+                               << "The band's points must be a whole number from 2 to 41 (its edges included)." << 2;
+    QTest::newRow("no points") << kBand + QStringList{"--points", "0"}
+                               << "The band's points must be a whole number from 2 to 41 (its edges included)." << 2;
+    QTest::newRow("Z0 0") << kBand + QStringList{"--z0", "0"} << "The cable's impedance Z0 must be above 0 Ω." << 2;
+    QTest::newRow("SWR limit 1") << kBand + QStringList{"--swr", "1"} << "The SWR limit must be a number above 1." << 2;
+    QTest::newRow("wire radius 0") << kBand + QStringList{"--radius", "0"} << "The wire radius must be above 0 m." << 1;
     // The largest reflector the search may try at 14.175 MHz: 0.14 x 1.15 x 300 / 14.175 = 3.407 m.
     QTest::newRow("loops reaching the ground")
         << kBand + QStringList{"--as-installed", "--ground", "average", "--height", "3"}
         << "At a height of 3 m the second loop (half side 3.407 m) would reach the ground: the boom must be more "
-           "than 3.408 m up.";
+           "than 3.408 m up."
+        << 1;
 }
 
 void CliDesignBandTest::unusableSettingsFail()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
+    QFETCH(int, exit_code);
     QTemporaryDir work;
     const BatchRun run = run_batch(args, work.path());
-    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(run.exit_code, exit_code);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(QString::fromUtf8(run.err), message + '\n');
 }

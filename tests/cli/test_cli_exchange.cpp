@@ -59,7 +59,10 @@ void CliExchangeTest::exportWritesTheDeckOfTheCommand_data()
     QTest::newRow("run, driven typed") << QStringList{"--driven", "2.7", "run"} << model_export_cards(longer);
     AnalysisOptions options = default_options(model.frequency);
     options.points = 11;
-    QTest::newRow("sweep") << QStringList{"--points", "11", "sweep"} << sweep_deck(model, options);
+    // The model's deck at the sweep's frequencies, with the whole pattern, as File > Export gives it after an analysis.
+    QTest::newRow("sweep") << QStringList{"--points", "11", "sweep"}
+                           << model_export_cards(model, std::nullopt,
+                                                 linear_steps(options.start, options.stop, options.points));
 }
 
 void CliExchangeTest::exportWritesTheDeckOfTheCommand()
@@ -80,8 +83,8 @@ void CliExchangeTest::exportThatCannotBeWrittenFails()
     QVERIFY(run.finished);
     QCOMPARE(run.exit_code, 1);
     QCOMPARE(QString::fromLocal8Bit(run.err),
-             QString("The file %1 could not be written. Check that its folder exists and that you may write there.\n")
-                 .arg(folder.filePath("no/such/folder/out.nec")));
+             QString("The file %1 could not be written: the folder %2 does not exist.\n")
+                 .arg(folder.filePath("no/such/folder/out.nec"), folder.filePath("no/such/folder")));
     QVERIFY(!run.out.isEmpty()); // the command itself ran: its boxes are printed
 }
 

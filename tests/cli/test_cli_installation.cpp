@@ -28,6 +28,7 @@ private slots:
     void badOptionsExitWithUsage();
     void loopBelowGroundFailsTheRun_data();
     void loopBelowGroundFailsTheRun();
+    void unusedInstallationThatDoesNotFitIsRefused();
     void patternGivesTheTakeoffFigures();
     void commandAsInstalledReadsAtTheTakeoffAngle();
     void searchesStayAboveALowGround_data();
@@ -112,6 +113,20 @@ void CliInstallationTest::loopBelowGroundFailsTheRun()
     QCOMPARE(QFile::exists(work.filePath("i.txt")), evaluates);
     QVERIFY(!QFile::exists(work.filePath("low.nec")));
     QCOMPARE(folder_entries(temporary.path()), QStringList()); // no analysis folder was made
+}
+
+void CliInstallationTest::unusedInstallationThatDoesNotFitIsRefused()
+{
+    // Without --as-installed run leaves the installation unused; a height the
+    // loops cannot stand at is still a wrong value, refused as a negative one is.
+    QTemporaryDir work;
+    const BatchRun run = run_batch(kModel + QStringList{"--ground", "average", "--height", "0", "run"}, work.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, 2);
+    QVERIFY2(run.err.startsWith("At a height of 0 m the second loop (half side 2.81 m) would reach the ground"),
+             run.err.constData());
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY(!QFile::exists(work.filePath("i.txt")));
 }
 
 void CliInstallationTest::patternGivesTheTakeoffFigures()

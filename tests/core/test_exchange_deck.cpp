@@ -116,8 +116,11 @@ SolverFigures run_nec2c(const QString& folder, const QString& deck)
         return figures;
     figures.resistance = blocks[0].resistance;
     figures.reactance = blocks[0].reactance;
-    for (const PatternRow& row : blocks[0].tables[0])
-        figures.gains << row.gain;
+    // Along the boom (theta 90, phi 0 then 180), wherever the pattern card has them.
+    for (const double phi : {0.0, 180.0})
+        for (const PatternRow& row : blocks[0].tables[0])
+            if (row.theta == 90 && row.phi == phi)
+                figures.gains << row.gain;
     return figures;
 }
 
@@ -352,7 +355,7 @@ void ExchangeDeckTest::exportWritesNothingOnCancelAndSaysWhyItFailed()
         export_model(t.session, nowhere.chooser());
         QFAIL("no failure");
     } catch (const CommandError& error) {
-        QVERIFY2(error.message().startsWith("The file " + t.path("missing/folder/x.nec") + " could not be written."),
+        QVERIFY2(error.message().startsWith("The file " + t.path("missing/folder/x.nec") + " could not be written: "),
                  qPrintable(error.message()));
     }
     // The export is not the model file: the working directory stays.

@@ -2,8 +2,10 @@
 #include "files/open_file.h"
 #include "files/save_file.h"
 #include "model_file_testing.h"
+#include "nec/report_parser.h"
 #include "test_session.h"
 
+#include <QProcess>
 #include <QtTest>
 
 // A model file carries its installation: the GN and LD cards and, over a
@@ -48,6 +50,7 @@ private slots:
     void fileWithoutCardsOpensAsFreeSpace();
     void unreadableGroundCardOpensNothing();
     void badInstallationSavesNothing();
+    void savedFileOverAGroundGivesAPatternInNec2c();
 };
 
 void InstallationFileTest::plainInstallationSavesTodaysFile()
@@ -78,6 +81,8 @@ void InstallationFileTest::installationIsSavedAndOpened()
     expected[10] = "GE 1,";
     expected[13] = "GN 0,0,0,0,13,0.005,";
     expected.insert(14, "LD 5,0,0,0,58000000,");
+    // Over a ground: the vertical plane through the boom above it, not the horizon.
+    expected[16] = "RP 0,181,1,1000,-90,0,1,0,0,1000,";
     QCOMPARE(t.read("installed.nec"), joined_lines(expected));
 
     // A new session opens it: the installation comes back, and the
@@ -140,6 +145,32 @@ void InstallationFileTest::badInstallationSavesNothing()
     QVERIFY2(failure.contains("would reach the ground"), qPrintable(failure));
     QVERIFY(dialog.requests.isEmpty());
     QVERIFY(!QFile::exists(t.path("low.nec")));
+}
+
+void InstallationFileTest::savedFileOverAGroundGivesAPatternInNec2c()
+{
+    // Along the horizon a ground leaves next to nothing: a solver prints
+    // -999.99 dB there. The saved file asks for directions where it does not.
+    if (real_solver().isEmpty())
+        QFAIL("nec2c is not installed");
+    TestSession t;
+    set_saved_model(t);
+    t.session.installation = copper_over_average_ground(12.5);
+    QVERIFY(save_as(t, "installed.nec"));
+    QProcess nec;
+    nec.setWorkingDirectory(t.dir.path());
+    nec.start(real_solver(), {"-i", "installed.nec", "-o", "installed.out"});
+    QVERIFY(nec.waitForFinished(60000));
+    QCOMPARE(nec.exitCode(), 0);
+    const QList<FrequencyBlock> blocks = parse_report(t.read("installed.out"));
+    QCOMPARE(blocks.size(), 1);
+    QCOMPARE(blocks[0].tables.size(), 1);
+    int above_floor = 0;
+    for (const PatternRow& row : blocks[0].tables[0])
+        above_floor += row.gain > -100 ? 1 : 0;
+    // All but the two horizons, where the ground cancels the field.
+    QVERIFY2(above_floor >= blocks[0].tables[0].size() - 2, qPrintable(QString::number(above_floor)));
+    QVERIFY(blocks[0].tables[0].size() > 2);
 }
 
 QTEST_GUILESS_MAIN(InstallationFileTest)

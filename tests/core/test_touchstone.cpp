@@ -64,6 +64,8 @@ void TouchstoneTest::readsEveryForm_data()
     QTest::newRow("CR") << QByteArray("# MHz S RI R 50\r14.15 0.2 0.1\r14.2 0 0\r") << 2 << 50.0 << kOn50;
     QTest::newRow("a later option line is ignored")
         << QByteArray("# MHz S RI R 50\n# GHz S MA R 75\n14.15 0.2 0.1\n") << 1 << 50.0 << kOn50;
+    QTest::newRow("UTF-8 byte order mark")
+        << QByteArray("\xEF\xBB\xBF# MHz S RI R 50\n14.15 0.2 0.1\n" + second) << 2 << 50.0 << kOn50;
     QTest::newRow("no line end at the end") << QByteArray("# MHz S RI R 50\n14.15 0.2 0.1") << 1 << 50.0 << kOn50;
 }
 
@@ -118,6 +120,8 @@ void TouchstoneTest::saysWhatItCannotRead_data()
     QTest::newRow("comments only") << QByteArray("! nothing measured\n# MHz S RI R 50\n")
                                    << "The file holds no data lines.";
     QTest::newRow("empty") << QByteArray() << "The file holds no data lines.";
+    QTest::newRow("a NUL in a number") << QByteArray("# MHz S RI R 50\n14.15 0") + '\0' + "2 0.1\n"
+                                       << "Line 2: \"0\\x002\" is not a number.";
     QTest::newRow("a picture") << QByteArray("GIF89a\x01\x02\n") << "Line 1: \"GIF89a\x01\x02\" is not a number.";
 }
 

@@ -62,6 +62,7 @@ private slots:
     void exportThroughTheMenuAndTheDialog();
     void typedNameGetsTheFileTypesSuffix_data();
     void typedNameGetsTheFileTypesSuffix();
+    void exportAfterAnAnalysisCarriesItsSweep();
 };
 
 void ExportMenuTest::exportThroughTheMenuAndTheDialog()
@@ -161,6 +162,28 @@ void ExportMenuTest::typedNameGetsTheFileTypesSuffix()
     QVERIFY2(w.failures.isEmpty(), qPrintable(w.failures.join('\n')));
     QStringList made = QDir(w.dir.path()).entryList({typed + "*"}, QDir::Files);
     QCOMPARE(made, QStringList{written});
+}
+
+void ExportMenuTest::exportAfterAnAnalysisCarriesItsSweep()
+{
+    // Other programs draw SWR only over several frequencies: after an
+    // analysis for the design frequency the export carries the sweep's.
+    WindowFixture w;
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.click("Command1");
+    w.window.findChild<QAction*>("actionSweepPattern")->trigger();
+    auto* analysis = w.window.findChild<AnalysisWindow*>();
+    QSignalSpy finished(&analysis->engine(), &AnalysisEngine::finished);
+    QTest::mouseClick(analysis->findChild<QPushButton*>("buttonUpdate"), Qt::LeftButton);
+    QVERIFY(finished.wait(20000));
+    const QString path = w.dir.filePath("swept.nec");
+    w.window.seams().choose_export_file = [&path](const FileDialogRequest&) { return path; };
+    w.window.findChild<QAction*>("actionExport")->trigger();
+    QVERIFY2(w.failures.isEmpty(), qPrintable(w.failures.join('\n')));
+    // The default sweep: 14.15 MHz +- 2.5 %, 41 points.
+    const QStringList lines = QString::fromLatin1(read_file(path)).split("\r\n");
+    QCOMPARE(lines.filter(QRegularExpression("^FR 0 41 0 0 13\\.79625 0\\.0176875$")).size(), 1);
 }
 
 int main(int argc, char** argv)
