@@ -7,13 +7,20 @@
 #include "ui/sweep_chart.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QScrollArea>
 #include <cmath>
 
 namespace {
 
-const QString kVerticalTitle = QStringLiteral("Vertical plane through the boom (dBi); forward at 0°, up at 90°");
+// The least size of a plot at which its titles and labels show whole.
+constexpr QSize kLeastPlot(300, 250);
+
+// The pattern's titles in short lines, so that they show whole over a plot a
+// third of a laptop's screen wide.
+const QString kVerticalTitle = QStringLiteral("Vertical plane through the boom (dBi);<br>forward at 0°, up at 90°");
 
 // An SWR the plot can draw: a load that reflects everything goes off the top.
 double drawable(double swr)
@@ -57,28 +64,41 @@ AnalysisPlots::AnalysisPlots(QWidget* parent) : QWidget(parent)
     azimuth_chart_->setObjectName(QStringLiteral("chartAzimuth"));
     elevation_chart_ = new PatternChart(kVerticalTitle, this);
     elevation_chart_->setObjectName(QStringLiteral("chartElevation"));
-    figures_ = new QLabel(this);
+    figures_ = new QLabel;
     figures_->setObjectName(QStringLiteral("labelFigures"));
     figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    measurement_ = new QLabel(this);
+    figures_->setWordWrap(true);
+    measurement_ = new QLabel;
     measurement_->setObjectName(QStringLiteral("labelMeasurement"));
     measurement_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     measurement_->setWordWrap(true);
     measurement_->hide();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* sweeps = new QHBoxLayout;
-    sweeps->addWidget(swr_chart_);
-    sweeps->addWidget(impedance_chart_);
-    sweeps->addWidget(gain_chart_);
-    auto* patterns = new QHBoxLayout;
-    patterns->addWidget(azimuth_chart_);
-    patterns->addWidget(elevation_chart_);
-    layout->addLayout(sweeps, 1);
-    layout->addLayout(patterns, 1);
-    layout->addWidget(figures_);
-    layout->addWidget(measurement_);
+    // Three plots a row, the figures in the third place of the second, so
+    // that a laptop's screen shows them all; the figures scroll when long.
+    auto* text = new QWidget;
+    auto* lines = new QVBoxLayout(text);
+    lines->addWidget(figures_);
+    lines->addWidget(measurement_);
+    lines->addStretch(1);
+    auto* figures_area = new QScrollArea(this);
+    figures_area->setObjectName(QStringLiteral("scrollFigures"));
+    figures_area->setWidgetResizable(true);
+    figures_area->setFrameShape(QFrame::NoFrame);
+    figures_area->setWidget(text);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const QList<QWidget*> cells{swr_chart_,     impedance_chart_, gain_chart_,
+                                azimuth_chart_, elevation_chart_, figures_area};
+    for (int i = 0; i < cells.size(); ++i) {
+        // Room for the axes' titles whole; less, and the window scrolls.
+        cells[i]->setMinimumSize(kLeastPlot);
+        grid->addWidget(cells[i], i / 3, i % 3);
+    }
+    for (int i = 0; i < 3; ++i)
+        grid->setColumnStretch(i, 1);
+    for (int i = 0; i < 2; ++i)
+        grid->setRowStretch(i, 1);
     clear();
 }
 
@@ -175,8 +195,8 @@ void AnalysisPlots::show_result(const AnalysisResult& r, const QList<ImpedancePo
                                           : QStringLiteral("Azimuth, plane of the boom (dBi); forward at 0°"));
     azimuth_chart_->show_cut(r.azimuth);
     if (over_ground) {
-        elevation_chart_->set_title(QStringLiteral("Elevation, vertical plane through the boom (dBi); forward on "
-                                                   "the right"));
+        elevation_chart_->set_title(
+            QStringLiteral("Elevation, vertical plane through the boom (dBi);<br>forward on the right"));
         elevation_chart_->show_elevation(r.vertical, r.takeoff);
     } else {
         elevation_chart_->set_title(kVerticalTitle);

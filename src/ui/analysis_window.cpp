@@ -10,12 +10,13 @@
 #include "ui/analysis_plots.h"
 #include "ui/failure_box.h"
 #include "ui/file_chooser.h"
+#include "ui/screen_placement.h"
+#include "ui/scrolled_window.h"
 #include "ui/sheet_units.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QVBoxLayout>
 
 AnalysisWindow::AnalysisWindow(const Session& session, const QuadDesign& design, QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -25,10 +26,8 @@ AnalysisWindow::AnalysisWindow(const Session& session, const QuadDesign& design,
 {
     setObjectName(QStringLiteral("AnalysisWindow"));
     setWindowTitle(QStringLiteral("Sweep and Pattern - Halvane"));
-    resize(1280, 960);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(form_);
-    layout->addWidget(plots_, 1);
+    set_scrolled_content(*this, {form_, plots_});
+    fit_on_screen(*this, QSize(1280, 960));
     form_->set_export_menu(new AnalysisExportMenu(
         plots_->plots(), [this] { return sweep_csv(result_); }, [this] { return pattern_csv(result_); },
         [this] { return sweep_touchstone(result_); }, [this](const ExportRequest& request) { export_file(request); },

@@ -4,10 +4,10 @@
 #include "model/session.h"
 #include "ui/band_design_form.h"
 #include "ui/band_result_view.h"
+#include "ui/screen_placement.h"
+#include "ui/scrolled_window.h"
 
 #include <QCloseEvent>
-#include <QLabel>
-#include <QVBoxLayout>
 
 BandDesignWindow::BandDesignWindow(const Session& session, const QuadDesign& design, QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -17,10 +17,8 @@ BandDesignWindow::BandDesignWindow(const Session& session, const QuadDesign& des
 {
     setObjectName(QStringLiteral("BandDesignWindow"));
     setWindowTitle(QStringLiteral("Design for Band - Halvane"));
-    resize(980, 720);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(form_);
-    layout->addWidget(view_, 1);
+    set_scrolled_content(*this, {form_, view_});
+    fit_on_screen(*this, QSize(980, 720));
 
     connect(form_, &BandDesignForm::design_requested, this, &BandDesignWindow::start_design);
     connect(form_, &BandDesignForm::cancel_requested, this, &BandDesignWindow::cancel_design);
@@ -38,6 +36,14 @@ BandDesignWindow::BandDesignWindow(const Session& session, const QuadDesign& des
 void BandDesignWindow::set_design(const QuadDesign& design)
 {
     design_ = design;
+    settings_changed(); // the installation comes with the design
+}
+
+void BandDesignWindow::settings_changed()
+{
+    // A running search keeps the sentence it was started under until it ends.
+    if (!engine_.running())
+        show_installation();
 }
 
 BandInput BandDesignWindow::input_choices() const
@@ -95,6 +101,7 @@ void BandDesignWindow::apply_design()
 void BandDesignWindow::design_ended()
 {
     form_->set_running(false);
+    show_installation(); // the settings may have changed while it ran
     const BandDesignOutcome& outcome = engine_.outcome();
     const BandDesignResult& r = outcome.result;
     switch (outcome.state) {
@@ -115,9 +122,7 @@ void BandDesignWindow::design_ended()
 
 void BandDesignWindow::showEvent(QShowEvent* event)
 {
-    // The installation may have changed in the main window since.
-    if (!engine_.running())
-        show_installation();
+    settings_changed();
     QWidget::showEvent(event);
 }
 

@@ -58,6 +58,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(installation_bar_, &InstallationBar::as_installed_toggled, this, [this](bool on) {
         session_.as_installed = on;
         save_as_installed(*settings_, on);
+        emit asInstalledChanged(on);
     });
     const auto session_handlers = boxes_.on_changed;
     boxes_.on_changed = [this, session_handlers](Box box) {
@@ -243,6 +244,7 @@ BandDesignWindow* MainWindow::show_band_design()
     if (!band_design_) {
         band_design_ = new BandDesignWindow(session_, design(), this);
         connect(this, &MainWindow::designChanged, band_design_, &BandDesignWindow::set_design);
+        connect(this, &MainWindow::asInstalledChanged, band_design_, &BandDesignWindow::settings_changed);
         connect(band_design_, &BandDesignWindow::applyRequested, this, &MainWindow::apply_design);
     }
     band_design_->show();
