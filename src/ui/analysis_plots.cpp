@@ -60,7 +60,7 @@ AnalysisPlots::AnalysisPlots(QWidget* parent) : QWidget(parent)
     gain_chart_ = new SweepChart(QStringLiteral("Forward gain and F/B"), QStringLiteral("Forward gain (dBi)"), "%.1f",
                                  QStringLiteral("F/B (dB)"), this);
     gain_chart_->setObjectName(QStringLiteral("chartGain"));
-    azimuth_chart_ = new PatternChart(QStringLiteral("Azimuth, plane of the boom (dBi); forward at 0°"), this);
+    azimuth_chart_ = new PatternChart(QStringLiteral("Azimuth, plane of the boom (dBi);<br>forward at 0°"), this);
     azimuth_chart_->setObjectName(QStringLiteral("chartAzimuth"));
     elevation_chart_ = new PatternChart(kVerticalTitle, this);
     elevation_chart_->setObjectName(QStringLiteral("chartElevation"));
@@ -191,12 +191,12 @@ void AnalysisPlots::show_result(const AnalysisResult& r, const QList<ImpedancePo
     gain_chart_->add_series(QStringLiteral("seriesFrontToBack"), QStringLiteral("F/B"), fb, true);
     gain_chart_->finish(o.start, o.stop, r.model.frequency, marker);
 
-    azimuth_chart_->set_title(over_ground ? QStringLiteral("Azimuth%1 (dBi); forward at 0°").arg(at)
-                                          : QStringLiteral("Azimuth, plane of the boom (dBi); forward at 0°"));
+    azimuth_chart_->set_title(over_ground ? QStringLiteral("Azimuth%1 (dBi);<br>forward at 0°").arg(at)
+                                          : QStringLiteral("Azimuth, plane of the boom (dBi);<br>forward at 0°"));
     azimuth_chart_->show_cut(r.azimuth);
     if (over_ground) {
         elevation_chart_->set_title(
-            QStringLiteral("Elevation, vertical plane through the boom (dBi);<br>forward on the right"));
+            QStringLiteral("Elevation, vertical plane through the boom<br>(dBi); forward on the right"));
         elevation_chart_->show_elevation(r.vertical, r.takeoff);
     } else {
         elevation_chart_->set_title(kVerticalTitle);
