@@ -234,6 +234,8 @@ void WindowFitTest::analysisPlotsWholeAndFiguresInSight()
         if (!qobject_cast<QChartView*>(part) && part->objectName() != QLatin1String("scrollFigures"))
             continue;
         QVERIFY2(whole_in_sight(part, analysis), qPrintable(part->objectName()));
+        const QRect on_screen(part->mapToGlobal(QPoint(0, 0)), part->size());
+        QVERIFY2(analysis->screen()->availableGeometry().contains(on_screen), qPrintable(part->objectName()));
         if (auto* view = qobject_cast<QChartView*>(part)) {
             const QStringList cut = cut_texts(view);
             QVERIFY2(cut.isEmpty(), qPrintable(view->objectName() + ": " + cut.join(" | ")));
