@@ -15,8 +15,10 @@
 
 namespace {
 
-// The least size of a plot at which its titles and labels show whole.
-constexpr QSize kLeastPlot(300, 250);
+// The least size of a plot at which its titles and labels show whole (the
+// sweep plots' axis titles run up their sides); smaller, the window scrolls.
+constexpr QSize kLeastSweepPlot(300, 275);
+constexpr QSize kLeastPattern(300, 250);
 
 // The pattern's titles in short lines, so that they show whole over a plot a
 // third of a laptop's screen wide.
@@ -85,20 +87,21 @@ AnalysisPlots::AnalysisPlots(QWidget* parent) : QWidget(parent)
     figures_area->setObjectName(QStringLiteral("scrollFigures"));
     figures_area->setWidgetResizable(true);
     figures_area->setFrameShape(QFrame::NoFrame);
+    figures_area->setAccessibleName(QStringLiteral("Figures")); // Tab reaches it, and the arrow keys scroll it
     figures_area->setWidget(text);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     const QList<QWidget*> cells{swr_chart_,     impedance_chart_, gain_chart_,
                                 azimuth_chart_, elevation_chart_, figures_area};
     for (int i = 0; i < cells.size(); ++i) {
-        // Room for the axes' titles whole; less, and the window scrolls.
-        cells[i]->setMinimumSize(kLeastPlot);
+        cells[i]->setMinimumSize(i < 3 ? kLeastSweepPlot : kLeastPattern);
         grid->addWidget(cells[i], i / 3, i % 3);
     }
     for (int i = 0; i < 3; ++i)
         grid->setColumnStretch(i, 1);
-    for (int i = 0; i < 2; ++i)
-        grid->setRowStretch(i, 1);
+    // The second row taller: the figures with the trim advice need the room more than the sweep plots.
+    grid->setRowStretch(0, 2);
+    grid->setRowStretch(1, 3);
     clear();
 }
 

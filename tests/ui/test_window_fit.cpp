@@ -229,6 +229,10 @@ void WindowFitTest::analysisPlotsWholeAndFiguresInSight()
     const QString trim = analysis->findChild<QLabel*>("labelMeasurement")->text();
     QVERIFY2(trim.contains("shorten each side of the driven loop"), qPrintable(trim));
     QCoreApplication::processEvents();
+    // From 1366 x 768 up, the figures and the trim advice read whole beside the plots.
+    if (screen.width() >= 1366)
+        for (const char* name : {"labelFigures", "labelMeasurement"})
+            QVERIFY2(whole_in_sight(analysis->findChild<QLabel*>(name), analysis), name);
     // Every plot and the figures beside them in sight at once, without scrolling.
     for (auto* part : analysis->findChildren<QWidget*>()) {
         if (!qobject_cast<QChartView*>(part) && part->objectName() != QLatin1String("scrollFigures"))
