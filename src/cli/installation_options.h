@@ -45,7 +45,7 @@ struct InstallationOptionSet {
     QCommandLineOption conductivity{"conductivity", "--material custom: the wire's conductivity in S/m.", "S/m"};
     QCommandLineOption as_installed{
         "as-installed",
-        "Optimise as installed: evaluate over the ground with the wire, reading the gains at the "
+        "Optimize as installed: evaluate over the ground with the wire, reading the gains at the "
         "take-off angle of the design frequency."};
 
     QList<QCommandLineOption> all() const

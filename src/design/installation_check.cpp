@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+QString height_field_text(double metres, bool feet)
+{
+    const double value = feet ? metres / kMetresPerFoot : metres;
+    return general_text(std::round(value * 1000) / 1000);
+}
+
 namespace {
 
 void check_height(QList<InstallationProblem>& problems, const QuadDesign& design, bool feet)
@@ -32,8 +38,7 @@ void check_height(QList<InstallationProblem>& problems, const QuadDesign& design
 
 QString sentence_length_text(double metres, bool feet)
 {
-    const double value = feet ? metres / kMetresPerFoot : metres;
-    return general_text(std::round(value * 1000) / 1000) + (feet ? QStringLiteral(" ft") : QStringLiteral(" m"));
+    return height_field_text(metres, feet) + (feet ? QStringLiteral(" ft") : QStringLiteral(" m"));
 }
 
 QList<InstallationProblem> height_problems(double height)
@@ -121,7 +126,9 @@ QList<InstallationProblem> read_installation(const InstallationTexts& texts, Qua
          QStringLiteral("The ground's relative permittivity εr"), 1, i.permittivity);
     read(custom_ground, texts.conductivity, InstallationField::Conductivity,
          QStringLiteral("The ground's conductivity σ"), 1, i.conductivity);
-    read(i.over_ground(), texts.height, InstallationField::Height, QStringLiteral("The height"),
+    // The height as its field showed it, rounded, is the height it was, to the last digit.
+    const bool height_as_shown = texts.height.trimmed() == height_field_text(i.height, feet);
+    read(i.over_ground() && !height_as_shown, texts.height, InstallationField::Height, QStringLiteral("The height"),
          feet ? kMetresPerFoot : 1, i.height);
     read(i.material == WireMaterial::Custom, texts.wire_conductivity, InstallationField::WireConductivity,
          QStringLiteral("The wire's conductivity"), 1, i.wire_conductivity);

@@ -39,8 +39,13 @@ struct InstallationTexts {
     QString permittivity, conductivity, height, wire_conductivity;
 };
 
+// The height as its field shows it: metres, or feet when feet is set, to
+// the thousandth ("39.37" for 12 m in feet).
+QString height_field_text(double metres, bool feet);
+
 // Reads the texts (only those of settings in use) whole as numbers into the
-// design's installation, then checks it. A text that is not a number is a
+// design's installation, then checks it. A height text that is the design's
+// own height as its field shows it keeps that height exactly. A text that is not a number is a
 // problem of its own field, and that field has no other.
 QList<InstallationProblem> read_installation(const InstallationTexts& texts, QuadDesign& design, bool feet = false);
 

@@ -43,7 +43,7 @@ QString results_note(const Session& session, bool feet)
         return QStringLiteral("Of an earlier model: the inputs changed since. Run once updates the figures. %1.")
             .arg(computed);
     case ResultsAge::EarlierInstallation:
-        return QStringLiteral("Of an earlier model: the installation or \"Optimise as installed\" changed since. "
+        return QStringLiteral("Of an earlier model: the installation or \"Optimize as installed\" changed since. "
                               "Run once updates the figures. %1.")
             .arg(computed);
     default: return computed + u'.';

@@ -57,6 +57,7 @@ AnalysisForm::AnalysisForm(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     model_ = new QLabel(this);
     model_->setObjectName(QStringLiteral("labelModel"));
+    model_->setWordWrap(true); // over a ground the line is wider than a small screen
     layout->addWidget(model_);
     errors_[int(AnalysisField::Model)] = error_label(AnalysisField::Model, this);
     layout->addWidget(errors_[int(AnalysisField::Model)]);
@@ -120,12 +121,17 @@ QWidget* AnalysisForm::build_inputs()
     connect(cancel_, &QPushButton::clicked, this, &AnalysisForm::cancel_requested);
     progress_ = new QProgressBar(box);
     progress_->setObjectName(QStringLiteral("progress"));
-    progress_->setFormat(QStringLiteral("%v of %m solver runs"));
-    progress_->setMinimumWidth(170);
-    // Shown only while the solver runs; idle, it would pass for an empty box.
-    QSizePolicy keep_room = progress_->sizePolicy();
-    keep_room.setRetainSizeWhenHidden(true);
-    progress_->setSizePolicy(keep_room);
+    // The count stands beside the bar: drawn in it, it runs over the filled part.
+    progress_->setTextVisible(false);
+    progress_->setMaximumWidth(170);
+    progress_text_ = new QLabel(box);
+    progress_text_->setObjectName(QStringLiteral("labelProgress"));
+    // Shown only while the solver runs; idle, they would pass for an empty box.
+    for (QWidget* widget : std::initializer_list<QWidget*>{progress_, progress_text_}) {
+        QSizePolicy keep_room = widget->sizePolicy();
+        keep_room.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(keep_room);
+    }
     status_ = new QLabel(box);
     status_->setObjectName(QStringLiteral("labelStatus"));
     status_->setWordWrap(true);
@@ -133,12 +139,17 @@ QWidget* AnalysisForm::build_inputs()
     // The buttons on a row of their own, so that the window fits a small
     // screen with every field whole.
     auto* buttons = new QHBoxLayout;
-    for (QWidget* widget : std::initializer_list<QWidget*>{update_, cancel_, export_, load_measured_, progress_})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{update_, cancel_, export_, load_measured_, progress_, progress_text_})
         buttons->addWidget(widget);
     buttons->addStretch(1);
     grid->setColumnStretch(column, 1);
     grid->addLayout(buttons, 2, 0, 1, column + 1);
     grid->addWidget(status_, 3, 0, 1, column + 1);
+    // Return in any field presses Update, as the default button of a dialog.
+    const QList<QLineEdit*> typed{start_, stop_, points_, zq_, z0_->lineEdit()};
+    for (QLineEdit* edit : typed)
+        connect(edit, &QLineEdit::returnPressed, update_, &QPushButton::click);
     return box;
 }
 
@@ -183,6 +194,7 @@ void AnalysisForm::show_progress(int ended, int runs)
 {
     progress_->setMaximum(runs);
     progress_->setValue(ended);
+    progress_text_->setText(QStringLiteral("%1 of %2 solver runs").arg(ended).arg(runs));
 }
 
 void AnalysisForm::set_running(bool running, bool can_export)
@@ -191,8 +203,11 @@ void AnalysisForm::set_running(bool running, bool can_export)
     cancel_->setEnabled(running);
     export_->setEnabled(!running && can_export);
     progress_->setVisible(running);
-    if (!running)
+    progress_text_->setVisible(running);
+    if (!running) {
         progress_->setValue(progress_->minimum());
+        progress_text_->clear();
+    }
 }
 
 void AnalysisForm::set_export_menu(QMenu* menu)

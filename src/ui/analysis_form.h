@@ -54,5 +54,6 @@ private:
     QPushButton* export_;
     QPushButton* load_measured_;
     QProgressBar* progress_;
+    QLabel* progress_text_;
     QLabel* status_;
 };

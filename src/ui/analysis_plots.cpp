@@ -7,13 +7,22 @@
 #include "ui/sweep_chart.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QScrollArea>
 #include <cmath>
 
 namespace {
 
-const QString kVerticalTitle = QStringLiteral("Vertical plane through the boom (dBi); forward at 0°, up at 90°");
+// The least size of a plot at which its titles and labels show whole (the
+// sweep plots' axis titles run up their sides); smaller, the window scrolls.
+constexpr QSize kLeastSweepPlot(300, 275);
+constexpr QSize kLeastPattern(300, 250);
+
+// The pattern's titles in short lines, so that they show whole over a plot a
+// third of a laptop's screen wide.
+const QString kVerticalTitle = QStringLiteral("Vertical plane through the boom (dBi);<br>forward at 0°, up at 90°");
 
 // An SWR the plot can draw: a load that reflects everything goes off the top.
 double drawable(double swr)
@@ -53,32 +62,46 @@ AnalysisPlots::AnalysisPlots(QWidget* parent) : QWidget(parent)
     gain_chart_ = new SweepChart(QStringLiteral("Forward gain and F/B"), QStringLiteral("Forward gain (dBi)"), "%.1f",
                                  QStringLiteral("F/B (dB)"), this);
     gain_chart_->setObjectName(QStringLiteral("chartGain"));
-    azimuth_chart_ = new PatternChart(QStringLiteral("Azimuth, plane of the boom (dBi); forward at 0°"), this);
+    azimuth_chart_ = new PatternChart(QStringLiteral("Azimuth, plane of the boom (dBi);<br>forward at 0°"), this);
     azimuth_chart_->setObjectName(QStringLiteral("chartAzimuth"));
     elevation_chart_ = new PatternChart(kVerticalTitle, this);
     elevation_chart_->setObjectName(QStringLiteral("chartElevation"));
-    figures_ = new QLabel(this);
+    figures_ = new QLabel;
     figures_->setObjectName(QStringLiteral("labelFigures"));
     figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    measurement_ = new QLabel(this);
+    figures_->setWordWrap(true);
+    measurement_ = new QLabel;
     measurement_->setObjectName(QStringLiteral("labelMeasurement"));
     measurement_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     measurement_->setWordWrap(true);
     measurement_->hide();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* sweeps = new QHBoxLayout;
-    sweeps->addWidget(swr_chart_);
-    sweeps->addWidget(impedance_chart_);
-    sweeps->addWidget(gain_chart_);
-    auto* patterns = new QHBoxLayout;
-    patterns->addWidget(azimuth_chart_);
-    patterns->addWidget(elevation_chart_);
-    layout->addLayout(sweeps, 1);
-    layout->addLayout(patterns, 1);
-    layout->addWidget(figures_);
-    layout->addWidget(measurement_);
+    // Three plots a row, the figures in the third place of the second, so
+    // that a laptop's screen shows them all; the figures scroll when long.
+    auto* text = new QWidget;
+    auto* lines = new QVBoxLayout(text);
+    lines->addWidget(figures_);
+    lines->addWidget(measurement_);
+    lines->addStretch(1);
+    auto* figures_area = new QScrollArea(this);
+    figures_area->setObjectName(QStringLiteral("scrollFigures"));
+    figures_area->setWidgetResizable(true);
+    figures_area->setFrameShape(QFrame::NoFrame);
+    figures_area->setAccessibleName(QStringLiteral("Figures")); // Tab reaches it, and the arrow keys scroll it
+    figures_area->setWidget(text);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const QList<QWidget*> cells{swr_chart_,     impedance_chart_, gain_chart_,
+                                azimuth_chart_, elevation_chart_, figures_area};
+    for (int i = 0; i < cells.size(); ++i) {
+        cells[i]->setMinimumSize(i < 3 ? kLeastSweepPlot : kLeastPattern);
+        grid->addWidget(cells[i], i / 3, i % 3);
+    }
+    for (int i = 0; i < 3; ++i)
+        grid->setColumnStretch(i, 1);
+    // The second row taller: the figures with the trim advice need the room more than the sweep plots.
+    grid->setRowStretch(0, 2);
+    grid->setRowStretch(1, 3);
     // Pictures without keys of their own: named for assistive technology, out of the Tab order.
     for (const NamedPlot& plot : plots()) {
         plot.view->setAccessibleName(plot.caption);
@@ -177,12 +200,12 @@ void AnalysisPlots::show_result(const AnalysisResult& r, const QList<ImpedancePo
     gain_chart_->add_series(QStringLiteral("seriesFrontToBack"), QStringLiteral("F/B"), fb, true);
     gain_chart_->finish(o.start, o.stop, r.model.frequency, marker);
 
-    azimuth_chart_->set_title(over_ground ? QStringLiteral("Azimuth%1 (dBi); forward at 0°").arg(at)
-                                          : QStringLiteral("Azimuth, plane of the boom (dBi); forward at 0°"));
+    azimuth_chart_->set_title(over_ground ? QStringLiteral("Azimuth%1 (dBi);<br>forward at 0°").arg(at)
+                                          : QStringLiteral("Azimuth, plane of the boom (dBi);<br>forward at 0°"));
     azimuth_chart_->show_cut(r.azimuth);
     if (over_ground) {
-        elevation_chart_->set_title(QStringLiteral("Elevation, vertical plane through the boom (dBi); forward on "
-                                                   "the right"));
+        elevation_chart_->set_title(
+            QStringLiteral("Elevation, vertical plane through the boom<br>(dBi); forward on the right"));
         elevation_chart_->show_elevation(r.vertical, r.takeoff);
     } else {
         elevation_chart_->set_title(kVerticalTitle);

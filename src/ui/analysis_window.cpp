@@ -11,6 +11,8 @@
 #include "ui/analysis_plots.h"
 #include "ui/failure_box.h"
 #include "ui/file_chooser.h"
+#include "ui/screen_placement.h"
+#include "ui/scrolled_window.h"
 #include "ui/sheet_units.h"
 #include "ui/tool_window_keys.h"
 #include "ui/stale_mark.h"
@@ -18,7 +20,6 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QVBoxLayout>
 
 AnalysisWindow::AnalysisWindow(const Session& session, const QuadDesign& design, QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -29,10 +30,8 @@ AnalysisWindow::AnalysisWindow(const Session& session, const QuadDesign& design,
     setObjectName(QStringLiteral("AnalysisWindow"));
     add_close_keys(*this);
     setWindowTitle(QStringLiteral("Sweep and Pattern - Halvane"));
-    resize(1280, 960);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(form_);
-    layout->addWidget(plots_, 1);
+    set_scrolled_content(*this, {form_, plots_});
+    fit_on_screen(*this, QSize(1280, 960));
     form_->set_export_menu(new AnalysisExportMenu(
         plots_->plots(), [this] { return sweep_csv(result_); }, [this] { return pattern_csv(result_); },
         [this] { return sweep_touchstone(result_); }, [this](const ExportRequest& request) { export_file(request); },

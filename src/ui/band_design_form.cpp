@@ -126,8 +126,8 @@ QWidget* BandDesignForm::build_feed_and_goal()
     add_field(grid, 0, 4, QStringLiteral("Z&q (Ω)"), zq_);
     add_field(grid, 0, 6, QStringLiteral("&SWR limit"), swr_);
     add_field(grid, 1, 0, QStringLiteral("&Goal"), goal_);
-    add_field(grid, 1, 2, QStringLiteral("F/B &floor (dB)"), min_fb_);
-    add_field(grid, 1, 4, QStringLiteral("Second &loop"), second_);
+    add_field(grid, 1, 2, QStringLiteral("F/B fl&oor (dB)"), min_fb_);
+    add_field(grid, 1, 4, QStringLiteral("Seco&nd loop"), second_);
     grid->setColumnStretch(8, 1);
     connect(feed_, &QComboBox::currentIndexChanged, this, &BandDesignForm::choices_changed);
     connect(goal_, &QComboBox::currentIndexChanged, this, &BandDesignForm::choices_changed);

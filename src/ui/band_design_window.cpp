@@ -1,17 +1,17 @@
 #include "ui/band_design_window.h"
 
 #include "band/band_text.h"
-#include "base/number_forms.h"
 #include "base/counted.h"
+#include "base/number_forms.h"
 #include "model/session.h"
 #include "ui/band_design_form.h"
 #include "ui/band_result_view.h"
-#include "ui/tool_window_keys.h"
+#include "ui/screen_placement.h"
+#include "ui/scrolled_window.h"
 #include "ui/stale_mark.h"
+#include "ui/tool_window_keys.h"
 
 #include <QCloseEvent>
-#include <QLabel>
-#include <QVBoxLayout>
 
 BandDesignWindow::BandDesignWindow(const Session& session, const QuadDesign& design, QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -22,10 +22,8 @@ BandDesignWindow::BandDesignWindow(const Session& session, const QuadDesign& des
     setObjectName(QStringLiteral("BandDesignWindow"));
     add_close_keys(*this);
     setWindowTitle(QStringLiteral("Design for Band - Halvane"));
-    resize(980, 720);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(form_);
-    layout->addWidget(view_, 1);
+    set_scrolled_content(*this, {form_, view_});
+    fit_on_screen(*this, QSize(980, 720));
 
     connect(form_, &BandDesignForm::design_requested, this, &BandDesignWindow::start_design);
     connect(form_, &BandDesignForm::cancel_requested, this, &BandDesignWindow::cancel_design);
@@ -43,7 +41,12 @@ BandDesignWindow::BandDesignWindow(const Session& session, const QuadDesign& des
 void BandDesignWindow::set_design(const QuadDesign& design)
 {
     design_ = design;
-    if (!engine_.running()) // a search under way keeps its choices; the window follows when it ends
+    settings_changed(); // the installation comes with the design
+}
+
+void BandDesignWindow::settings_changed()
+{
+    if (!engine_.running()) // a search under way keeps its choices and sentence; the window follows when it ends
         follow_main_window();
 }
 
@@ -122,6 +125,7 @@ void BandDesignWindow::apply_design()
 void BandDesignWindow::design_ended()
 {
     form_->set_running(false);
+    show_installation(); // the settings may have changed while it ran
     const BandDesignOutcome& outcome = engine_.outcome();
     const BandDesignResult& r = outcome.result;
     switch (outcome.state) {
@@ -144,9 +148,7 @@ void BandDesignWindow::design_ended()
 
 void BandDesignWindow::showEvent(QShowEvent* event)
 {
-    // The installation may have changed in the main window since.
-    if (!engine_.running())
-        show_installation();
+    settings_changed();
     QWidget::showEvent(event);
 }
 

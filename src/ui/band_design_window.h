@@ -37,6 +37,9 @@ public:
 
 public slots:
     void set_design(const QuadDesign& design);
+    // "Optimize as installed" or the installation changed in the main window:
+    // the line saying what the designs are evaluated as follows.
+    void settings_changed();
 
 signals:
     void applyRequested(const QuadDesign& design);

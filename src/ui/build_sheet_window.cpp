@@ -5,9 +5,12 @@
 #include "print/sheet_document.h"
 #include "ui/failure_box.h"
 #include "ui/file_chooser.h"
+#include "ui/screen_placement.h"
+#include "ui/sheet_length_box.h"
 #include "ui/sheet_printing.h"
 #include "ui/sheet_units.h"
 #include "ui/tool_window_keys.h"
+#include "ui/widget_makers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,14 +34,6 @@ namespace {
 const QString kMetres = QStringLiteral("metres");
 const QString kFeetInches = QStringLiteral("feet-inches");
 
-QPushButton* make_button(const char* name, const QString& caption, const QString& tip, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(tip);
-    return button;
-}
-
 } // namespace
 
 BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& model, QWidget* parent)
@@ -57,23 +52,26 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& mod
     grid->setColumnStretch(3, 1);
     grid->setColumnMinimumWidth(2, 100);
     const QString ohm = QStringLiteral(" \u03a9");
-    const QString m = QStringLiteral(" m");
-    allowance_ =
-        add_choice("AllowanceBox", QStringLiteral("Joining allowance per loop"),
-                   QStringLiteral("Extra wire added to each loop for the joint, metres"), 0.10, 10, 3, m, 0, 0);
-    overhang_ = add_choice("OverhangBox", QStringLiteral("Spreader overhang"),
-                           QStringLiteral("Length of each spreader arm beyond the wire, metres"), 0, 10, 3, m, 1, 0);
-    zq_ = add_choice("ZqBox", QStringLiteral("Matching section Zq"),
-                     QStringLiteral("Impedance of the quarter-wave matching cable, ohms"), 75, 1000, 1, ohm, 0, 2);
-    cable_vf_ = add_choice("CableVfBox", QStringLiteral("Cable velocity factor"),
-                           QStringLiteral("Velocity factor of the matching cable: 0.66 for solid "
-                                          "polyethylene, about 0.8 for foam; above 0, at most 1"),
-                           0.66, 1, 2, QString(), 1, 2);
-    wire_vf_ = add_choice("WireVfBox", QStringLiteral("Wire velocity factor"),
-                          QStringLiteral("Shortens the loops for insulated wire (often 0.95 to 0.99); "
-                                         "1 for bare wire. The usual approximation: NEC-2 does not "
-                                         "model insulation"),
-                          1.00, 1, 2, QString(), 2, 2);
+    const QString in_units = QStringLiteral(": metres, or inches with feet and inches");
+    allowance_ = new SheetLengthBox(0.10, 10, choices);
+    add_choice(allowance_, "AllowanceBox", QStringLiteral("Joining allowance per loop"),
+               QStringLiteral("Extra wire added to each loop for the joint") + in_units, 0, 0);
+    overhang_ = new SheetLengthBox(0, 10, choices);
+    add_choice(overhang_, "OverhangBox", QStringLiteral("Spreader overhang"),
+               QStringLiteral("Length of each spreader arm beyond the wire") + in_units, 1, 0);
+    zq_ = add_choice(number_box(75, 1000, 1, ohm, choices), "ZqBox", QStringLiteral("Matching section Zq"),
+                     QStringLiteral("Impedance of the quarter-wave matching cable, ohms"), 0, 2);
+    cable_vf_ =
+        add_choice(number_box(0.66, 1, 2, QString(), choices), "CableVfBox", QStringLiteral("Cable velocity factor"),
+                   QStringLiteral("Velocity factor of the matching cable: 0.66 for solid "
+                                  "polyethylene, about 0.8 for foam; above 0, at most 1"),
+                   1, 2);
+    wire_vf_ =
+        add_choice(number_box(1.00, 1, 2, QString(), choices), "WireVfBox", QStringLiteral("Wire velocity factor"),
+                   QStringLiteral("Shortens the loops for insulated wire (often 0.95 to 0.99); "
+                                  "1 for bare wire. The usual approximation: NEC-2 does not "
+                                  "model insulation"),
+                   2, 2);
     units_ = new QComboBox(choices);
     units_->setObjectName(QStringLiteral("UnitsBox"));
     units_->addItem(QStringLiteral("Metres and centimetres"), kMetres);
@@ -85,10 +83,16 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& mod
     units_->setAccessibleName(units_label->text());
     grid->addWidget(units_label, 2, 0);
     grid->addWidget(units_, 2, 1);
-    for (QDoubleSpinBox* box : {allowance_, overhang_, zq_, cable_vf_, wire_vf_})
+    for (QDoubleSpinBox* box : {zq_, cable_vf_, wire_vf_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &BuildSheetWindow::refresh);
+    for (SheetLengthBox* box : {allowance_, overhang_}) {
+        connect(box, &SheetLengthBox::metres_changed, this, &BuildSheetWindow::refresh);
+        box->set_units(units());
+    }
     connect(units_, &QComboBox::currentIndexChanged, this, [this] {
         save_sheet_units(units());
+        for (SheetLengthBox* box : {allowance_, overhang_})
+            box->set_units(units());
         refresh();
     });
 
@@ -133,7 +137,7 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& mod
     layout->addWidget(problem_);
     layout->addWidget(table_, 1);
     layout->addLayout(buttons);
-    resize(700, 740);
+    fit_on_screen(*this, QSize(700, 740));
 
     choose_pdf_file = [this](const QString& start) {
         return chosen_export_file(this, QStringLiteral("Save Build Sheet as PDF"), start,
@@ -149,21 +153,15 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& mod
 
 BuildSheetWindow::~BuildSheetWindow() = default;
 
-QDoubleSpinBox* BuildSheetWindow::add_choice(const char* name, const QString& label, const QString& tip, double value,
-                                             double maximum, int decimals, const QString& suffix, int row, int column)
+QDoubleSpinBox* BuildSheetWindow::add_choice(QDoubleSpinBox* box, const char* name, const QString& label,
+                                             const QString& tip, int row, int column)
 {
     auto* group = findChild<QGroupBox*>(QStringLiteral("BuildingChoices"));
-    auto* box = new QDoubleSpinBox(group);
     box->setObjectName(QString::fromLatin1(name));
     // Shown and typed as every other number of the program, beside the sheet's own "21.201 m".
     QLocale point = QLocale::c();
     point.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     box->setLocale(point);
-    box->setRange(0, maximum);
-    box->setDecimals(decimals);
-    box->setSingleStep(decimals >= 2 ? 0.01 : 1);
-    box->setSuffix(suffix);
-    box->setValue(value);
     box->setToolTip(tip + QStringLiteral("\n") + decimal_point_rule());
     auto* grid = static_cast<QGridLayout*>(group->layout());
     // Each box is named by its own label, not by the group around them all.
@@ -178,8 +176,8 @@ QDoubleSpinBox* BuildSheetWindow::add_choice(const char* name, const QString& la
 SheetOptions BuildSheetWindow::options() const
 {
     SheetOptions o;
-    o.joining_allowance = allowance_->value();
-    o.spreader_overhang = overhang_->value();
+    o.joining_allowance = allowance_->metres();
+    o.spreader_overhang = overhang_->metres();
     o.zq = zq_->value();
     o.cable_velocity_factor = cable_vf_->value();
     o.wire_velocity_factor = wire_vf_->value();

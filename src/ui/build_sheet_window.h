@@ -13,6 +13,7 @@ class QLabel;
 class QPrinter;
 class QPushButton;
 class QTableWidget;
+class SheetLengthBox;
 struct Session;
 
 // "Build Sheet": what to cut for the model, in the builder's units. The
@@ -54,14 +55,15 @@ public slots:
                   const Installation& computed_for = Installation());
 
 private:
-    QDoubleSpinBox* add_choice(const char* name, const QString& label, const QString& tip, double value, double maximum,
-                               int decimals, const QString& suffix, int row, int column);
+    // Names the box, labels it and puts it in the choices' grid.
+    QDoubleSpinBox* add_choice(QDoubleSpinBox* box, const char* name, const QString& label, const QString& tip, int row,
+                               int column);
     SheetOptions options() const;
     void show_sheet();
 
     const Session& session_;
-    QDoubleSpinBox* allowance_;
-    QDoubleSpinBox* overhang_;
+    SheetLengthBox* allowance_;
+    SheetLengthBox* overhang_;
     QDoubleSpinBox* zq_;
     QDoubleSpinBox* cable_vf_;
     QDoubleSpinBox* wire_vf_;

@@ -15,11 +15,11 @@ InstallationBar::InstallationBar(QWidget* parent) : QToolBar(parent)
     summary_->setObjectName(QStringLiteral("labelInstallation"));
     summary_->setToolTip(QStringLiteral("Where the antenna stands and what its wire is made of: the Sweep and "
                                         "Pattern analysis and saved models take it, and the commands when "
-                                        "\"Optimise as installed\" is on"));
+                                        "\"Optimize as installed\" is on"));
     edit_ = new QPushButton(QStringLiteral("Installation…"), this);
     edit_->setObjectName(QStringLiteral("buttonInstallation"));
     edit_->setToolTip(QStringLiteral("Ground, height of the boom and wire material"));
-    as_installed_ = new QCheckBox(QStringLiteral("Optimise as installed"), this);
+    as_installed_ = new QCheckBox(QStringLiteral("Optimize as installed"), this);
     as_installed_->setObjectName(QStringLiteral("checkAsInstalled"));
     as_installed_->setToolTip(QStringLiteral("On: the commands evaluate the antenna over its ground, at its height "
                                              "and of its wire, and read the gains at the take-off angle found at "

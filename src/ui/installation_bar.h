@@ -7,7 +7,7 @@ class QLabel;
 class QPushButton;
 
 // The line under the main window's form: the installation in one sentence,
-// the button that opens its dialog, and "Optimise as installed". Passive: it
+// the button that opens its dialog, and "Optimize as installed". Passive: it
 // shows what it is given and signals what the user asks for.
 class InstallationBar : public QToolBar {
     Q_OBJECT

@@ -71,7 +71,7 @@ InstallationDialog::InstallationDialog(const QuadDesign& design, bool feet, QWid
     caution_->setWordWrap(true);
     caution_->setMinimumWidth(kTextWidth);
     height_ = number_edit("editHeight", this);
-    height_->setText(general_text(feet ? i.height / kMetresPerFoot : i.height));
+    height_->setText(height_field_text(i.height, feet));
     material_ = new QComboBox(this);
     material_->setObjectName(QStringLiteral("comboMaterial"));
     for (const MaterialKind& kind : material_kinds())

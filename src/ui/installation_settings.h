@@ -4,7 +4,7 @@
 
 class QSettings;
 
-// The installation and "Optimise as installed" as the window keeps them from
+// The installation and "Optimize as installed" as the window keeps them from
 // one run to the next. A value that is missing or cannot be read falls back
 // to the default (free space, lossless wire, off).
 Installation load_installation(const QSettings& settings);

@@ -70,6 +70,7 @@ MainWindow::MainWindow(QWidget* parent)
         session_.as_installed = on;
         save_as_installed(*settings_, on);
         show_results();
+        emit asInstalledChanged(on);
     });
     const auto session_handlers = boxes_.on_changed;
     boxes_.on_changed = [this, session_handlers](Box box) {
@@ -241,6 +242,7 @@ BandDesignWindow* MainWindow::show_band_design()
     if (!band_design_) {
         band_design_ = new BandDesignWindow(session_, design(), this);
         connect(this, &MainWindow::designChanged, band_design_, &BandDesignWindow::set_design);
+        connect(this, &MainWindow::asInstalledChanged, band_design_, &BandDesignWindow::settings_changed);
         connect(band_design_, &BandDesignWindow::applyRequested, this, &MainWindow::apply_design);
     }
     band_design_->show();

@@ -72,6 +72,8 @@ signals:
     void feedChanged(const std::optional<std::complex<double>>& feed);
     // A command ran to its end (or stopped on a failure).
     void command_finished();
+    // "Optimize as installed" was ticked or cleared.
+    void asInstalledChanged(bool on);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -124,9 +124,10 @@ void PatternChart::show_cut(const PatternCutResult& cut)
     QPen pen(kPatternColour);
     pen.setWidthF(2);
     add_line(QStringLiteral("seriesPattern"), drawn, pen)->setName(QStringLiteral("Gain (dBi)"));
-    QString figures = pattern_figures_text(cut.figures);
-    figures += (figures.isEmpty() ? QString() : QStringLiteral("; ")) + rings_text(top);
-    chart()->setTitle(title_ + QStringLiteral("<br>") + figures);
+    // A line each, so that the title shows whole over a plot a third of a laptop's screen wide.
+    const QString figures = pattern_figures_text(cut.figures);
+    chart()->setTitle(title_ + QStringLiteral("<br>")
+                      + (figures.isEmpty() ? QString() : figures + QStringLiteral("<br>")) + rings_text(top));
 }
 
 void PatternChart::show_elevation(const PatternCutResult& cut, const ElevationFigures& takeoff)
@@ -164,7 +165,7 @@ void PatternChart::show_elevation(const PatternCutResult& cut, const ElevationFi
     add_line(QStringLiteral("seriesTakeoff"), {QPointF(at, top - kDepth), QPointF(at, top)}, marker)
         ->setName(QStringLiteral("Take-off %1°").arg(general_text(takeoff.takeoff)));
     chart()->setTitle(title_
-                      + QStringLiteral("<br>Take-off %1° (dashed): %2 dBi; ")
+                      + QStringLiteral("<br>Take-off %1° (dashed): %2 dBi<br>")
                             .arg(general_text(takeoff.takeoff), QString::number(takeoff.gain, 'f', 2))
                       + rings_text(top));
 }

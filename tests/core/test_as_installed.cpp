@@ -6,7 +6,7 @@
 
 #include <QtTest>
 
-// "Optimise as installed": the commands evaluate the installed antenna and
+// "Optimize as installed": the commands evaluate the installed antenna and
 // read the gains at the take-off angle found once at their start.
 
 namespace {

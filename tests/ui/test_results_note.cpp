@@ -67,7 +67,7 @@ void type_keys(QWidget* widget, const QString& keys, bool select_all = true)
         QTest::keyClick(handle, key.toLatin1());
 }
 
-// Clicks "Optimise as installed" through the window system.
+// Clicks "Optimize as installed" through the window system.
 void toggle_as_installed(WindowFixture& w)
 {
     auto* box = w.window.findChild<QCheckBox*>("checkAsInstalled");
@@ -189,13 +189,13 @@ void ResultsNoteTest::typedInputGreysResultsUntilTheNextRun()
     QVERIFY(w.text("Text3") != resistance);
     QCOMPARE(note(w), QString("Computed for: Free space, perfect wire, gains along the boom."));
 
-    // A ground the commands do not take leaves them current; ticking "Optimise as installed" makes them an
+    // A ground the commands do not take leaves them current; ticking "Optimize as installed" makes them an
     // earlier model's, and unticking it takes the mark away.
     install(w, Ground::Average, WireMaterial::Copper);
     QVERIFY(results_greyed(w, false));
     toggle_as_installed(w);
     QVERIFY(results_greyed(w, true));
-    QVERIFY2(note(w).startsWith("Of an earlier model: the installation or \"Optimise as installed\" changed since."),
+    QVERIFY2(note(w).startsWith("Of an earlier model: the installation or \"Optimize as installed\" changed since."),
              qPrintable(note(w)));
     toggle_as_installed(w);
     QVERIFY(results_greyed(w, false));

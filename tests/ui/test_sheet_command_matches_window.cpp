@@ -28,10 +28,14 @@ void SheetCommandMatchesWindowTest::sameSheet_data()
     QTest::addColumn<QString>("units"); // the units box's data and the --units value
     QTest::addColumn<QString>("frequency");
     QTest::addColumn<bool>("choices");
-    QTest::newRow("metres, 14.15 MHz") << "metres" << "14.15" << false;
-    QTest::newRow("feet and inches, 14.15 MHz") << "feet-inches" << "14.15" << false;
-    QTest::newRow("metres, 21.2 MHz, other choices") << "metres" << "21.2" << true;
-    QTest::newRow("feet and inches, 28.5 MHz, other choices") << "feet-inches" << "28.5" << true;
+    QTest::newRow("metres, 14.15 MHz") << "metres"
+                                       << "14.15" << false;
+    QTest::newRow("feet and inches, 14.15 MHz") << "feet-inches"
+                                                << "14.15" << false;
+    QTest::newRow("metres, 21.2 MHz, other choices") << "metres"
+                                                     << "21.2" << true;
+    QTest::newRow("feet and inches, 28.5 MHz, other choices") << "feet-inches"
+                                                              << "28.5" << true;
 }
 
 void SheetCommandMatchesWindowTest::sameSheet()
@@ -51,22 +55,26 @@ void SheetCommandMatchesWindowTest::sameSheet()
     units_box->setCurrentIndex(units_box->findData(units));
     QStringList args{"--frequency", frequency, "--precalc", "--units", units};
     if (choices) {
+        // The window takes the allowance and overhang in inches with feet
+        // and inches; the command line in metres: 6 in is 0.1524 m, 1.5 in 0.0381 m.
+        const bool inches = units == QLatin1String("feet-inches");
         const struct {
             const char* box;
             double value;
             const char* option;
-        } set[] = {{"AllowanceBox", 0.15, "--allowance"},
-                   {"OverhangBox", 0.03, "--overhang"},
-                   {"ZqBox", 50, "--zq"},
-                   {"CableVfBox", 0.82, "--cable-vf"},
-                   {"WireVfBox", 0.97, "--wire-vf"}};
+            double metres;
+        } set[] = {{"AllowanceBox", inches ? 6 : 0.15, "--allowance", inches ? 0.1524 : 0.15},
+                   {"OverhangBox", inches ? 1.5 : 0.03, "--overhang", inches ? 0.0381 : 0.03},
+                   {"ZqBox", 50, "--zq", 50},
+                   {"CableVfBox", 0.82, "--cable-vf", 0.82},
+                   {"WireVfBox", 0.97, "--wire-vf", 0.97}};
         for (const auto& choice : set) {
             auto* spin = sheet->findChild<QDoubleSpinBox*>(choice.box);
             spin->selectAll();
             QTest::keyClicks(spin, QString::number(choice.value));
             QTest::keyClick(spin, Qt::Key_Tab);
             QCOMPARE(spin->value(), choice.value);
-            args << choice.option << QString::number(choice.value);
+            args << choice.option << QString::number(choice.metres);
         }
     }
     const QString shown = sheet->sheet_text();
