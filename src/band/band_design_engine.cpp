@@ -172,7 +172,7 @@ QString BandDesignEngine::read_runs()
         if (!figures.isEmpty()) {
             result.before_figures = figures.front();
             // Its own lengths, to the last digit: the seed of it was rounded to the millimetre.
-            if (result.before.second_is_reflector() != input.director)
+            if (may_stand_for(result.before, input))
                 take_if_better(result.before, result.before_figures);
         }
         before_runs_ = false;

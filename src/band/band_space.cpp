@@ -54,6 +54,12 @@ QuadDesign band_start(const BandInput& input)
     return d;
 }
 
+bool may_stand_for(const QuadDesign& model, const BandInput& input)
+{
+    return model.second_is_reflector() != input.director && model.frequency >= input.low
+        && model.frequency <= input.high;
+}
+
 SearchOptions band_search_options(const BandInput& input, int budget, const std::optional<QuadDesign>& before)
 {
     const BandSpace space = band_space(input);
@@ -61,8 +67,7 @@ SearchOptions band_search_options(const BandInput& input, int budget, const std:
     options.low = space.low;
     options.high = space.high;
     options.seeds = {point_of(band_start(input), input)};
-    if (before && before->driven > 0 && before->second > 0 && before->spacing > 0
-        && before->second_is_reflector() != input.director)
+    if (before && before->driven > 0 && before->second > 0 && before->spacing > 0 && may_stand_for(*before, input))
         options.seeds.push_back(point_of(*before, input));
     options.grid = 5;
     options.local_searches = 3;

@@ -33,8 +33,13 @@ Point point_of(const QuadDesign& design, const BandInput& input);
 // side for a director.
 QuadDesign band_start(const BandInput& input);
 
+// Whether the model the user had may stand as a design for the band: its
+// second loop has the role asked for and its frequency lies in the band (a
+// 20 m model is no design for 10 m, however its figures there compare).
+bool may_stand_for(const QuadDesign& model, const BandInput& input);
+
 // The search's options for the input: its box, Pre-calc's start as a seed
-// (and the model the user had, `before`, when it has the role asked for), a
+// (and the model the user had, `before`, when it may stand for the band), a
 // 5 x 5 x 5 grid, three simplexes and the budget (candidates at most).
 SearchOptions band_search_options(const BandInput& input, int budget,
                                   const std::optional<QuadDesign>& before = std::nullopt);

@@ -11,7 +11,7 @@
 struct CommandOutcome {
     std::optional<CommandResult> result;
     QString failure;
-    QStringList notes; // what the command said beside its results
+    QStringList notes;        // what the command said beside its results
     bool bad_options = false; // the failure is about a value given on the command line
 };
 

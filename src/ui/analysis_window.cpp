@@ -14,8 +14,8 @@
 #include "ui/screen_placement.h"
 #include "ui/scrolled_window.h"
 #include "ui/sheet_units.h"
-#include "ui/tool_window_keys.h"
 #include "ui/stale_mark.h"
+#include "ui/tool_window_keys.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>

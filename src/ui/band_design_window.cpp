@@ -41,18 +41,26 @@ BandDesignWindow::BandDesignWindow(const Session& session, const QuadDesign& des
 void BandDesignWindow::set_design(const QuadDesign& design)
 {
     design_ = design;
-    settings_changed(); // the installation comes with the design
+    if (!engine_.running()) // a search under way keeps its choices; the window follows when it ends
+        follow_main_window();
 }
 
 void BandDesignWindow::settings_changed()
 {
-    if (!engine_.running()) // a search under way keeps its choices and sentence; the window follows when it ends
-        follow_main_window();
+    // A running search keeps the sentence it was started under until it ends;
+    // a band the user picked stays picked.
+    if (!engine_.running())
+        show_standing();
 }
 
 void BandDesignWindow::follow_main_window()
 {
     form_->follow_frequency(design_.frequency);
+    show_standing();
+}
+
+void BandDesignWindow::show_standing()
+{
     show_installation();
     // A design shown beside another model or ground than the main window's now is greyed, and says so;
     // not once the main window holds the design itself.

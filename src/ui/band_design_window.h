@@ -55,6 +55,9 @@ private:
     // The band, the installation line and the mark on a design shown follow
     // the main window's model.
     void follow_main_window();
+    // The installation sentence, and the grey mark on a design shown beside
+    // another model or ground than the main window's now.
+    void show_standing();
 
     const Session& session_;
     QuadDesign design_;

@@ -48,7 +48,7 @@ void ResultsBar::show_text()
     if (!results_.isEmpty())
         text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + results_;
     note_->setText(text.isEmpty() ? QStringLiteral(
-                       "No figures in the result boxes: Run once or an optimising command computes them.")
+                       "No figures in the result boxes: Run once or an optimizing command computes them.")
                                   : text);
     // As wide as the form, as tall as the sentences need (two lines at least,
     // so the window keeps its height from one note to the next).

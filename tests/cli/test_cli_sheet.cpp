@@ -67,8 +67,8 @@ void CliSheetTest::sheetAsTheCoreDrawsItUp_data()
     QTest::newRow("metres") << QStringList{} << SheetOptions{} << int(LengthUnits::Metres);
     QTest::newRow("feet and inches") << QStringList{"--units", "feet-inches"} << SheetOptions{}
                                      << int(LengthUnits::FeetInches);
-    QTest::newRow("every choice") << QStringList{"--allowance", "0.25", "--overhang", "0.05", "--zq", "50",
-                                                 "--cable-vf", "0.8", "--wire-vf", "0.97"}
+    QTest::newRow("every choice") << QStringList{"--allowance", "0.25",       "--overhang", "0.05",      "--zq",
+                                                 "50",          "--cable-vf", "0.8",        "--wire-vf", "0.97"}
                                   << SheetOptions{0.25, 0.05, 50, 0.8, 0.97} << int(LengthUnits::Metres);
 }
 
@@ -114,20 +114,21 @@ void CliSheetTest::sheetAsPdf()
 {
     QTemporaryDir folder;
     // No display of any kind (run_batch removes them): the PDF is drawn offscreen.
-    const BatchRun run = run_batch({"--precalc", "--units", "feet-inches", "--pdf", "sheet.pdf", "sheet"},
-                                   folder.path());
+    const BatchRun run =
+        run_batch({"--precalc", "--units", "feet-inches", "--pdf", "sheet.pdf", "sheet"}, folder.path());
     QVERIFY(run.finished);
     QCOMPARE(run.exit_code, 0);
     QVERIFY(read_file(folder.filePath("sheet.pdf")).startsWith("%PDF-"));
     const QString text = pdf_text(folder.filePath("sheet.pdf"));
     QVERIFY2(text.contains("Reflector (second loop, larger)"), qPrintable(text));
-    QVERIFY(text.contains(QString::fromUtf8("70′ 0″"))); // the driven loop's perimeter, 21.336 m
+    QVERIFY(text.contains(QString::fromUtf8("70′ 0″")));     // the driven loop's perimeter, 21.336 m
     QVERIFY(text.contains(QString::fromUtf8("11′ 5 5/8″"))); // the quarter-wave section
 
     const BatchRun nowhere = run_batch({"--precalc", "--pdf", "no/such/sheet.pdf", "sheet"}, folder.path());
     QCOMPARE(nowhere.exit_code, 1);
-    QVERIFY2(nowhere.err.contains("The build sheet could not be saved as " + folder.filePath("no/such/sheet.pdf").toUtf8()),
-             nowhere.err.constData());
+    QVERIFY2(
+        nowhere.err.contains("The build sheet could not be saved as " + folder.filePath("no/such/sheet.pdf").toUtf8()),
+        nowhere.err.constData());
 }
 
 void CliSheetTest::unusableInputsSaySo()

@@ -325,9 +325,8 @@ void AnalysisEngineTest::badInputRunsNothing_data()
     QTest::newRow("stop at start") << "stop" << 13.79625 << int(AnalysisField::Stop)
                                    << "The stop frequency must be above the start frequency (13.79625 MHz).";
     QTest::newRow("one point") << "points" << 1.0 << int(AnalysisField::Points) << "A sweep needs at least 2 points.";
-    QTest::newRow("too many points")
-        << "points" << 501.0 << int(AnalysisField::Points)
-        << "A sweep may hold at most 500 points, so that a run ends within a minute.";
+    QTest::newRow("too many points") << "points" << 501.0 << int(AnalysisField::Points)
+                                     << "A sweep may hold at most 500 points, so that a run ends within a minute.";
     QTest::newRow("zero Z0") << "z0" << 0.0 << int(AnalysisField::Z0)
                              << "The reference impedance Z0 must be above 0 Ω.";
     QTest::newRow("negative Zq") << "zq" << -75.0 << int(AnalysisField::Zq)
@@ -410,8 +409,7 @@ void AnalysisEngineTest::typedTexts_data()
         << "13.8"
         << "14.5"
         << "1e9"
-        << "50"
-        << QStringList{"3", "A sweep may hold at most 500 points, so that a run ends within a minute."};
+        << "50" << QStringList{"3", "A sweep may hold at most 500 points, so that a run ends within a minute."};
     QTest::newRow("two at once") << "13.8"
                                  << "13"
                                  << "0"

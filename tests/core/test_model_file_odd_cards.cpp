@@ -8,7 +8,7 @@
 #include "files/open_file.h"
 #include "model_file_testing.h"
 #include "nec/exchange_deck.h"
-#include "test_support.h"
+#include "test_session.h"
 
 #include <QtTest>
 
