@@ -21,7 +21,8 @@ trap 'cp "$saved" "$file"; rm -f "$saved"' EXIT
 printf '\n[[maybe_unused]] static const int halvane_feedback_probe = %d;\n' "$RANDOM$RANDOM" >>"$file"
 
 start=$(date +%s.%N)
-if cmake --build "$build" --target help | grep -q "tests_${lib}\$"; then
+targets="$(cmake --build "$build" --target help)"
+if grep -q "tests_${lib}\$" <<<"$targets"; then
   cmake --build "$build" -j "$(nproc)" --target "tests_${lib}" >/dev/null
   built=$(date +%s.%N)
   selection=(-L "^${lib}\$")
