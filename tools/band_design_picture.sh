@@ -14,7 +14,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 out="${1:-$build/band-design.png}"
 display=":${DISPLAY_NUMBER:-57}"
-program="$build/src/app/halvane"
+program="$build/halvane"
 [ -x "$program" ] || { echo "band_design_picture: build the program first ($program)" >&2; exit 1; }
 
 work="$(mktemp -d)"
