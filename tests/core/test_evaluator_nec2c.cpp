@@ -164,15 +164,16 @@ void EvaluatorNec2cTest::twoNestedBandsAgreeWithHandDecks()
         for (const PatternRow& row : hand[0].tables.at(0))
             if (row.gain > peak->gain || (row.gain == peak->gain && row.theta > peak->theta))
                 peak = &row;
-        QCOMPARE(band.elevation, 90 - peak->theta);
+        const PatternRow top = *peak; // a copy: the next run replaces the rows it points into
+        QCOMPARE(band.elevation, 90 - top.theta);
         // Then the two directions along the boom at that elevation.
-        hand = run_hand_deck(cards + QStringList{QString("RP 0 1 2 1000 %1 0 0 180").arg(peak->theta), "EN"});
+        hand = run_hand_deck(cards + QStringList{QString("RP 0 1 2 1000 %1 0 0 180").arg(top.theta), "EN"});
         QCOMPARE(hand.size(), 1);
         const PointFigures& p = band.points.at(0);
         QCOMPARE(p.z, std::complex<double>(hand[0].resistance, hand[0].reactance));
-        QCOMPARE(p.forward_gain, row_at(hand[0].tables.at(0), peak->theta, 0)->gain);
-        QCOMPARE(p.back_gain, row_at(hand[0].tables.at(0), peak->theta, 180)->gain);
-        QCOMPARE(p.forward_gain, peak->gain);
+        QCOMPARE(p.forward_gain, row_at(hand[0].tables.at(0), top.theta, 0)->gain);
+        QCOMPARE(p.back_gain, row_at(hand[0].tables.at(0), top.theta, 180)->gain);
+        QCOMPARE(p.forward_gain, top.gain);
     }
 }
 
