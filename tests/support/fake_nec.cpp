@@ -8,7 +8,7 @@
 //   reverse gain = G - C * (lp - P)^2     FAKE_RGAIN="G,P,C"   (default -20,0,0)
 //
 // A deck of several structures (joined by NX) or frequencies (FR with a count
-// and a step) gets a report of each: a "STRUCTURE SPECIFICATION" heading per
+// and a step) gets a report of each: the solver's own structure heading per
 // structure and a "FREQUENCY" line per frequency, the values as above.
 //
 // The two gains are printed at the first theta of the RP card (along the boom
