@@ -69,9 +69,14 @@ SearchOptions band_search_options(const BandInput& input, int budget, const std:
     options.seeds = {point_of(band_start(input), input)};
     if (before && before->driven > 0 && before->second > 0 && before->spacing > 0 && may_stand_for(*before, input))
         options.seeds.push_back(point_of(*before, input));
-    options.grid = 5;
+    // A coarser grid leaves more of the budget to the simplexes, and a restart
+    // as wide as the first step walks on along the ridge of the max-min
+    // (the lowest F/B over the band) where a narrower one stalls: measured
+    // against brute force with bench_band_optimum.
+    options.grid = 4;
     options.local_searches = 3;
     options.step = 0.1;
+    options.restart_step = 0.1;
     options.tolerance = 2e-3;
     options.budget = budget;
     return options;

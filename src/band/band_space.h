@@ -40,7 +40,7 @@ bool may_stand_for(const QuadDesign& model, const BandInput& input);
 
 // The search's options for the input: its box, Pre-calc's start as a seed
 // (and the model the user had, `before`, when it may stand for the band), a
-// 5 x 5 x 5 grid, three simplexes and the budget (candidates at most).
+// 4 x 4 x 4 grid, three simplexes and the budget (candidates at most).
 SearchOptions band_search_options(const BandInput& input, int budget,
                                   const std::optional<QuadDesign>& before = std::nullopt);
 

@@ -87,7 +87,7 @@ std::vector<Point> Search::ask()
             continue;
         if (local.simplex.done()) {
             local.simplex =
-                Simplex(local.simplex.best(), local.simplex.best_score(), options_.step / 2, options_.tolerance);
+                Simplex(local.simplex.best(), local.simplex.best_score(), options_.restart_step, options_.tolerance);
             --local.restarts_left;
         }
         const std::vector<Point> points = local.simplex.ask();

@@ -14,6 +14,7 @@ struct SearchOptions {
     double step = 0.1;        // a simplex's first step, as a fraction of each variable's range
     double tolerance = 1e-3;  // a simplex ends once it is this small, the same fraction
     int restarts = 1;         // times a converged simplex starts again, fresh, from its best point
+    double restart_step = 0.05; // the fresh simplex's first step, the same fraction
     int budget = 400;         // points evaluated at most, in all
 };
 
@@ -21,8 +22,8 @@ struct SearchOptions {
 // better()): one batch with the seeds and a coarse grid over the box, then
 // Nelder-Mead simplexes from the best few grid points, side by side, all of
 // their points of a step in one batch. A simplex that has converged starts
-// again from its best point with a fresh simplex of half the first step
-// (options.restarts times), since a simplex can stall on a ridge, as on the
+// again from its best point with a fresh simplex (options.restarts times,
+// of options.restart_step), since a simplex can stall on a ridge, as on the
 // top of a max-min. Deterministic: the same options and
 // scores give the same points. Driven a batch at a time: ask() gives the
 // points to evaluate, tell() their scores in the same order; nothing is

@@ -120,8 +120,8 @@ void BandDesignEngineTest::eachRunsFiguresGoWithItsOwnDesigns_data()
 {
     QTest::addColumn<bool>("director");
     QTest::addColumn<int>("goal");
-    // One batch: Pre-calc's design and the whole coarse grid, 126 candidates
-    // in 8 runs. For these goals the best of them lies past the first run,
+    // One batch: Pre-calc's design and the whole coarse grid, 65 candidates
+    // in 5 runs. For these goals the best of them lies past the first run,
     // where figures read against another run's designs would show.
     QTest::newRow("gain goal") << false << int(BandGoal::Gain);
     QTest::newRow("director, F/B goal") << true << int(BandGoal::FrontToBack);
@@ -131,7 +131,7 @@ void BandDesignEngineTest::eachRunsFiguresGoWithItsOwnDesigns()
 {
     QFETCH(bool, director);
     QFETCH(int, goal);
-    const int budget = 126;
+    const int budget = 65;
     BandInput input;
     input.director = director;
     input.goal = BandGoal(goal);
@@ -215,7 +215,7 @@ void BandDesignEngineTest::failingSolverStopsItInItsOwnWords()
     const BandDesignOutcome outcome =
         run_band_design(BandInput(), std::nullopt, script(dir, "echo 'CANNOT ALLOCATE MATRIX' >&2\nexit 3\n"));
     QCOMPARE(int(outcome.state), int(BandDesignOutcome::State::Failed));
-    QVERIFY2(outcome.error.startsWith("The solver's report holds 0 of the 16 designs it was given."),
+    QVERIFY2(outcome.error.startsWith("The solver's report holds 0 of the 13 designs it was given."),
              qPrintable(outcome.error));
     QVERIFY2(outcome.error.contains("ended (exit code 3). It said: CANNOT ALLOCATE MATRIX"), qPrintable(outcome.error));
 }

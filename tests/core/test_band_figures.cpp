@@ -186,7 +186,8 @@ void BandFiguresTest::runsOfCandidates_data()
     QTest::newRow("a simplex step: both cores") << 4 << QList<int>{2, 2};
     QTest::newRow("three steps") << 13 << QList<int>{7, 6};
     QTest::newRow("at the limit") << 32 << QList<int>{16, 16};
-    QTest::newRow("the grid and Pre-calc") << 126 << QList<int>{16, 16, 16, 16, 16, 16, 15, 15};
+    QTest::newRow("the grid and Pre-calc") << 65 << QList<int>{13, 13, 13, 13, 13};
+    QTest::newRow("past eight runs") << 126 << QList<int>{16, 16, 16, 16, 16, 16, 15, 15};
 }
 
 void BandFiguresTest::runsOfCandidates()
