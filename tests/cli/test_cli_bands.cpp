@@ -57,7 +57,7 @@ void CliBandsTest::rowsEqualLoneRunsInTheOrderGiven()
     env.insert("TMPDIR", temporary.path());
 
     const BatchRun run = run_batch(
-        QStringList{"bands"} + bands + QStringList{"--command", "fb-ref-all", "-j", "5", "--csv"}, current.path(), env);
+        QStringList{"bands"} + bands + QStringList{"--command", "opt-fb", "-j", "5", "--csv"}, current.path(), env);
     QVERIFY(run.finished);
     QCOMPARE(run.exit_code, 0);
     QCOMPARE(run.err, QByteArray());
@@ -82,7 +82,7 @@ void CliBandsTest::rowsEqualLoneRunsInTheOrderGiven()
         lone_runs.back()->setWorkingDirectory(alone_folders.back()->path());
         lone_runs.back()->setProcessEnvironment(env);
         lone_runs.back()->start(halvane_program(),
-                                {"--batch", "--frequency", band, "--precalc", "fb-ref-all", "--csv"});
+                                {"--batch", "--frequency", band, "--precalc", "opt-fb", "--csv"});
     }
     for (qsizetype i = 0; i < bands.size(); ++i) {
         const QHash<QString, QString>& row = rows[i];
