@@ -11,7 +11,10 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSysInfo>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <csignal>
 
 namespace {
 
@@ -48,6 +51,7 @@ private slots:
     void lockFollowsTheWorkingDirectory();
     void lockOfADeadCopyIsTakenOver();
     void twoProcessesInOneFolder();
+    void runAfterAKilledCopySaysNothingOfTheLock();
 };
 
 void ScratchLockTest::secondSessionInTheFolderIsStopped()
@@ -148,6 +152,43 @@ void ScratchLockTest::twoProcessesInOneFolder()
     const double fb = front_to_back_of(result);
     QVERIFY2(fb >= 20 && fb < 30, result.constData()); // an F/B ratio of some twenty-odd dB was found
     QCOMPARE(result, alone.readAllStandardOutput());
+}
+
+void ScratchLockTest::runAfterAKilledCopySaysNothingOfTheLock()
+{
+    // A copy killed while its solver runs leaves its lock behind; the next
+    // command in the folder takes the lock over, removes it when done and
+    // prints nothing on its error output (no warning from the lock file).
+    QTemporaryDir folder, hanging_bin, bin;
+    const QString noted = QDir(hanging_bin.path()).filePath("solver.pid");
+    QVERIFY(write_executable(QDir(hanging_bin.path()).filePath("nec2c"),
+                             "#!/bin/sh\necho $$ > '" + noted.toUtf8() + "'\nexec sleep 60\n"));
+    QVERIFY(write_slowed_solver(QDir(bin.path()).filePath("nec2c"), 0, fake_solver()));
+    QProcessEnvironment hanging_env = QProcessEnvironment::systemEnvironment();
+    hanging_env.insert("PATH", hanging_bin.path() + ":" + hanging_env.value("PATH"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", bin.path() + ":" + env.value("PATH"));
+    const QString lock = QDir(folder.path()).filePath(kScratchLockFile);
+
+    QProcess killed;
+    start_command(killed, folder.path(), {"fb-ref-all"}, hanging_env);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile(noted).size() > 0, 10000);
+    QVERIFY(QFile::exists(lock));
+    killed.kill();
+    QFile pid_file(noted);
+    QVERIFY(pid_file.open(QIODevice::ReadOnly));
+    const pid_t solver = pid_t(pid_file.readAll().trimmed().toLongLong());
+    QVERIFY(solver > 0);
+    const auto end_solver = qScopeGuard([solver] { ::kill(solver, SIGKILL); }); // the killed copy's orphan
+    QVERIFY(killed.waitForFinished(5000));
+    QVERIFY(QFile::exists(lock));
+
+    QProcess next;
+    start_command(next, folder.path(), {"run"}, env);
+    QVERIFY(next.waitForFinished(30000));
+    QCOMPARE(next.exitCode(), 0);
+    QCOMPARE(next.readAllStandardError(), QByteArray());
+    QVERIFY(!QFile::exists(lock));
 }
 
 QTEST_GUILESS_MAIN(ScratchLockTest)
