@@ -7,15 +7,15 @@
 #include <vector>
 
 struct SearchOptions {
-    Point low, high;          // the box of the free variables
-    std::vector<Point> seeds; // points tried along with the grid (a known good design, say)
-    int grid = 5;             // points per variable of the coarse grid, at the centres of its cells
-    int local_searches = 3;   // simplexes started from the best, mutually apart, points of the grid
-    double step = 0.1;        // a simplex's first step, as a fraction of each variable's range
-    double tolerance = 1e-3;  // a simplex ends once it is this small, the same fraction
-    int restarts = 1;         // times a converged simplex starts again, fresh, from its best point
+    Point low, high;            // the box of the free variables
+    std::vector<Point> seeds;   // points tried along with the grid (a known good design, say)
+    int grid = 5;               // points per variable of the coarse grid, at the centres of its cells
+    int local_searches = 3;     // simplexes started from the best, mutually apart, points of the grid
+    double step = 0.1;          // a simplex's first step, as a fraction of each variable's range
+    double tolerance = 1e-3;    // a simplex ends once it is this small, the same fraction
+    int restarts = 1;           // times a converged simplex starts again, fresh, from its best point
     double restart_step = 0.05; // the fresh simplex's first step, the same fraction
-    int budget = 400;         // points evaluated at most, in all
+    int budget = 400;           // points evaluated at most, in all
 };
 
 // A global-then-local search for the largest value (under the constraints of

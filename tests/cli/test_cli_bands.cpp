@@ -81,8 +81,7 @@ void CliBandsTest::rowsEqualLoneRunsInTheOrderGiven()
         lone_runs.push_back(std::make_unique<QProcess>());
         lone_runs.back()->setWorkingDirectory(alone_folders.back()->path());
         lone_runs.back()->setProcessEnvironment(env);
-        lone_runs.back()->start(halvane_program(),
-                                {"--batch", "--frequency", band, "--precalc", "opt-fb", "--csv"});
+        lone_runs.back()->start(halvane_program(), {"--batch", "--frequency", band, "--precalc", "opt-fb", "--csv"});
     }
     for (qsizetype i = 0; i < bands.size(); ++i) {
         const QHash<QString, QString>& row = rows[i];

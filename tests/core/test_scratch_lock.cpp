@@ -10,8 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QSysInfo>
 #include <QScopeGuard>
+#include <QSysInfo>
 #include <QtTest>
 
 #include <csignal>
