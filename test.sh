@@ -21,7 +21,7 @@ fi
 echo "=== Pass 2: address and undefined-behaviour sanitizers (build-asan/)"
 # -O1 -g1, as the sanitizers' makers advise: half the compile time of -O2 -g,
 # with the line tables a report needs.
-cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+bash tools/configure.sh "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DHALVANE_SANITIZE=ON -DHALVANE_WERROR=ON -DHALVANE_BENCH_AND_TOOLS=OFF
 cmake --build "$root/build-asan" -j "$(nproc)"

@@ -22,7 +22,7 @@ printf '\n[[maybe_unused]] static const int halvane_feedback_probe = %d;\n' "$RA
 
 start=$(date +%s.%N)
 targets="$(cmake --build "$build" --target help)"
-if grep -q "tests_${lib}\$" <<<"$targets"; then
+if grep -qE "tests_${lib}(: .*)?\$" <<<"$targets"; then
   cmake --build "$build" -j "$(nproc)" --target "tests_${lib}" >/dev/null
   built=$(date +%s.%N)
   selection=(-L "^${lib}\$")

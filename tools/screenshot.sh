@@ -15,7 +15,7 @@ out="${1:-$build/screenshots}"
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" >/dev/null
+[ -f "$build/CMakeCache.txt" ] || bash "$root/tools/configure.sh" "$build" >/dev/null
 cmake --build "$build" --target grab_windows -j "$(nproc)" >/dev/null
 
 # The working directory is where start-up's Pre-calc runs; keep it out of the tree.

@@ -5,7 +5,7 @@
 # the one target to build (./run.sh builds only the program); all by default.
 set -euo pipefail
 
-packages=(g++ make cmake ccache mold clang-format qt6-base-dev qt6-charts-dev nec2c fonts-dejavu-core poppler-utils locales)
+packages=(g++ make cmake ninja-build ccache mold clang-format qt6-base-dev qt6-charts-dev nec2c fonts-dejavu-core poppler-utils locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -19,5 +19,5 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+bash "$root/tools/configure.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build "$root/build" -j "$(nproc)" ${HALVANE_TARGET:+--target "$HALVANE_TARGET"}

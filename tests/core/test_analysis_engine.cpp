@@ -1,34 +1,17 @@
 #include "analysis/analysis_csv.h"
 #include "analysis/analysis_engine.h"
 #include "commands/basic_commands.h"
+#include "design_testing.h"
 #include "model/design_boxes.h"
 #include "model/session_start.h"
 #include "scoped_env.h"
+#include "solver_testing.h"
 #include "test_support.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
-
-// The Pre-calc model at 14.15 MHz.
-QuadDesign precalc_model()
-{
-    QuadDesign m;
-    m.frequency = 14.15;
-    m.radius = 0.001;
-    m.driven = 2.667;
-    m.second = 2.816;
-    m.spacing = 3.001;
-    return m;
-}
-
-SolverSettings nec2c()
-{
-    SolverSettings solver;
-    solver.program = real_solver();
-    return solver;
-}
 
 // A stand-in that waits before nec2c does the work, so that a run can be
 // watched, cancelled or timed out while it is under way.
@@ -38,14 +21,6 @@ SolverSettings slow_nec2c(const QTemporaryDir& dir, double seconds, int timeout_
     solver.program = dir.filePath("slow-solver");
     solver.timeout_ms = timeout_ms;
     write_slowed_solver(solver.program, seconds);
-    return solver;
-}
-
-SolverSettings script(const QTemporaryDir& dir, const QByteArray& body)
-{
-    SolverSettings solver;
-    solver.program = dir.filePath("solver-script");
-    write_executable(solver.program, "#!/bin/sh\n" + body);
     return solver;
 }
 

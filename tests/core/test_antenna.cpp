@@ -1,5 +1,6 @@
 #include "design/antenna.h"
 #include "design/antenna_check.h"
+#include "design_testing.h"
 
 #include <QtTest>
 #include <cmath>
@@ -30,14 +31,6 @@ Antenna two_bands()
     a.bands = {{14.175, {{LoopRole::Reflector, 2.81, -2.5}, {LoopRole::Driven, 2.66, 0}}},
                {21.225, {{LoopRole::Reflector, 1.87, -1.7}, {LoopRole::Driven, 1.77, 0}}}};
     return a;
-}
-
-Installation over(Ground ground, double height)
-{
-    Installation i;
-    i.ground = ground;
-    i.height = height;
-    return i;
 }
 
 // "HalfSide 0 1" for each problem, in order.

@@ -1,5 +1,6 @@
 #include "base/text_file.h"
 #include "design/antenna.h"
+#include "design_testing.h"
 #include "nec/antenna_deck.h"
 #include "nec/deck_builder.h"
 #include "nec/structure_deck.h"
@@ -16,15 +17,6 @@ namespace {
 QuadDesign fixture_model(const Installation& installation = Installation())
 {
     return QuadDesign{14.15, 0.001, 2.667, 2.816, 3.001, installation};
-}
-
-Installation over(Ground ground, double height, WireMaterial material = WireMaterial::Perfect)
-{
-    Installation i;
-    i.ground = ground;
-    i.height = height;
-    i.material = material;
-    return i;
 }
 
 Observation observation_of(const DeckOptions& options)

@@ -3,6 +3,7 @@
 #include "band/band_design_engine.h"
 #include "band/band_runs.h"
 #include "scoped_env.h"
+#include "solver_testing.h"
 #include "test_support.h"
 
 #include <QSignalSpy>
@@ -12,21 +13,6 @@ namespace {
 
 // FB Ref All at 14.175 MHz (halvane --batch --frequency 14.175 --precalc fb-ref-all).
 const QuadDesign kFbRefAll{14.175, 0.001, 2.66249558459968, 2.80956068493999, 2.995};
-
-SolverSettings nec2c()
-{
-    SolverSettings solver;
-    solver.program = real_solver();
-    return solver;
-}
-
-SolverSettings script(const QTemporaryDir& dir, const QByteArray& body)
-{
-    SolverSettings solver;
-    solver.program = dir.filePath("solver-script");
-    write_executable(solver.program, "#!/bin/sh\n" + body);
-    return solver;
-}
 
 // The figures of one design from a run of nec2c of its own.
 BandFigures lone_figures(const QuadDesign& design, const BandInput& input)

@@ -1,5 +1,6 @@
 #include "evaluator/evaluator.h"
 #include "nec/report_parser.h"
+#include "solver_testing.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -73,14 +74,6 @@ QList<FrequencyBlock> run_hand_deck(const QStringList& cards)
     return parse_report(read_file(dir.filePath("hand.out")));
 }
 
-SolverSettings nec2c()
-{
-    SolverSettings s;
-    s.program = real_solver();
-    s.timeout_ms = 60000;
-    return s;
-}
-
 const PatternRow* row_at(const QList<PatternRow>& rows, double theta, double phi)
 {
     for (const PatternRow& row : rows)
@@ -107,7 +100,7 @@ void EvaluatorNec2cTest::threeLoopsAgreeWithAHandDeck()
 {
     EvaluationOptions options;
     options.frequencies = {linear_steps(14.0, 14.35, 3)};
-    const EvaluationOutcome outcome = evaluate({three_loops()}, options, nec2c());
+    const EvaluationOutcome outcome = evaluate({three_loops()}, options, nec2c(60000));
     QVERIFY2(outcome.state == EvaluationOutcome::State::Done, qPrintable(outcome.error));
     QCOMPARE(outcome.solver_runs, 1);
     const BandEvaluation& band = outcome.designs.at(0).bands.at(0);
@@ -140,7 +133,7 @@ void EvaluatorNec2cTest::threeLoopsAgreeWithAHandDeck()
 void EvaluatorNec2cTest::twoNestedBandsAgreeWithHandDecks()
 {
     const Antenna antenna = two_bands();
-    const EvaluationOutcome outcome = evaluate({antenna}, EvaluationOptions(), nec2c());
+    const EvaluationOutcome outcome = evaluate({antenna}, EvaluationOptions(), nec2c(60000));
     QVERIFY2(outcome.state == EvaluationOutcome::State::Done, qPrintable(outcome.error));
     QCOMPARE(outcome.solver_runs, 4); // the take-off angles (two runs at once), then the figures
     for (int b = 0; b < 2; ++b) {
@@ -188,7 +181,7 @@ void EvaluatorNec2cTest::whatTheOtherDrivenLoopIsMatters()
     for (UnusedFeed kind : {UnusedFeed::Open, UnusedFeed::Shorted, UnusedFeed::Terminated}) {
         EvaluationOptions options;
         options.unused.kind = kind;
-        const EvaluationOutcome outcome = evaluate({antenna}, options, nec2c());
+        const EvaluationOutcome outcome = evaluate({antenna}, options, nec2c(60000));
         QVERIFY2(outcome.state == EvaluationOutcome::State::Done, qPrintable(outcome.error));
         z << outcome.designs.at(0).bands.at(1).points.at(0).z;
     }
@@ -206,7 +199,7 @@ void EvaluatorNec2cTest::singleFrequenciesShareRunsAndAgreeWithLoneRuns()
         designs << a;
     }
     QList<std::pair<int, int>> reports;
-    const EvaluationOutcome together = evaluate(designs, EvaluationOptions(), nec2c(), [&](int done, int runs) {
+    const EvaluationOutcome together = evaluate(designs, EvaluationOptions(), nec2c(60000), [&](int done, int runs) {
         reports.append({done, runs});
     });
     QVERIFY2(together.state == EvaluationOutcome::State::Done, qPrintable(together.error));
@@ -214,7 +207,7 @@ void EvaluatorNec2cTest::singleFrequenciesShareRunsAndAgreeWithLoneRuns()
     QCOMPARE(reports.first(), std::make_pair(0, 2));
     QCOMPARE(reports.last(), std::make_pair(2, 2));
     for (int i = 0; i < 5; ++i) {
-        const EvaluationOutcome alone = evaluate({designs[i]}, EvaluationOptions(), nec2c());
+        const EvaluationOutcome alone = evaluate({designs[i]}, EvaluationOptions(), nec2c(60000));
         QCOMPARE(alone.solver_runs, 1);
         const PointFigures& a = alone.designs.at(0).bands.at(0).points.at(0);
         const PointFigures& t = together.designs.at(i).bands.at(0).points.at(0);
@@ -252,7 +245,7 @@ void EvaluatorNec2cTest::failuresAreSaid()
     Antenna broken = three_loops();
     broken.bands[0].loops[2].role = LoopRole::Driven;
     Evaluator evaluator;
-    const QList<Problem> problems = evaluator.start({three_loops(), broken}, EvaluationOptions(), nec2c());
+    const QList<Problem> problems = evaluator.start({three_loops(), broken}, EvaluationOptions(), nec2c(60000));
     QCOMPARE(problems.size(), 1);
     QCOMPARE(problems[0].field, (FieldId{Field::Roles, 0}));
     QVERIFY2(problems[0].sentence.startsWith("Design 2: The band has 2 driven loops"),

@@ -1,3 +1,4 @@
+#include "design_testing.h"
 #include "evaluator/evaluation_plan.h"
 #include "nec/takeoff.h"
 #include "test_support.h"
@@ -17,14 +18,6 @@ Antenna two_bands(const Installation& installation = Installation())
     a.bands = {{14.175, {{LoopRole::Reflector, 2.81, -2.5}, {LoopRole::Driven, 2.66, 0}}},
                {21.225, {{LoopRole::Reflector, 1.87, -1.7}, {LoopRole::Driven, 1.77, 0}}}};
     return a;
-}
-
-Installation over(Ground ground, double height)
-{
-    Installation i;
-    i.ground = ground;
-    i.height = height;
-    return i;
 }
 
 QList<QByteArray> fixture_structures()

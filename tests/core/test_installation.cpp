@@ -1,4 +1,5 @@
 #include "design/installation_check.h"
+#include "design_testing.h"
 
 #include <QtTest>
 
@@ -9,14 +10,6 @@ QuadDesign model_with(const Installation& installation)
 {
     QuadDesign design{14.175, 0.001, 2.661, 2.826, 3.0, installation};
     return design;
-}
-
-Installation over(Ground ground, double height)
-{
-    Installation i;
-    i.ground = ground;
-    i.height = height;
-    return i;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "base/text_file.h"
+#include "design_testing.h"
 #include "nec/deck_builder.h"
 #include "nec/installation_cards.h"
 #include "test_support.h"
@@ -11,15 +12,6 @@ namespace {
 QuadDesign fixture_model(const Installation& installation = Installation())
 {
     return QuadDesign{14.15, 0.001, 2.667, 2.816, 3.001, installation};
-}
-
-Installation over(Ground ground, double height, WireMaterial material = WireMaterial::Perfect)
-{
-    Installation i;
-    i.ground = ground;
-    i.height = height;
-    i.material = material;
-    return i;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "analysis/analysis_decks.h"
 #include "analysis/analysis_engine.h"
 #include "band/band_design_engine.h"
+#include "design_testing.h"
 #include "nec/solver_batch.h"
 #include "scoped_env.h"
 #include "test_support.h"
@@ -12,11 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-QuadDesign precalc_model(const Installation& installation = Installation())
-{
-    return QuadDesign{14.15, 0.001, 2.667, 2.816, 3.001, installation};
-}
 
 Installation sommerfeld()
 {
@@ -56,7 +52,7 @@ void SolverTimeLimitTest::theLimitGrowsWithTheWork_data()
     QTest::addColumn<int>("points");
     QTest::addColumn<bool>("over_sommerfeld");
     QTest::addColumn<bool>("ends");
-    // A run of 1.5 s against a floor of 1 s: one frequency keeps the floor
+    // A run of 0.8 s against a floor of 0.5 s: one frequency keeps the floor
     // and is stopped; 500 frequencies over Sommerfeld ground (nec2c needs
     // some 13 s for them here) are let run on.
     QTest::newRow("one frequency in free space") << 1 << false << false;
@@ -75,10 +71,10 @@ void SolverTimeLimitTest::theLimitGrowsWithTheWork()
     const QuadDesign model = precalc_model(over_sommerfeld ? sommerfeld() : Installation());
     SolverBatch batch;
     const SolverBatch::State state =
-        run_batch(batch, {{"sweep", sweep_deck(model, options, 10)}}, waiting_solver(dir, 1.5, 1000), 1);
+        run_batch(batch, {{"sweep", sweep_deck(model, options, 10)}}, waiting_solver(dir, 0.8, 500), 1);
     QCOMPARE(int(state), int(ends ? SolverBatch::State::Done : SolverBatch::State::Failed));
     if (!ends)
-        QVERIFY2(batch.error().contains("was still running after 1 s"), qPrintable(batch.error()));
+        QVERIFY2(batch.error().contains("was still running after 0.5 s"), qPrintable(batch.error()));
 }
 
 void SolverTimeLimitTest::aStoppedRunNamesItsWork_data()

@@ -1,4 +1,5 @@
 #include "analysis/analysis_engine.h"
+#include "design_testing.h"
 #include "nec/report_parser.h"
 #include "test_support.h"
 
@@ -19,15 +20,6 @@ constexpr double kSecond = 2.80956068493999;
 constexpr double kSpacing = 2.995;
 constexpr double kRadius = 0.001;
 const double kWavelength = 300 / kF; // 21.164 m
-
-Installation over(Ground ground, double height, WireMaterial material = WireMaterial::Perfect)
-{
-    Installation i;
-    i.ground = ground;
-    i.height = height;
-    i.material = material;
-    return i;
-}
 
 AnalysisResult pattern_of(const Installation& installation, bool sweep = false)
 {

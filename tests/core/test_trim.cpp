@@ -1,4 +1,5 @@
 #include "analysis/trim_engine.h"
+#include "design_testing.h"
 
 #include <QtTest>
 
@@ -18,11 +19,6 @@ QList<ImpedancePoint> series_circuit(double r, double f0, double from, double to
         points << ImpedancePoint{f, {r, w * l - 1 / (w * c)}};
     }
     return points;
-}
-
-QuadDesign precalc_model()
-{
-    return QuadDesign{14.15, 0.001, 2.667, 2.816, 3.001};
 }
 
 } // namespace

@@ -3,25 +3,18 @@
 // take that amount back. (The arithmetic of the advice: test_trim.)
 #include "analysis/analysis_engine.h"
 #include "analysis/trim_engine.h"
+#include "design_testing.h"
+#include "solver_testing.h"
 #include "test_support.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
-
-QuadDesign precalc_model()
-{
-    return QuadDesign{14.15, 0.001, 2.667, 2.816, 3.001};
-}
-
-SolverSettings nec2c()
-{
-    SolverSettings solver;
-    solver.program = real_solver();
-    return solver;
-}
 
 // The modelled sweep of the design, as the analysis window runs it.
 AnalysisResult modelled_sweep(const QuadDesign& model, double start = 0, double stop = 0)
@@ -48,7 +41,6 @@ class TrimNec2cTest : public QObject {
     Q_OBJECT
 private slots:
     void aLoopOnePercentLongerIsTrimmedBack();
-    void aLoopFarOffIsTrimmedBack_data();
     void aLoopFarOffIsTrimmedBack();
     void aMeasurementWithoutResonance();
 };
@@ -85,36 +77,44 @@ void TrimNec2cTest::aLoopOnePercentLongerIsTrimmedBack()
     QVERIFY(advice.sentence.contains("shorten each side of the driven loop by 5."));
 }
 
-void TrimNec2cTest::aLoopFarOffIsTrimmedBack_data()
-{
-    // How far the driven loop was built off; its resonance moves about 0.6
-    // times that for a longer loop and 1.6 times for a shorter one.
-    QTest::addColumn<double>("off");
-    QTest::newRow("8 % long, resonance 5 % low") << 0.08;
-    QTest::newRow("10 % long, resonance 6 % low") << 0.10;
-    QTest::newRow("4.5 % short, resonance 8 % high") << -0.045;
-    QTest::newRow("5.5 % short, resonance 9.7 % high") << -0.055;
-}
-
 void TrimNec2cTest::aLoopFarOffIsTrimmedBack()
 {
     // A driven loop built that far off resonates 5 to 10 % from the model,
     // where the model's first two runs (0.5 % either way) say little about
-    // how far its resonance moves: the advice still takes it all back.
-    QFETCH(double, off);
+    // how far its resonance moves: the advice still takes it all back. The
+    // cases are independent, so their trims run side by side.
     if (real_solver().isEmpty())
         QFAIL("nec2c is not installed");
+    struct Case {
+        const char* name;
+        double off; // how far the driven loop was built off; its resonance
+                    // moves about 0.6 times that for a longer loop, 1.6 times for a shorter
+    };
+    const std::vector<Case> cases = {{"8 % long, resonance 5 % low", 0.08},
+                                     {"10 % long, resonance 6 % low", 0.10},
+                                     {"4.5 % short, resonance 8 % high", -0.045},
+                                     {"5.5 % short, resonance 9.7 % high", -0.055}};
     const QuadDesign model = precalc_model();
-    QuadDesign built = model;
-    built.driven *= 1 + off;
-    const QList<ImpedancePoint> measured = measured_from(built, 12.0, 16.5);
-    const TrimAdvice advice = run_trim(modelled_sweep(model), measured, LengthUnits::Metres, nec2c());
-    QVERIFY2(advice.side_change, qPrintable(advice.sentence));
-    const double expected = -off * 2 * model.driven;
-    qInfo("%.4f m against %.4f m, resonance %+.1f %%: %s", *advice.side_change, expected,
-          100 * (*advice.measured / *advice.model - 1), qPrintable(advice.sentence));
-    QVERIFY(std::fabs(*advice.measured - *advice.model) / *advice.model > 0.04);
-    QVERIFY(std::fabs(*advice.side_change - expected) < 0.01 * std::fabs(expected) + 0.003);
+    const AnalysisResult modelled = modelled_sweep(model);
+    std::vector<std::unique_ptr<TrimEngine>> engines;
+    for (const Case& c : cases) {
+        QuadDesign built = model;
+        built.driven *= 1 + c.off;
+        engines.push_back(std::make_unique<TrimEngine>());
+        engines.back()->start(modelled, measured_from(built, 12.0, 16.5), LengthUnits::Metres, nec2c());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(engines.begin(), engines.end(), [](const auto& e) { return e->running(); }),
+                             120000);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const TrimAdvice& advice = engines[i]->advice();
+        const QString what = QString::fromUtf8(cases[i].name) + ": " + advice.sentence;
+        QVERIFY2(advice.side_change, qPrintable(what));
+        const double expected = -cases[i].off * 2 * model.driven;
+        qInfo("%s: %.4f m against %.4f m, resonance %+.1f %%", cases[i].name, *advice.side_change, expected,
+              100 * (*advice.measured / *advice.model - 1));
+        QVERIFY2(std::fabs(*advice.measured - *advice.model) / *advice.model > 0.04, qPrintable(what));
+        QVERIFY2(std::fabs(*advice.side_change - expected) < 0.01 * std::fabs(expected) + 0.003, qPrintable(what));
+    }
 }
 
 void TrimNec2cTest::aMeasurementWithoutResonance()
