@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <variant>
 
 namespace {
 
@@ -92,6 +93,55 @@ std::complex<double> reflection(double a, double b, const Options& options)
     return value;
 }
 
+// The text's lines, without a UTF-8 byte order mark (some programs begin
+// their text files with one), at any line end: CR LF, LF, or a lone CR.
+QList<QByteArray> text_lines(const QByteArray& bytes)
+{
+    QByteArray text = bytes;
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    text.replace("\r\n", "\n").replace('\r', '\n');
+    return text.split('\n');
+}
+
+// A line without its comment and the blanks at either end.
+QString content_of(const QByteArray& raw)
+{
+    QString line = QString::fromLatin1(raw);
+    const qsizetype comment = line.indexOf(QLatin1Char('!'));
+    if (comment >= 0)
+        line.truncate(comment);
+    return line.trimmed();
+}
+
+// A data line's point, after the points before it, or the sentence of what
+// is wrong with the line.
+std::variant<ImpedancePoint, QString> data_point(const QString& line, const Options& options,
+                                                 const QList<ImpedancePoint>& before)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QList<double> values;
+    for (const QString& field : line.split(blanks, Qt::SkipEmptyParts)) {
+        const std::optional<double> value = strict_number(field);
+        if (!value || !std::isfinite(*value))
+            return QStringLiteral("%1 is not a number.").arg(quoted(field));
+        values << *value;
+    }
+    if (values.size() == 9)
+        return QStringLiteral("9 numbers: a two-port file; only one-port (.s1p) files can be read.");
+    if (values.size() != 3)
+        return QStringLiteral("%1 numbers where a one-port line holds 3 (the frequency and two "
+                              "values); the line may be cut off.")
+            .arg(values.size());
+    const double frequency = values[0] * options.unit;
+    if (!(frequency > 0))
+        return QStringLiteral("the frequency must be above 0.");
+    if (!before.isEmpty() && frequency <= before.constLast().frequency)
+        return QStringLiteral("the frequencies must rise from line to line.");
+    const std::complex<double> gamma = reflection(values[1], values[2], options);
+    return ImpedancePoint{frequency, options.reference * (1.0 + gamma) / (1.0 - gamma)};
+}
+
 } // namespace
 
 TouchstoneReading parse_touchstone(const QByteArray& bytes)
@@ -105,18 +155,10 @@ TouchstoneReading parse_touchstone(const QByteArray& bytes)
         reading.problem = at_line(line, sentence);
         return reading;
     };
-    // Any line end: CR LF, LF, or a lone CR.
-    QByteArray text = bytes;
-    // Some programs begin their text files with a UTF-8 byte order mark.
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
-    text.replace("\r\n", "\n").replace('\r', '\n');
-    const QList<QByteArray> lines = text.split('\n');
+    const QList<QByteArray> lines = text_lines(bytes);
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const int number = int(index) + 1;
-        QString line = QString::fromLatin1(lines[index]);
-        line.truncate(line.indexOf(QLatin1Char('!')) < 0 ? line.size() : line.indexOf(QLatin1Char('!')));
-        line = line.trimmed(); // also the CR of a CR LF end
+        const QString line = content_of(lines[index]);
         if (line.isEmpty())
             continue;
         if (line.startsWith(QLatin1Char('['))) {
@@ -139,28 +181,10 @@ TouchstoneReading parse_touchstone(const QByteArray& bytes)
             reading.reference = options.reference;
             continue;
         }
-        const QStringList fields = line.split(blanks, Qt::SkipEmptyParts);
-        QList<double> values;
-        for (const QString& field : fields) {
-            const std::optional<double> value = strict_number(field);
-            if (!value || !std::isfinite(*value))
-                return fail(number, QStringLiteral("%1 is not a number.").arg(quoted(field)));
-            values << *value;
-        }
-        if (values.size() == 9)
-            return fail(number, QStringLiteral("9 numbers: a two-port file; only one-port (.s1p) files can be read."));
-        if (values.size() != 3)
-            return fail(number,
-                        QStringLiteral("%1 numbers where a one-port line holds 3 (the frequency and two "
-                                       "values); the line may be cut off.")
-                            .arg(values.size()));
-        const double frequency = values[0] * options.unit;
-        if (!(frequency > 0))
-            return fail(number, QStringLiteral("the frequency must be above 0."));
-        if (!reading.points.isEmpty() && frequency <= reading.points.constLast().frequency)
-            return fail(number, QStringLiteral("the frequencies must rise from line to line."));
-        const std::complex<double> gamma = reflection(values[1], values[2], options);
-        reading.points << ImpedancePoint{frequency, options.reference * (1.0 + gamma) / (1.0 - gamma)};
+        const auto point = data_point(line, options, reading.points);
+        if (const auto* problem = std::get_if<QString>(&point))
+            return fail(number, *problem);
+        reading.points << std::get<ImpedancePoint>(point);
     }
     if (reading.points.isEmpty())
         reading.problem = QStringLiteral("The file holds no data lines.");

@@ -17,6 +17,66 @@
 
 #include <algorithm>
 
+namespace {
+
+// The settings of the analysis: those the options give, the window's
+// defaults for the others (as its fields start, with their general text).
+QList<InputProblem> read_settings(const CommandRequest& request, const QuadDesign& model, AnalysisOptions& options)
+{
+    options.sweep = request.command == u"sweep";
+    options.pattern = request.command == u"pattern";
+    const AnalysisOptionTexts& given = request.analysis;
+    const AnalysisTexts texts{given.start.value_or(general_text(options.start)),
+                              given.stop.value_or(general_text(options.stop)),
+                              given.points.value_or(QString::number(options.points)),
+                              given.z0.value_or(general_text(options.z0)), given.zq.value_or(general_text(options.zq))};
+    return read_analysis_input(texts, model, options);
+}
+
+// A problem of a setting the user gave is about an option's value; a
+// default that does not fit the model is the model's problem.
+bool given_by_user(const InputProblem& problem, const AnalysisOptionTexts& given)
+{
+    switch (problem.field) {
+    case AnalysisField::Start:
+    case AnalysisField::Stop: return given.start.has_value() || given.stop.has_value();
+    case AnalysisField::Points: return given.points.has_value();
+    case AnalysisField::Z0: return given.z0.has_value();
+    case AnalysisField::Zq: return given.zq.has_value();
+    case AnalysisField::Model: break;
+    }
+    return false;
+}
+
+// The measurement set beside the modelled sweep, with the trim it asks for.
+MeasurementOutcome measurement_beside(const AnalysisResult& modelled, const QList<ImpedancePoint>& measured, double z0,
+                                      LengthUnits units)
+{
+    MeasurementOutcome measurement;
+    measurement.measured = find_resonances(measured, z0);
+    measurement.model = find_resonances(impedance_points(modelled.sweep), z0);
+    measurement.trim = run_trim(modelled, measured, units);
+    return measurement;
+}
+
+// The model written for other NEC-2 programs, with the sweep's frequencies
+// when it ran, as File > Export gives them after an analysis; the sentence
+// of the failure, or nothing.
+QString export_model(const QString& path, const QuadDesign& model, const AnalysisOptions& options,
+                     std::optional<double> elevation)
+{
+    try {
+        const std::optional<FrequencySteps> sweep =
+            options.sweep ? std::optional(linear_steps(options.start, options.stop, options.points)) : std::nullopt;
+        write_exchange_file(path, model_export_cards(model, elevation, sweep));
+    } catch (const CommandError& error) {
+        return error.message();
+    }
+    return {};
+}
+
+} // namespace
+
 AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
 {
     AnalysisRunOutcome outcome;
@@ -32,45 +92,19 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     QuadDesign model = design_from_boxes(host.session.boxes);
     model.installation = host.session.installation;
     AnalysisOptions options = default_options(model.frequency);
-    options.sweep = request.command == u"sweep";
-    options.pattern = request.command == u"pattern";
-    // The window's fields start with the general text of the defaults.
-    const AnalysisOptionTexts& given = request.analysis;
-    const AnalysisTexts texts{given.start.value_or(general_text(options.start)),
-                              given.stop.value_or(general_text(options.stop)),
-                              given.points.value_or(QString::number(options.points)),
-                              given.z0.value_or(general_text(options.z0)), given.zq.value_or(general_text(options.zq))};
-    const QList<InputProblem> problems = read_analysis_input(texts, model, options);
+    const QList<InputProblem> problems = read_settings(request, model, options);
     if (!problems.isEmpty()) {
         outcome.failure = problems_text(problems);
-        // A problem of a setting the user gave is about an option's value; a
-        // default that does not fit the model is the model's problem.
-        outcome.bad_options = std::any_of(problems.begin(), problems.end(), [&given](const InputProblem& problem) {
-            switch (problem.field) {
-            case AnalysisField::Start:
-            case AnalysisField::Stop: return given.start.has_value() || given.stop.has_value();
-            case AnalysisField::Points: return given.points.has_value();
-            case AnalysisField::Z0: return given.z0.has_value();
-            case AnalysisField::Zq: return given.zq.has_value();
-            case AnalysisField::Model: break;
-            }
-            return false;
+        outcome.bad_options = std::any_of(problems.begin(), problems.end(), [&request](const InputProblem& problem) {
+            return given_by_user(problem, request.analysis);
         });
         return outcome;
     }
     // The deck the solver is given. Over a ground it reads the gains at the
     // take-off angle, which only the run finds: written once that is known.
     const auto export_deck = [&](std::optional<double> elevation) {
-        try {
-            // The sweep's frequencies when it ran, as File > Export gives them after an analysis.
-            const std::optional<FrequencySteps> sweep =
-                options.sweep ? std::optional(linear_steps(options.start, options.stop, options.points)) : std::nullopt;
-            write_exchange_file(request.export_path, model_export_cards(model, elevation, sweep));
-        } catch (const CommandError& error) {
-            outcome.failure = error.message();
-            return false;
-        }
-        return true;
+        outcome.failure = export_model(request.export_path, model, options, elevation);
+        return outcome.failure.isEmpty();
     };
     const bool over_ground = model.installation.over_ground();
     if (!request.export_path.isEmpty() && !over_ground && !export_deck(std::nullopt))
@@ -93,13 +127,8 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     if (!request.export_path.isEmpty() && over_ground && !export_deck(ran.result.elevation))
         return outcome;
     outcome.result = ran.result;
-    if (!request.measured_path.isEmpty()) {
-        MeasurementOutcome measurement;
-        measurement.measured = find_resonances(measured.points, options.z0);
-        measurement.model = find_resonances(impedance_points(ran.result.sweep), options.z0);
-        measurement.trim = run_trim(ran.result, measured.points, request.units);
-        outcome.measurement = measurement;
-    }
+    if (!request.measured_path.isEmpty())
+        outcome.measurement = measurement_beside(ran.result, measured.points, options.z0, request.units);
     if (!request.touchstone_path.isEmpty())
         outcome.failure = write_user_file(request.touchstone_path, sweep_touchstone(ran.result));
     return outcome;

@@ -43,19 +43,45 @@ QStringList cells_of(const BandDesignRow& row)
             QString::number(r.solver_runs)};
 }
 
+// A row for every frequency, in the order given, with the band that holds it.
+std::vector<BandDesignRow> rows_of(const QStringList& frequencies)
+{
+    std::vector<BandDesignRow> rows;
+    for (const QString& f : frequencies) {
+        BandDesignRow row;
+        row.frequency = f;
+        if (const BandPreset* preset = preset_holding(strict_number(f).value_or(0)))
+            row.band = *preset;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The design input of a row's band: the options' settings, as installed when asked.
+BandInput input_of(const BandsRequest& request, const BandDesignRow& row, double radius)
+{
+    BandInput input = band_input_of(request.band, row.band.low, row.band.high, radius);
+    if (request.installation.as_installed)
+        request.installation.apply_to(input.installation);
+    return input;
+}
+
+// What a band's design came to, in its row.
+void take_design(const BandDesignOutcome& ran, BandDesignRow& row)
+{
+    if (ran.state == BandDesignOutcome::State::Done)
+        row.result = ran.result;
+    else
+        row.failure = ran.error.isEmpty() ? QStringLiteral("The design for this band was stopped.") : ran.error;
+}
+
 } // namespace
 
 BandDesignsOutcome run_band_designs(const BandsRequest& request, const std::function<void(int)>& progress)
 {
     BandDesignsOutcome outcome;
     const double radius = number_from_text(request.radius.value_or(initial_box_text(Box::Text12)));
-    for (const QString& f : request.frequencies) {
-        BandDesignRow row;
-        row.frequency = f;
-        if (const BandPreset* preset = preset_holding(strict_number(f).value_or(0)))
-            row.band = *preset;
-        outcome.rows.push_back(row);
-    }
+    outcome.rows = rows_of(request.frequencies);
 
     QEventLoop loop;
     std::vector<std::unique_ptr<BandDesignEngine>> engines(outcome.rows.size());
@@ -66,18 +92,11 @@ BandDesignsOutcome run_band_designs(const BandsRequest& request, const std::func
         while (!stopping && running < request.jobs && next < outcome.rows.size()) {
             const size_t i = next++;
             BandDesignRow& row = outcome.rows[i];
-            BandInput input = band_input_of(request.band, row.band.low, row.band.high, radius);
-            if (request.installation.as_installed)
-                request.installation.apply_to(input.installation);
+            const BandInput input = input_of(request, row, radius);
             engines[i] = std::make_unique<BandDesignEngine>();
             BandDesignEngine* engine = engines[i].get();
             QObject::connect(engine, &BandDesignEngine::finished, &loop, [&, i, engine] {
-                const BandDesignOutcome& ran = engine->outcome();
-                if (ran.state == BandDesignOutcome::State::Done)
-                    outcome.rows[i].result = ran.result;
-                else
-                    outcome.rows[i].failure =
-                        ran.error.isEmpty() ? QStringLiteral("The design for this band was stopped.") : ran.error;
+                take_design(engine->outcome(), outcome.rows[i]);
                 --running;
                 ++done;
                 if (progress)

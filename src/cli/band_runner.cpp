@@ -94,94 +94,123 @@ QStringList band_arguments(const BandsRequest& request, const QString& frequency
     return args;
 }
 
+// A band's lone run, not yet started. It outlives no killed parent: it is
+// told to stop (and ends its solver) when this process dies, however it dies.
+std::unique_ptr<QProcess> band_process(const QString& program, const QStringList& arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProgram(program);
+    process->setArguments(arguments);
+    const pid_t parent = ::getpid();
+    process->setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent)
+            ::_exit(128 + SIGTERM); // the parent died before the line above
+    });
+    return process;
+}
+
+// The bands' runs, at most request.jobs at once, watched by one event loop.
+class BandRuns {
+public:
+    BandRuns(const BandsRequest& request, const QString& program, const std::function<void(int)>& progress)
+        : request_(request),
+          program_(program),
+          progress_(progress),
+          bands_(size_t(request.frequencies.size()))
+    {
+        for (size_t i = 0; i < bands_.size(); ++i)
+            bands_[i].row.frequency = request.frequencies[qsizetype(i)];
+    }
+
+    BandsOutcome run()
+    {
+        StopSignals stop;
+        QObject::connect(&stop, &StopSignals::stopRequested, &loop_, [this] {
+            next_ = bands_.size(); // start no more
+            for (Band& band : bands_)
+                if (band.process)
+                    band.process->terminate();
+        });
+        start_more();
+        if (running_ > 0)
+            loop_.exec();
+        BandsOutcome outcome;
+        outcome.stop_signal = stop.received();
+        for (Band& band : bands_)
+            outcome.rows.push_back(std::move(band.row));
+        return outcome;
+    }
+
+private:
+    void start_more()
+    {
+        while (running_ < request_.jobs && next_ < bands_.size()) {
+            ++running_;
+            start(bands_[next_++]);
+        }
+        if (running_ == 0 && next_ == bands_.size())
+            loop_.quit();
+    }
+
+    void start(Band& band)
+    {
+        band.folder = std::make_unique<PrivateFolder>(QStringLiteral("band"));
+        if (!band.folder->isValid()) {
+            band.row.failure = QStringLiteral("No private temporary folder could be made for this band: %1.")
+                                   .arg(band.folder->errorString());
+            finish(band);
+            return;
+        }
+        band.process = band_process(program_, band_arguments(request_, band.row.frequency, band.folder->path()));
+        QObject::connect(band.process.get(), &QProcess::finished, &loop_, [this, &band] {
+            take_outcome(band);
+            finish_later(band);
+        });
+        QObject::connect(band.process.get(), &QProcess::errorOccurred, &loop_,
+                         [this, &band](QProcess::ProcessError error) {
+                             if (error != QProcess::FailedToStart)
+                                 return;
+                             band.row.failure = QStringLiteral("The program %1 could not be started for this band: %2.")
+                                                    .arg(program_, band.process->errorString());
+                             finish_later(band);
+                         });
+        band.process->start();
+    }
+
+    // Ends a band: its row, its folder removed, and the next band started.
+    void finish(Band& band)
+    {
+        band.process.reset();
+        band.folder.reset();
+        --running_;
+        ++done_;
+        if (progress_)
+            progress_(done_);
+        start_more();
+    }
+
+    // The process object is deleted later, outside its own signals.
+    void finish_later(Band& band)
+    {
+        QMetaObject::invokeMethod(
+            &loop_, [this, &band] { finish(band); }, Qt::QueuedConnection);
+    }
+
+    const BandsRequest& request_;
+    QString program_;
+    std::function<void(int)> progress_;
+    std::vector<Band> bands_;
+    QEventLoop loop_;
+    size_t next_ = 0;
+    int running_ = 0;
+    int done_ = 0;
+};
+
 } // namespace
 
 BandsOutcome run_bands(const BandsRequest& request, const QString& program, const std::function<void(int)>& progress)
 {
-    std::vector<Band> bands(size_t(request.frequencies.size()));
-    for (size_t i = 0; i < bands.size(); ++i)
-        bands[i].row.frequency = request.frequencies[qsizetype(i)];
-
-    QEventLoop loop;
-    size_t next = 0;
-    int running = 0;
-    int done = 0;
-
-    // Ends a band: its row, its folder removed, and the next band started.
-    std::function<void()> start_more;
-    auto finish = [&](Band& band) {
-        band.process.reset();
-        band.folder.reset();
-        --running;
-        ++done;
-        if (progress)
-            progress(done);
-        start_more();
-    };
-
-    StopSignals stop;
-    QObject::connect(&stop, &StopSignals::stopRequested, &loop, [&] {
-        next = bands.size(); // start no more
-        for (Band& band : bands)
-            if (band.process)
-                band.process->terminate();
-    });
-
-    start_more = [&] {
-        while (running < request.jobs && next < bands.size()) {
-            Band& band = bands[next++];
-            ++running;
-            band.folder = std::make_unique<PrivateFolder>(QStringLiteral("band"));
-            if (!band.folder->isValid()) {
-                band.row.failure = QStringLiteral("No private temporary folder could be made for this band: %1.")
-                                       .arg(band.folder->errorString());
-                finish(band);
-                continue;
-            }
-            band.process = std::make_unique<QProcess>();
-            QProcess& process = *band.process;
-            process.setStandardInputFile(QProcess::nullDevice());
-            process.setProgram(program);
-            process.setArguments(band_arguments(request, band.row.frequency, band.folder->path()));
-            // A band outlives no killed parent: it is told to stop (and ends
-            // its solver) when this process dies, however it dies.
-            const pid_t parent = ::getpid();
-            process.setChildProcessModifier([parent] {
-                ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-                if (::getppid() != parent)
-                    ::_exit(128 + SIGTERM); // the parent died before the line above
-            });
-            // The process object is deleted later, outside its own signals.
-            auto finish_later = [&loop, &band, &finish] {
-                QMetaObject::invokeMethod(
-                    &loop, [&band, &finish] { finish(band); }, Qt::QueuedConnection);
-            };
-            QObject::connect(&process, &QProcess::finished, &loop, [&band, finish_later] {
-                take_outcome(band);
-                finish_later();
-            });
-            QObject::connect(&process, &QProcess::errorOccurred, &loop,
-                             [&band, finish_later, program](QProcess::ProcessError error) {
-                                 if (error != QProcess::FailedToStart)
-                                     return;
-                                 band.row.failure = QStringLiteral("The program %1 could not be started for "
-                                                                   "this band: %2.")
-                                                        .arg(program, band.process->errorString());
-                                 finish_later();
-                             });
-            process.start();
-        }
-        if (running == 0 && next == bands.size())
-            loop.quit();
-    };
-
-    start_more();
-    if (running > 0)
-        loop.exec();
-
-    BandsOutcome outcome;
-    outcome.stop_signal = stop.received();
-    for (Band& band : bands)
-        outcome.rows.push_back(std::move(band.row));
-    return outcome;
+    return BandRuns(request, program, progress).run();
 }

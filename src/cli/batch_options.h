@@ -69,9 +69,12 @@ struct BandsRequest {
     BandOptionTexts band; // with design-band: every band's settings
 };
 
+class Subcommand;
+
 struct BatchRequest {
     std::variant<CommandRequest, BandsRequest> what;
     OutputFormat format = OutputFormat::Text;
+    const Subcommand* subcommand = nullptr; // the one that parsed it, and runs it
 };
 
 // Why the options could not be taken; the program prints it with the usage line.

@@ -3,6 +3,7 @@
 #include "base/number_forms.h"
 #include "design/installation_check.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -62,18 +63,15 @@ void InstallationOptions::apply_to(Installation& installation) const
         installation.wire_conductivity = *wire_conductivity;
 }
 
-std::optional<QString> InstallationOptionSet::read(const QCommandLineParser& parser, InstallationOptions& options) const
-{
-    for (const QCommandLineOption& option : all())
-        if (parser.isSet(option)) {
-            options.arguments << name_of(option);
-            if (!option.valueName().isEmpty())
-                options.arguments << parser.value(option);
-        }
-    options.as_installed = parser.isSet(as_installed);
+namespace {
 
-    if (parser.isSet(ground)) {
-        const QString key = parser.value(ground);
+// The ground, the wire's material and the ground model, named by their keys.
+std::optional<QString> read_kinds(const QCommandLineParser& parser, std::array<const QCommandLineOption*, 3> options_of,
+                                  InstallationOptions& options)
+{
+    const auto& [ground, material, ground_model] = options_of;
+    if (parser.isSet(*ground)) {
+        const QString key = parser.value(*ground);
         for (const GroundKind& kind : ground_kinds())
             if (key == QLatin1String(kind.key))
                 options.ground = kind.ground;
@@ -81,8 +79,8 @@ std::optional<QString> InstallationOptionSet::read(const QCommandLineParser& par
             return QStringLiteral("Unknown ground \"%1\": --ground takes %2.")
                 .arg(key, keys_of_grounds().join(QStringLiteral(", ")));
     }
-    if (parser.isSet(material)) {
-        const QString key = parser.value(material);
+    if (parser.isSet(*material)) {
+        const QString key = parser.value(*material);
         for (const MaterialKind& kind : material_kinds())
             if (key == QLatin1String(kind.key))
                 options.material = kind.material;
@@ -90,8 +88,8 @@ std::optional<QString> InstallationOptionSet::read(const QCommandLineParser& par
             return QStringLiteral("Unknown material \"%1\": --material takes %2.")
                 .arg(key, keys_of_materials().join(QStringLiteral(", ")));
     }
-    if (parser.isSet(ground_model)) {
-        const QString key = parser.value(ground_model);
+    if (parser.isSet(*ground_model)) {
+        const QString key = parser.value(*ground_model);
         if (key == u"reflection")
             options.model = GroundModel::ReflectionCoefficient;
         else if (key == u"sommerfeld")
@@ -100,15 +98,12 @@ std::optional<QString> InstallationOptionSet::read(const QCommandLineParser& par
             return QStringLiteral("Unknown ground model \"%1\": --ground-model takes reflection or sommerfeld.")
                 .arg(key);
     }
+    return std::nullopt;
+}
 
-    QString error;
-    options.permittivity = number(parser, epsilon, error);
-    options.conductivity = number(parser, sigma, error);
-    options.height = number(parser, height, error);
-    options.wire_conductivity = number(parser, conductivity, error);
-    if (!error.isEmpty())
-        return error;
-
+// The custom ground's and wire's values go with the custom kind, and only with it.
+std::optional<QString> custom_values_problem(const InstallationOptions& options)
+{
     const bool custom_ground = options.ground == Ground::Custom;
     if (custom_ground && !(options.permittivity && options.conductivity))
         return QStringLiteral("--ground custom needs both --epsilon and --sigma.");
@@ -119,7 +114,34 @@ std::optional<QString> InstallationOptionSet::read(const QCommandLineParser& par
         return QStringLiteral("--material custom needs --conductivity.");
     if (!custom_wire && options.wire_conductivity)
         return QStringLiteral("--conductivity goes with --material custom only.");
+    return std::nullopt;
+}
 
+} // namespace
+
+std::optional<QString> InstallationOptionSet::read(const QCommandLineParser& parser, InstallationOptions& options) const
+{
+    for (const QCommandLineOption& option : all())
+        if (parser.isSet(option)) {
+            options.arguments << name_of(option);
+            if (!option.valueName().isEmpty())
+                options.arguments << parser.value(option);
+        }
+    options.as_installed = parser.isSet(as_installed);
+
+    if (std::optional<QString> e = read_kinds(parser, {&ground, &material, &ground_model}, options))
+        return e;
+    QString error;
+    options.permittivity = number(parser, epsilon, error);
+    options.conductivity = number(parser, sigma, error);
+    options.height = number(parser, height, error);
+    options.wire_conductivity = number(parser, conductivity, error);
+    if (!error.isEmpty())
+        return error;
+
+    if (std::optional<QString> e = custom_values_problem(options))
+        return e;
+    const bool custom_ground = options.ground == Ground::Custom;
     // What can be told without the model; whether the loops clear the ground
     // is judged once the model is built.
     if (options.height && *options.height < 0)

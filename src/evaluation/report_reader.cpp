@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -31,6 +32,24 @@ ReportReading not_finite(Session& session, const QString& what, std::initializer
     reading.status = ReportReading::NotFinite;
     reading.not_finite = QStringLiteral("%1 (the report gives %2)").arg(what, texts.join(QStringLiteral(", ")));
     return reading;
+}
+
+// The first phi 0 row at the elevation, from the block `first` on, and the
+// first phi 180 row after it; null where there is none.
+std::pair<const PatternRow*, const PatternRow*> boom_rows(const QList<FrequencyBlock>& blocks, qsizetype first,
+                                                          double elevation)
+{
+    const PatternRow* phi0 = nullptr;
+    const PatternRow* phi180 = nullptr;
+    for (qsizetype i = first; i < blocks.size() && !phi180; ++i)
+        for (const QList<PatternRow>& table : blocks[i].tables)
+            for (const PatternRow& row : table) {
+                if (!phi0 && is_row_at(row, elevation, 0))
+                    phi0 = &row;
+                else if (phi0 && !phi180 && is_row_at(row, elevation, 180))
+                    phi180 = &row;
+            }
+    return {phi0, phi180};
 }
 
 } // namespace
@@ -58,16 +77,7 @@ ReportReading readvalues(Session& session, const QByteArray& report)
     if (!std::isfinite(feed.resistance) || !std::isfinite(feed.reactance))
         return not_finite(session, QStringLiteral("the feed impedance"), {feed.resistance, feed.reactance});
 
-    const PatternRow* phi0 = nullptr;
-    const PatternRow* phi180 = nullptr;
-    for (qsizetype i = first; i < blocks.size() && !phi180; ++i)
-        for (const QList<PatternRow>& table : blocks[i].tables)
-            for (const PatternRow& row : table) {
-                if (!phi0 && is_row_at(row, session.reading_elevation(), 0))
-                    phi0 = &row;
-                else if (phi0 && !phi180 && is_row_at(row, session.reading_elevation(), 180))
-                    phi180 = &row;
-            }
+    const auto [phi0, phi180] = boom_rows(blocks, first, session.reading_elevation());
     if (!phi0)
         return incomplete();
     if (!std::isfinite(phi0->gain))
