@@ -1,3 +1,4 @@
+#include "base/counted.h"
 #include "base/number_forms.h"
 
 #include <QtTest>
@@ -19,6 +20,8 @@ private slots:
     void exactPatternText();
     void deckText_data();
     void deckText();
+    void countedNouns_data();
+    void countedNouns();
 };
 
 void NumberFormsTest::numberFromText_data()
@@ -218,6 +221,23 @@ void NumberFormsTest::deckText()
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(deck_text(value), expected);
+}
+
+void NumberFormsTest::countedNouns_data()
+{
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << qint64(0) << "0 candidates";
+    QTest::newRow("one") << qint64(1) << "1 candidate";
+    QTest::newRow("two") << qint64(2) << "2 candidates";
+    QTest::newRow("many") << qint64(300) << "300 candidates";
+}
+
+void NumberFormsTest::countedNouns()
+{
+    QFETCH(qint64, count);
+    QFETCH(QString, text);
+    QCOMPARE(counted(count, "candidate", "candidates"), text);
 }
 
 QTEST_GUILESS_MAIN(NumberFormsTest)

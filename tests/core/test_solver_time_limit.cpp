@@ -7,6 +7,7 @@
 #include "band/band_design_engine.h"
 #include "design_testing.h"
 #include "nec/solver_batch.h"
+#include "nec/solver_time_limit.h"
 #include "scoped_env.h"
 #include "test_support.h"
 
@@ -45,6 +46,7 @@ private slots:
     void theLimitGrowsWithTheWork();
     void aStoppedRunNamesItsWork_data();
     void aStoppedRunNamesItsWork();
+    void sommerfeldGroundCountsItsCost();
 };
 
 void SolverTimeLimitTest::theLimitGrowsWithTheWork_data()
@@ -107,6 +109,22 @@ void SolverTimeLimitTest::aStoppedRunNamesItsWork()
     }
     QVERIFY2(error.contains(words), qPrintable(error));
     QVERIFY2(error.startsWith("The solver waiting-solver was still running after "), qPrintable(error));
+}
+
+void SolverTimeLimitTest::sommerfeldGroundCountsItsCost()
+{
+    // nec2c needed 12.8 s for a 500-frequency sweep of the quad over
+    // Sommerfeld ground on the development machine, 1.4 s in free space: the
+    // limit must leave a busy machine several times that, not the free
+    // space's time scaled by the margin alone.
+    AnalysisOptions options = default_options(14.15);
+    options.points = 500;
+    const SolverWork free_space = deck_work(sweep_deck(precalc_model(), options, 10));
+    const SolverWork over_sommerfeld = deck_work(sweep_deck(precalc_model(sommerfeld()), options, 10));
+    QCOMPARE(int(over_sommerfeld.ground), int(GroundCost::Sommerfeld));
+    QVERIFY(solver_time_limit_ms(free_space, 1000) >= 4 * 1400);
+    QVERIFY2(solver_time_limit_ms(over_sommerfeld, 1000) >= 4 * 12800,
+             qPrintable(QString::number(solver_time_limit_ms(over_sommerfeld, 1000))));
 }
 
 QTEST_GUILESS_MAIN(SolverTimeLimitTest)

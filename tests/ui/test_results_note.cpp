@@ -24,6 +24,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kResultBoxes[] = {"Text1", "Text2", "Text3", "Text4", "Text8"};
@@ -40,6 +42,19 @@ bool results_greyed(WindowFixture& w, bool want)
         if (marked_stale(w.box(name)) != want)
             return false;
     return true;
+}
+
+// The lightness of the darkest pixel of the widget as its window draws it
+// (with its effects, which a grab of the widget alone leaves out): its text's ink.
+int darkest_ink(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    const QImage image = window->grab(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())).toImage();
+    int least = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            least = std::min(least, qGray(image.pixel(x, y)));
+    return least;
 }
 
 // Sets the installation as its dialog's OK does.
@@ -171,12 +186,15 @@ void ResultsNoteTest::typedInputGreysResultsUntilTheNextRun()
     const QString resistance = w.text("Text3");
     QVERIFY(!resistance.isEmpty());
     QVERIFY(results_greyed(w, false));
+    const int fresh_ink = darkest_ink(w.box("Text3"));
 
-    // The first key makes them an earlier model's; their texts stay.
+    // The first key makes them an earlier model's; their texts stay, drawn faint.
     type_keys(w.box("Text9"), "2");
     QCOMPARE(w.text("Text9"), QString("2"));
     QVERIFY(results_greyed(w, true));
     QCOMPARE(w.text("Text3"), resistance);
+    const int faint_ink = darkest_ink(w.box("Text3"));
+    QVERIFY2(faint_ink > fresh_ink + 60, qPrintable(QString("ink %1 against %2").arg(faint_ink).arg(fresh_ink)));
     QVERIFY2(note(w).startsWith("Of an earlier model: the inputs changed since. Run once updates the figures. "
                                 "Computed for: Free space"),
              qPrintable(note(w)));
