@@ -16,6 +16,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "$1" && pwd)"
 slips="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
 cd "$root"
+targets="$(cmake --build "$build" --target help)"
 caught=0
 survived=0
 while IFS=$'\t' read -r file old new; do
@@ -28,11 +29,19 @@ while IFS=$'\t' read -r file old new; do
   saved="$(mktemp)"
   cp -p "$file" "$saved"
   OLD="$old" NEW="$new" perl -0pi -e 's/\Q$ENV{OLD}\E/$ENV{NEW}/' "$file"
+  # The library's tests and what they need, or everything for a library
+  # that no test program includes (the command line's, tested through the
+  # program); its tests by label, or all of them where none carries it.
+  target=()
+  grep -qE "tests_${lib}(: .*)?\$" <<<"$targets" && target=(--target "tests_${lib}")
+  selection=()
+  count=$(cd "$build" && ctest -N -L "^${lib}\$" | sed -n 's/^Total Tests: //p')
+  [ "${count:-0}" -gt 0 ] && selection=(-L "^${lib}\$")
   start=$(date +%s)
-  if ! cmake --build "$build" -j "$(nproc)" --target "tests_${lib}" >/dev/null 2>&1; then
+  if ! cmake --build "$build" -j "$(nproc)" "${target[@]}" >/dev/null 2>&1; then
     verdict="CAUGHT by the build"
     caught=$((caught + 1))
-  elif (cd "$build" && QT_QPA_PLATFORM=offscreen ctest -j "$(nproc)" -L "^${lib}\$" --stop-on-failure >/dev/null 2>&1); then
+  elif (cd "$build" && QT_QPA_PLATFORM=offscreen ctest -j "$(nproc)" "${selection[@]}" --stop-on-failure >/dev/null 2>&1); then
     verdict="SURVIVED"
     survived=$((survived + 1))
   else

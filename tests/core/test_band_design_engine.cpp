@@ -36,6 +36,7 @@ private slots:
     void eachRunsFiguresGoWithItsOwnDesigns_data();
     void eachRunsFiguresGoWithItsOwnDesigns();
     void theClosestIsNeverBeatenByTheStart();
+    void theDefaultDesignReachesTheOptimum();
     void cancelDuringARun();
     void cancelBeforeTheFirstRun();
     void failingSolverStopsItInItsOwnWords();
@@ -160,6 +161,21 @@ void BandDesignEngineTest::theClosestIsNeverBeatenByTheStart()
     QCOMPARE(r.figures.highest_swr, 2.4);
     QCOMPARE(r.design.driven, 2.6004);
     QCOMPARE(r.figures.lowest_fb, r.before_figures.lowest_fb);
+}
+
+void BandDesignEngineTest::theDefaultDesignReachesTheOptimum()
+{
+    // The default 20 m design (F/B goal, SWR <= 2 through the 75 ohm section)
+    // against the best of a brute-force grid of some 11 500 designs
+    // (bench_band_optimum): a lowest F/B of 16.93 dB. The search, in its
+    // budget, must come within 0.05 dB of it; its simplexes stall on the
+    // ridge of the max-min short of that unless they restart wide enough.
+    const BandDesignOutcome outcome = run_band_design(BandInput(), std::nullopt, nec2c());
+    QCOMPARE(int(outcome.state), int(BandDesignOutcome::State::Done));
+    const BandDesignResult& r = outcome.result;
+    QVERIFY(r.meets_limits);
+    QVERIFY2(r.figures.lowest_fb >= 16.93 - 0.05, qPrintable(QString::number(r.figures.lowest_fb)));
+    QVERIFY(r.candidates <= kBandBudget);
 }
 
 void BandDesignEngineTest::cancelDuringARun()
