@@ -1,5 +1,6 @@
 #include "band/band_design_engine.h"
 
+#include "band/band_check.h"
 #include "band/band_runs.h"
 #include "base/counted.h"
 #include "nec/takeoff.h"

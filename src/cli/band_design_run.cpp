@@ -1,5 +1,6 @@
 #include "cli/band_design_run.h"
 
+#include "band/band_check.h"
 #include "band/band_text.h"
 #include "base/command_error.h"
 #include "base/number_forms.h"

@@ -70,6 +70,22 @@ QWidget* AnalysisForm::build_inputs()
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
 
+    const int column = add_fields(grid, box);
+    QHBoxLayout* buttons = make_buttons(box);
+    grid->setColumnStretch(column, 1);
+    grid->addLayout(buttons, 2, 0, 1, column + 1);
+    grid->addWidget(status_, 3, 0, 1, column + 1);
+    // Return in any field presses Update, as the default button of a dialog.
+    const QList<QLineEdit*> typed{start_, stop_, points_, zq_, z0_->lineEdit()};
+    for (QLineEdit* edit : typed)
+        connect(edit, &QLineEdit::returnPressed, update_, &QPushButton::click);
+    return box;
+}
+
+// The settings' fields on the grid's first row, their error lines under
+// them; the grid's columns they take.
+int AnalysisForm::add_fields(QGridLayout* grid, QWidget* box)
+{
     start_ = line_edit("editStart", QString(), box);
     stop_ = line_edit("editStop", QString(), box);
     points_ = line_edit("editPoints", QStringLiteral("41"), box);
@@ -104,7 +120,14 @@ QWidget* AnalysisForm::build_inputs()
         grid->addWidget(error, 1, column, 1, 2);
         column += 2;
     }
+    return column;
+}
 
+// Update, Cancel, Export, Load Measurement and the progress, on a row of
+// their own so that the window fits a small screen with every field whole;
+// and the status line, which goes under them.
+QHBoxLayout* AnalysisForm::make_buttons(QWidget* box)
+{
     update_ = new QPushButton(QStringLiteral("Update"), box);
     update_->setObjectName(QStringLiteral("buttonUpdate"));
     update_->setDefault(true);
@@ -135,22 +158,12 @@ QWidget* AnalysisForm::build_inputs()
     status_ = new QLabel(box);
     status_->setObjectName(QStringLiteral("labelStatus"));
     status_->setWordWrap(true);
-
-    // The buttons on a row of their own, so that the window fits a small
-    // screen with every field whole.
     auto* buttons = new QHBoxLayout;
     for (QWidget* widget :
          std::initializer_list<QWidget*>{update_, cancel_, export_, load_measured_, progress_, progress_text_})
         buttons->addWidget(widget);
     buttons->addStretch(1);
-    grid->setColumnStretch(column, 1);
-    grid->addLayout(buttons, 2, 0, 1, column + 1);
-    grid->addWidget(status_, 3, 0, 1, column + 1);
-    // Return in any field presses Update, as the default button of a dialog.
-    const QList<QLineEdit*> typed{start_, stop_, points_, zq_, z0_->lineEdit()};
-    for (QLineEdit* edit : typed)
-        connect(edit, &QLineEdit::returnPressed, update_, &QPushButton::click);
-    return box;
+    return buttons;
 }
 
 void AnalysisForm::show_design(const QuadDesign& design)

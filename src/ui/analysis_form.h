@@ -7,6 +7,8 @@
 #include <QWidget>
 
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -40,6 +42,8 @@ signals:
 
 private:
     QWidget* build_inputs();
+    int add_fields(QGridLayout* grid, QWidget* box);
+    QHBoxLayout* make_buttons(QWidget* box);
 
     bool range_typed_ = false; // start and stop follow the design frequency until typed
     QLabel* model_;

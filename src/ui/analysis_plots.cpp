@@ -137,27 +137,28 @@ void AnalysisPlots::show_measurement(const QStringList& lines)
 
 void AnalysisPlots::show_result(const AnalysisResult& r, const QList<ImpedancePoint>& measured)
 {
+    const QList<ImpedancePoint> in_sweep = within(measured, r.options.start, r.options.stop);
+    const QString marker = QStringLiteral("Design %1 MHz").arg(QString::number(r.model.frequency, 'g', 10));
+    show_swr(r, in_sweep, marker);
+    show_impedance(r, in_sweep, marker);
+    show_gain_and_patterns(r, marker);
+    figures_->setText(figure_lines(r).join(QLatin1Char('\n')));
+}
+
+void AnalysisPlots::show_swr(const AnalysisResult& r, const QList<ImpedancePoint>& measured, const QString& marker)
+{
     const AnalysisOptions& o = r.options;
-    QList<QPointF> direct, matched, limit, resistance, reactance, gain, fb;
-    QList<QPointF> measured_swr, measured_resistance, measured_reactance;
-    for (const ImpedancePoint& p : within(measured, o.start, o.stop)) {
+    QList<QPointF> direct, matched, limit, measured_swr;
+    for (const ImpedancePoint& p : measured)
         measured_swr << QPointF(p.frequency, drawable(swr(p.z, o.z0)));
-        measured_resistance << QPointF(p.frequency, p.z.real());
-        measured_reactance << QPointF(p.frequency, p.z.imag());
-    }
     double highest = 0;
     for (const SweepPoint& p : r.sweep) {
         direct << QPointF(p.frequency, drawable(p.swr));
         matched << QPointF(p.frequency, drawable(p.swr_matched));
         highest = std::max({highest, drawable(p.swr), drawable(p.swr_matched)});
-        resistance << QPointF(p.frequency, p.z.real());
-        reactance << QPointF(p.frequency, p.z.imag());
-        gain << QPointF(p.frequency, p.forward_gain);
-        fb << QPointF(p.frequency, p.front_to_back);
     }
     limit << QPointF(o.start, kSwrLimit) << QPointF(o.stop, kSwrLimit);
     const QString z0 = general_text(o.z0) + QStringLiteral(" Ω");
-    const QString marker = QStringLiteral("Design %1 MHz").arg(QString::number(r.model.frequency, 'g', 10));
 
     swr_chart_->clear();
     swr_chart_->chart()->setTitle(QStringLiteral("SWR at Z0 = %1").arg(z0));
@@ -177,7 +178,20 @@ void AnalysisPlots::show_result(const AnalysisResult& r, const QList<ImpedancePo
     const double top = std::clamp(std::ceil(highest), 3.0, 10.0);
     swr_chart_->set_left_range(1, top, int(top));
     swr_chart_->finish(o.start, o.stop, r.model.frequency, marker);
+}
 
+void AnalysisPlots::show_impedance(const AnalysisResult& r, const QList<ImpedancePoint>& measured,
+                                   const QString& marker)
+{
+    QList<QPointF> resistance, reactance, measured_resistance, measured_reactance;
+    for (const ImpedancePoint& p : measured) {
+        measured_resistance << QPointF(p.frequency, p.z.real());
+        measured_reactance << QPointF(p.frequency, p.z.imag());
+    }
+    for (const SweepPoint& p : r.sweep) {
+        resistance << QPointF(p.frequency, p.z.real());
+        reactance << QPointF(p.frequency, p.z.imag());
+    }
     impedance_chart_->clear();
     impedance_chart_->add_series(QStringLiteral("seriesResistance"), QStringLiteral("R"), resistance);
     impedance_chart_->add_series(QStringLiteral("seriesReactance"), QStringLiteral("X"), reactance);
@@ -189,8 +203,16 @@ void AnalysisPlots::show_result(const AnalysisResult& r, const QList<ImpedancePo
                                                       QStringLiteral("X measured"), measured_reactance),
                          QColor(0x2e, 0x7d, 0x32));
     }
-    impedance_chart_->finish(o.start, o.stop, r.model.frequency, marker);
+    impedance_chart_->finish(r.options.start, r.options.stop, r.model.frequency, marker);
+}
 
+void AnalysisPlots::show_gain_and_patterns(const AnalysisResult& r, const QString& marker)
+{
+    QList<QPointF> gain, fb;
+    for (const SweepPoint& p : r.sweep) {
+        gain << QPointF(p.frequency, p.forward_gain);
+        fb << QPointF(p.frequency, p.front_to_back);
+    }
     // Over a ground the gains are read at the take-off angle, where the main lobe leaves.
     const bool over_ground = r.model.installation.over_ground();
     const QString at = QStringLiteral(" at %1° elevation").arg(general_text(r.elevation));
@@ -198,7 +220,7 @@ void AnalysisPlots::show_result(const AnalysisResult& r, const QList<ImpedancePo
     gain_chart_->chart()->setTitle(QStringLiteral("Forward gain and F/B") + (over_ground ? at : QString()));
     gain_chart_->add_series(QStringLiteral("seriesForwardGain"), QStringLiteral("Gain"), gain);
     gain_chart_->add_series(QStringLiteral("seriesFrontToBack"), QStringLiteral("F/B"), fb, true);
-    gain_chart_->finish(o.start, o.stop, r.model.frequency, marker);
+    gain_chart_->finish(r.options.start, r.options.stop, r.model.frequency, marker);
 
     azimuth_chart_->set_title(over_ground ? QStringLiteral("Azimuth%1 (dBi);<br>forward at 0°").arg(at)
                                           : QStringLiteral("Azimuth, plane of the boom (dBi);<br>forward at 0°"));
@@ -211,5 +233,4 @@ void AnalysisPlots::show_result(const AnalysisResult& r, const QList<ImpedancePo
         elevation_chart_->set_title(kVerticalTitle);
         elevation_chart_->show_cut(r.vertical);
     }
-    figures_->setText(figure_lines(r).join(QLatin1Char('\n')));
 }

@@ -38,6 +38,11 @@ public:
     QList<NamedPlot> plots() const;
 
 private:
+    // The charts of the result, one group each; `measured` lies within the sweep.
+    void show_swr(const AnalysisResult& r, const QList<ImpedancePoint>& measured, const QString& marker);
+    void show_impedance(const AnalysisResult& r, const QList<ImpedancePoint>& measured, const QString& marker);
+    void show_gain_and_patterns(const AnalysisResult& r, const QString& marker);
+
     SweepChart* swr_chart_;
     SweepChart* impedance_chart_;
     SweepChart* gain_chart_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "band/band_input.h"
+#include "band/band_check.h"
 
 #include <QHash>
 #include <QWidget>

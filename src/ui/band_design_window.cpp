@@ -1,5 +1,6 @@
 #include "ui/band_design_window.h"
 
+#include "band/band_check.h"
 #include "band/band_text.h"
 #include "base/counted.h"
 #include "base/number_forms.h"

@@ -45,6 +45,32 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& mod
     add_close_keys(*this);
     setWindowTitle(QStringLiteral("Build Sheet"));
 
+    QGroupBox* choices = make_choices();
+    make_sheet_view();
+    QHBoxLayout* buttons = make_buttons();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(choices);
+    layout->addWidget(problem_);
+    layout->addWidget(table_, 1);
+    layout->addLayout(buttons);
+    fit_on_screen(*this, QSize(700, 740));
+
+    choose_pdf_file = [this](const QString& start) {
+        return chosen_export_file(this, QStringLiteral("Save Build Sheet as PDF"), start,
+                                  QStringLiteral("PDF files (*.pdf)"));
+    };
+    choose_printer = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    show_failure = [this](const QString& message) { show_failure_box(this, message); };
+    refresh();
+}
+
+BuildSheetWindow::~BuildSheetWindow() = default;
+
+QGroupBox* BuildSheetWindow::make_choices()
+{
     auto* choices = new QGroupBox(QStringLiteral("Building choices"), this);
     choices->setObjectName(QStringLiteral("BuildingChoices"));
     auto* grid = new QGridLayout(choices);
@@ -95,7 +121,11 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& mod
             box->set_units(units());
         refresh();
     });
+    return choices;
+}
 
+void BuildSheetWindow::make_sheet_view()
+{
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("SheetProblem"));
     problem_->setWordWrap(true);
@@ -117,7 +147,10 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& mod
     connect(table_->horizontalHeader(), &QHeaderView::sectionResized, table_, &QTableWidget::resizeRowsToContents);
     table_->setToolTip(QStringLiteral("The sheet: lengths in the chosen units, the wire in mm, "
                                       "impedances in ohms"));
+}
 
+QHBoxLayout* BuildSheetWindow::make_buttons()
+{
     copy_ = make_button("CopyButton", QStringLiteral("Copy as Text"),
                         QStringLiteral("Copies the sheet to the clipboard as plain text"), this);
     save_pdf_ = make_button("SavePdfButton", QStringLiteral("Save as PDF…"),
@@ -126,32 +159,12 @@ BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& mod
     connect(copy_, &QPushButton::clicked, this, &BuildSheetWindow::copy_text);
     connect(save_pdf_, &QPushButton::clicked, this, &BuildSheetWindow::save_pdf);
     connect(print_, &QPushButton::clicked, this, &BuildSheetWindow::print);
-
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(copy_);
-    buttons->addWidget(save_pdf_);
-    buttons->addWidget(print_);
+    for (QPushButton* button : {copy_, save_pdf_, print_})
+        buttons->addWidget(button);
     buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(choices);
-    layout->addWidget(problem_);
-    layout->addWidget(table_, 1);
-    layout->addLayout(buttons);
-    fit_on_screen(*this, QSize(700, 740));
-
-    choose_pdf_file = [this](const QString& start) {
-        return chosen_export_file(this, QStringLiteral("Save Build Sheet as PDF"), start,
-                                  QStringLiteral("PDF files (*.pdf)"));
-    };
-    choose_printer = [this](QPrinter& printer) {
-        QPrintDialog dialog(&printer, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
-    show_failure = [this](const QString& message) { show_failure_box(this, message); };
-    refresh();
+    return buttons;
 }
-
-BuildSheetWindow::~BuildSheetWindow() = default;
 
 QDoubleSpinBox* BuildSheetWindow::add_choice(QDoubleSpinBox* box, const char* name, const QString& label,
                                              const QString& tip, int row, int column)
@@ -237,14 +250,13 @@ void BuildSheetWindow::show_sheet()
         bold.setBold(true);
         heading->setFont(bold);
         heading->setBackground(palette().alternateBase());
+        auto* beside = new QTableWidgetItem;
+        beside->setBackground(palette().alternateBase());
         table_->setItem(row, 0, heading);
-        table_->setItem(row, 1, new QTableWidgetItem);
-        table_->item(row, 1)->setBackground(palette().alternateBase());
-        ++row;
+        table_->setItem(row++, 1, beside);
         for (const SheetRow& line : section.rows) {
             table_->setItem(row, 0, new QTableWidgetItem(line.label));
-            table_->setItem(row, 1, new QTableWidgetItem(line.value));
-            ++row;
+            table_->setItem(row++, 1, new QTableWidgetItem(line.value));
         }
     }
     table_->resizeRowsToContents();

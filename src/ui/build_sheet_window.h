@@ -9,6 +9,8 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPrinter;
 class QPushButton;
@@ -55,6 +57,10 @@ public slots:
                   const Installation& computed_for = Installation());
 
 private:
+    // The parts of the window, made once by the constructor.
+    QGroupBox* make_choices();
+    void make_sheet_view(); // the problem's line and the table
+    QHBoxLayout* make_buttons();
     // Names the box, labels it and puts it in the choices' grid.
     QDoubleSpinBox* add_choice(QDoubleSpinBox* box, const char* name, const QString& label, const QString& tip, int row,
                                int column);

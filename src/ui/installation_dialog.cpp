@@ -45,15 +45,8 @@ QLineEdit* number_edit(const char* name, QWidget* parent)
 
 } // namespace
 
-InstallationDialog::InstallationDialog(const QuadDesign& design, bool feet, QWidget* parent)
-    : QDialog(parent),
-      design_(design),
-      feet_(feet)
+void InstallationDialog::make_fields(const Installation& i)
 {
-    setObjectName(QStringLiteral("InstallationDialog"));
-    setWindowTitle(QStringLiteral("Installation - Halvane"));
-    const Installation& i = design.installation;
-
     ground_ = new QComboBox(this);
     ground_->setObjectName(QStringLiteral("comboGround"));
     for (const GroundKind& kind : ground_kinds())
@@ -71,14 +64,18 @@ InstallationDialog::InstallationDialog(const QuadDesign& design, bool feet, QWid
     caution_->setWordWrap(true);
     caution_->setMinimumWidth(kTextWidth);
     height_ = number_edit("editHeight", this);
-    height_->setText(height_field_text(i.height, feet));
+    height_->setText(height_field_text(i.height, feet_));
     material_ = new QComboBox(this);
     material_->setObjectName(QStringLiteral("comboMaterial"));
     for (const MaterialKind& kind : material_kinds())
         material_->addItem(material_item(kind), int(kind.material));
     material_->setCurrentIndex(material_->findData(int(i.material)));
     wire_conductivity_ = number_edit("editWireConductivity", this);
+}
 
+// The fields in a form, each number with its error line under it.
+QFormLayout* InstallationDialog::make_form()
+{
     auto* form = new QFormLayout;
     const auto add_row = [&](const QString& caption, QWidget* field, InstallationField error_of) {
         auto* column = new QVBoxLayout;
@@ -100,10 +97,24 @@ InstallationDialog::InstallationDialog(const QuadDesign& design, bool feet, QWid
     add_row(QStringLiteral("&Conductivity σ (S/m)"), conductivity_, InstallationField::Conductivity);
     form->addRow(QStringLiteral("Ground &model"), model_);
     form->addRow(QString(), caution_);
-    add_row(feet ? QStringLiteral("&Height of the boom (ft)") : QStringLiteral("&Height of the boom (m)"), height_,
+    add_row(feet_ ? QStringLiteral("&Height of the boom (ft)") : QStringLiteral("&Height of the boom (m)"), height_,
             InstallationField::Height);
     form->addRow(QStringLiteral("&Wire"), material_);
     add_row(QStringLiteral("Wire c&onductivity (S/m)"), wire_conductivity_, InstallationField::WireConductivity);
+    return form;
+}
+
+InstallationDialog::InstallationDialog(const QuadDesign& design, bool feet, QWidget* parent)
+    : QDialog(parent),
+      design_(design),
+      feet_(feet)
+{
+    setObjectName(QStringLiteral("InstallationDialog"));
+    setWindowTitle(QStringLiteral("Installation - Halvane"));
+    const Installation& i = design.installation;
+
+    make_fields(i);
+    QFormLayout* form = make_form();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttonBox"));

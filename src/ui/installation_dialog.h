@@ -7,6 +7,7 @@
 #include <QHash>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 
@@ -26,6 +27,9 @@ public:
     void accept() override;
 
 private:
+    // The ground's, height's and wire's fields, set to the installation.
+    void make_fields(const Installation& i);
+    QFormLayout* make_form();
     // The choices as they stand, with the numbers typed so far read where
     // they can be.
     QuadDesign chosen(QList<InstallationProblem>* problems) const;

@@ -65,6 +65,18 @@ MainWindow::MainWindow(QWidget* parent)
     installation_bar_->show_summary(
         installation_summary(session_.installation, saved_sheet_units() == LengthUnits::FeetInches));
     installation_bar_->show_as_installed(session_.as_installed);
+    follow_installation_bar();
+    follow_boxes();
+    make_seams();
+    bind_commands();
+    connect(this, &MainWindow::command_finished, this, &MainWindow::show_solver);
+    connect(this, &MainWindow::command_finished, this, &MainWindow::installation_changed); // Open reads one
+    show_solver();
+    update_segment_warning();
+}
+
+void MainWindow::follow_installation_bar()
+{
     connect(installation_bar_, &InstallationBar::edit_requested, this, &MainWindow::show_installation_dialog);
     connect(installation_bar_, &InstallationBar::as_installed_toggled, this, [this](bool on) {
         session_.as_installed = on;
@@ -72,6 +84,12 @@ MainWindow::MainWindow(QWidget* parent)
         show_results();
         emit asInstalledChanged(on);
     });
+}
+
+// Every change of a box: the results' mark and note, and the signals of the
+// design and the feed that the tool windows follow.
+void MainWindow::follow_boxes()
+{
     const auto session_handlers = boxes_.on_changed;
     boxes_.on_changed = [this, session_handlers](Box box) {
         session_handlers(box);
@@ -93,6 +111,12 @@ MainWindow::MainWindow(QWidget* parent)
         default: break;
         }
     };
+}
+
+// What the commands ask of the window: failures, progress, file dialogs (the
+// progress line stays empty while one is open), the caption, the sweep.
+void MainWindow::make_seams()
+{
     runner_.show_failure = [this](const QString& message) { show_failure_box(this, message); };
     runner_.show_status = [this](const QString& text) {
         if (text.isEmpty())
@@ -100,7 +124,6 @@ MainWindow::MainWindow(QWidget* parent)
         else
             statusBar()->showMessage(text);
     };
-    // The progress line stays empty while a command's file dialog is open.
     const ChooseFile open_dialog = open_file_dialog(this);
     const ChooseFile save_dialog = save_file_dialog(this);
     seams_.choose_open_file = [this, open_dialog](const FileDialogRequest& request) {
@@ -117,11 +140,6 @@ MainWindow::MainWindow(QWidget* parent)
     seams_.analysed_sweep = [this](double frequency) {
         return analysis_ ? swept_frequencies(analysis_->result(), frequency) : std::nullopt;
     };
-    bind_commands();
-    connect(this, &MainWindow::command_finished, this, &MainWindow::show_solver);
-    connect(this, &MainWindow::command_finished, this, &MainWindow::installation_changed); // Open reads one
-    show_solver();
-    update_segment_warning();
 }
 
 void MainWindow::update_segment_warning()

@@ -79,6 +79,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void follow_installation_bar();
+    void follow_boxes();
+    void make_seams();
     void bind_commands();
     void show_solver();
     // Shows or hides the warning about segments too long for the frequency.
