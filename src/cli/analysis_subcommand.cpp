@@ -39,11 +39,7 @@ public:
         if (auto e = reject_options(
                 p, {&p.save}, QStringLiteral("cannot be used with %1: an analysis changes no dimension.").arg(name)))
             return *e;
-        CommandRequest command;
-        command.command = name;
-        if (auto e = read_command_request(p, positional, format, command))
-            return *e;
-        return BatchRequest{command, format, this};
+        return command_request(p, positional, format, this);
     }
 
     int run(const BatchRequest& request) const override

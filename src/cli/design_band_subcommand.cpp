@@ -17,7 +17,6 @@ public:
                                                  OutputFormat format) const override
     {
         CommandRequest command;
-        command.command = positional.first();
         if (auto e = reject_options(p, {&p.start, &p.stop, &p.save, &p.exporting},
                                     QStringLiteral("cannot be used with design-band: it prints a design and "
                                                    "changes no box.")))
@@ -28,9 +27,7 @@ public:
             return *e;
         if (auto e = first_broken(p, {no_sweep_files, no_sheet_options, no_units}))
             return *e;
-        if (auto e = read_command_request(p, positional, format, command))
-            return *e;
-        return BatchRequest{command, format, this};
+        return command_request(p, positional, format, this, command);
     }
 
     int run(const BatchRequest& request) const override

@@ -29,11 +29,7 @@ public:
         if (auto e = first_broken(
                 p, {no_band_design_options, no_sweep_files, no_sweep_range, no_z0, no_zq, no_sheet_options, no_units}))
             return *e;
-        CommandRequest command;
-        command.command = positional.first();
-        if (auto e = read_command_request(p, positional, format, command))
-            return *e;
-        return BatchRequest{command, format, this};
+        return command_request(p, positional, format, this);
     }
 
     int run(const BatchRequest& request) const override

@@ -99,24 +99,28 @@ std::optional<UsageError> read_units(const BatchParser& p, CommandRequest& comma
 
 } // namespace
 
-std::optional<UsageError> read_command_request(const BatchParser& p, const QStringList& positional, OutputFormat format,
-                                               CommandRequest& command)
+std::variant<BatchRequest, UsageError> command_request(const BatchParser& p, const QStringList& positional,
+                                                       OutputFormat format, const Subcommand* subcommand,
+                                                       CommandRequest command)
 {
     if (positional.size() > 1)
         return UsageError{
             QStringLiteral("Only one command can be run; %1 is one too many.").arg(quoted(positional.at(1)))};
+    command.command = positional.first();
     if (auto e = read_numbers(p, command))
-        return e;
+        return *e;
     if (const std::optional<QString> e = p.installation.read(p.parser, command.installation))
         return UsageError{*e};
     command.precalc = p.parser.isSet(p.precalc);
     if (auto e = read_paths(p, command))
-        return e;
+        return *e;
     if (!command.measured_path.isEmpty() && format == OutputFormat::Csv)
         return UsageError{QStringLiteral("--measured cannot be used with --csv: the sweep's CSV has no place for the "
                                          "measurement. Use --json or the text output.")};
     if (auto e = read_units(p, command))
-        return e;
+        return *e;
     command.workdir = QDir::currentPath();
-    return path_option(p.parser, p.workdir, command.workdir);
+    if (auto e = path_option(p.parser, p.workdir, command.workdir))
+        return *e;
+    return BatchRequest{command, format, subcommand};
 }

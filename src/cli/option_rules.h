@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <initializer_list>
 #include <optional>
+#include <variant>
 
 using OptionRule = std::optional<UsageError> (*)(const BatchParser&);
 
@@ -23,8 +24,10 @@ std::optional<UsageError> no_zq(const BatchParser& p);                  // ... a
 std::optional<UsageError> no_sheet_options(const BatchParser& p);       // --allowance ... --pdf
 std::optional<UsageError> no_units(const BatchParser& p);               // sheet and sweep only
 
-// The model, installation, files and folder of a command on one model (the
-// command's own rules already followed): its request, or the first option
-// that cannot be taken.
-std::optional<UsageError> read_command_request(const BatchParser& p, const QStringList& positional, OutputFormat format,
-                                               CommandRequest& command);
+// The request of a command on one model, positional.first(), to be run by
+// `subcommand` (the command's own rules already followed): `command` (which
+// may hold what the command read itself) with the model, installation,
+// files and folder; or the first option that cannot be taken.
+std::variant<BatchRequest, UsageError> command_request(const BatchParser& p, const QStringList& positional,
+                                                       OutputFormat format, const Subcommand* subcommand,
+                                                       CommandRequest command = CommandRequest());

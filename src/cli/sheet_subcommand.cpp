@@ -22,11 +22,7 @@ public:
             return *e;
         if (format == OutputFormat::Csv)
             return UsageError{QStringLiteral("--csv cannot be used with sheet: use the text or --json.")};
-        CommandRequest command;
-        command.command = positional.first();
-        if (auto e = read_command_request(p, positional, format, command))
-            return *e;
-        return BatchRequest{command, format, this};
+        return command_request(p, positional, format, this);
     }
 
     int run(const BatchRequest& request) const override
