@@ -1,3 +1,4 @@
+#include "antenna_testing.h"
 #include "design/antenna.h"
 #include "design/antenna_check.h"
 #include "design_testing.h"
@@ -12,26 +13,6 @@
 namespace {
 
 using Change = std::function<void(Antenna&)>;
-
-// Reflector behind, driven loop, director ahead at 14.175 MHz, free space.
-Antenna three_loops()
-{
-    Antenna a;
-    a.radius = 0.001;
-    a.bands = {
-        {14.175, {{LoopRole::Reflector, 2.77, -2.4}, {LoopRole::Driven, 2.66, 0}, {LoopRole::Director, 2.55, 2.2}}}};
-    return a;
-}
-
-// Two bands nested on one spider: 20 m outside, 15 m inside, driven loops in one plane.
-Antenna two_bands()
-{
-    Antenna a;
-    a.radius = 0.001;
-    a.bands = {{14.175, {{LoopRole::Reflector, 2.81, -2.5}, {LoopRole::Driven, 2.66, 0}}},
-               {21.225, {{LoopRole::Reflector, 1.87, -1.7}, {LoopRole::Driven, 1.77, 0}}}};
-    return a;
-}
 
 // "HalfSide 0 1" for each problem, in order.
 QStringList ids(const QList<Problem>& problems)

@@ -1,3 +1,4 @@
+#include "antenna_testing.h"
 #include "evaluator/evaluator.h"
 #include "nec/report_parser.h"
 #include "solver_testing.h"
@@ -14,25 +15,12 @@
 
 namespace {
 
-// Reflector behind, driven loop, director ahead at 14.175 MHz: forward is +x.
-Antenna three_loops()
-{
-    Antenna a;
-    a.radius = 0.001;
-    a.bands = {
-        {14.175, {{LoopRole::Reflector, 2.77, -2.4}, {LoopRole::Driven, 2.66, 0}, {LoopRole::Director, 2.55, 2.2}}}};
-    return a;
-}
-
 // 20 m and 15 m on one spider, 15 m above average ground.
-Antenna two_bands()
+Antenna two_bands_over_ground()
 {
-    Antenna a;
-    a.radius = 0.001;
+    Antenna a = two_bands();
     a.installation.ground = Ground::Average;
     a.installation.height = 15;
-    a.bands = {{14.175, {{LoopRole::Reflector, 2.81, -2.5}, {LoopRole::Driven, 2.66, 0}}},
-               {21.225, {{LoopRole::Reflector, 1.87, -1.7}, {LoopRole::Driven, 1.77, 0}}}};
     return a;
 }
 
@@ -132,7 +120,7 @@ void EvaluatorNec2cTest::threeLoopsAgreeWithAHandDeck()
 
 void EvaluatorNec2cTest::twoNestedBandsAgreeWithHandDecks()
 {
-    const Antenna antenna = two_bands();
+    const Antenna antenna = two_bands_over_ground();
     const EvaluationOutcome outcome = evaluate({antenna}, EvaluationOptions(), nec2c(60000));
     QVERIFY2(outcome.state == EvaluationOutcome::State::Done, qPrintable(outcome.error));
     QCOMPARE(outcome.solver_runs, 4); // the take-off angles (two runs at once), then the figures
@@ -175,7 +163,7 @@ void EvaluatorNec2cTest::whatTheOtherDrivenLoopIsMatters()
     // The 20 m loop is about 1.5 wavelengths around at 21.2 MHz: open it
     // resonates, and 15 m's feed impedance is another than with it on 50 ohms
     // or shorted.
-    Antenna antenna = two_bands();
+    Antenna antenna = two_bands_over_ground();
     antenna.installation = Installation();
     QList<std::complex<double>> z;
     for (UnusedFeed kind : {UnusedFeed::Open, UnusedFeed::Shorted, UnusedFeed::Terminated}) {
