@@ -23,7 +23,7 @@ echo "=== Pass 2: address and undefined-behaviour sanitizers (build-asan/)"
 # with the line tables a report needs.
 bash tools/configure.sh "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-  -DHALVANE_SANITIZE=ON -DHALVANE_WERROR=ON -DHALVANE_BENCH_AND_TOOLS=OFF
+  -DHALVANE_SANITIZE=ON -DHALVANE_WERROR=ON -DHALVANE_BENCH_AND_TOOLS=OFF -DHALVANE_UNITY=ON
 cmake --build "$root/build-asan" -j "$(nproc)"
 # A leak, a memory error or undefined behaviour fails the test program.
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"

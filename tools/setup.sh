@@ -19,8 +19,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-# Optimised as shipped, with line tables only for debug information: enough
-# for a backtrace, and a sixth less compile time than full -g.
+# Optimised as shipped, with line tables only for debug information (enough
+# for a backtrace, and a sixth less compile time than full -g), each
+# library's files several to a compiler run (a third of the time).
 bash "$root/tools/configure.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@"
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DHALVANE_UNITY=ON "$@"
 cmake --build "$root/build" -j "$(nproc)" ${HALVANE_TARGET:+--target "$HALVANE_TARGET"}

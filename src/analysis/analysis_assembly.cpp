@@ -12,7 +12,7 @@ namespace {
 constexpr int kCutRows = 361;
 constexpr int kUpperPlaneRows = 181;
 
-QString mhz(double f)
+QString mhz_7_digits(double f)
 {
     return QString::number(f, 'g', 7) + QStringLiteral(" MHz");
 }
@@ -21,7 +21,7 @@ QString not_finite(double f)
 {
     return QStringLiteral("The solver's results at %1 are not finite numbers (NaN or infinity): the model may be "
                           "degenerate, for instance a loop of zero size or loops that touch.")
-        .arg(mhz(f));
+        .arg(mhz_7_digits(f));
 }
 
 bool finite_rows(const QList<PatternRow>& rows)
@@ -91,12 +91,12 @@ QString take_sweep(const QList<FrequencyBlock>& report, AnalysisResult& result)
         const double f = frequencies[i];
         if (!same_frequency(block.frequency, f))
             return QStringLiteral("The sweep report's frequency %1 is not the %2 that the deck asks for.")
-                .arg(mhz(block.frequency), mhz(f));
+                .arg(mhz_7_digits(block.frequency), mhz_7_digits(f));
         const double at = result.elevation;
         const PatternRow* front = block.tables.isEmpty() ? nullptr : boom_row(block.tables[0], at, forward);
         const PatternRow* rear = block.tables.isEmpty() ? nullptr : boom_row(block.tables[0], at, back);
         if (!block.has_feed || !front || !rear)
-            return QStringLiteral("The sweep report lacks the feed impedance or the gains at %1.").arg(mhz(f));
+            return QStringLiteral("The sweep report lacks the feed impedance or the gains at %1.").arg(mhz_7_digits(f));
         if (!std::isfinite(block.resistance) || !std::isfinite(block.reactance) || !std::isfinite(front->gain)
             || !std::isfinite(rear->gain))
             return not_finite(f);
@@ -129,11 +129,11 @@ QString take_pattern(const QList<FrequencyBlock>& report, AnalysisResult& result
 {
     const double f = result.model.frequency;
     if (report.size() != 1 || !report[0].has_feed)
-        return QStringLiteral("The pattern report lacks the feed impedance at %1.").arg(mhz(f));
+        return QStringLiteral("The pattern report lacks the feed impedance at %1.").arg(mhz_7_digits(f));
     const FrequencyBlock& block = report[0];
     if (!same_frequency(block.frequency, f))
         return QStringLiteral("The pattern report's frequency %1 is not the design frequency %2.")
-            .arg(mhz(block.frequency), mhz(f));
+            .arg(mhz_7_digits(block.frequency), mhz_7_digits(f));
     const bool over_ground = result.model.installation.over_ground();
     const int vertical_rows = over_ground ? kUpperPlaneRows : kCutRows;
     qsizetype rows = 0;

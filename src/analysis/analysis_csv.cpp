@@ -16,18 +16,18 @@ QByteArray line(const QByteArrayList& cells)
 
 // The fields' headings after the leading cells.
 template <typename Row>
-QByteArray heading_line(const std::vector<AnalysisField<Row>>& fields, QByteArrayList cells = {})
+QByteArray heading_line(const std::vector<ResultColumn<Row>>& fields, QByteArrayList cells = {})
 {
-    for (const AnalysisField<Row>& field : fields)
+    for (const ResultColumn<Row>& field : fields)
         cells << field.heading();
     return line(cells);
 }
 
 // The row's value of each field after the leading cells.
 template <typename Row>
-QByteArray value_line(const std::vector<AnalysisField<Row>>& fields, const Row& row, QByteArrayList cells = {})
+QByteArray value_line(const std::vector<ResultColumn<Row>>& fields, const Row& row, QByteArrayList cells = {})
 {
-    for (const AnalysisField<Row>& field : fields)
+    for (const ResultColumn<Row>& field : fields)
         cells << number(field.value(row));
     return line(cells);
 }

@@ -1,10 +1,9 @@
 #include "analysis/analysis_engine.h"
+#include "base/wait_for_end.h"
 
 #include "analysis/analysis_assembly.h"
 #include "analysis/analysis_decks.h"
 #include "nec/report_parser.h"
-
-#include <QEventLoop>
 
 AnalysisEngine::AnalysisEngine(QObject* parent) : QObject(parent)
 {
@@ -149,8 +148,6 @@ void AnalysisEngine::batch_finished()
 AnalysisOutcome run_analysis(const QuadDesign& model, const AnalysisOptions& options, const SolverSettings& solver)
 {
     AnalysisEngine engine;
-    QEventLoop loop;
-    QObject::connect(&engine, &AnalysisEngine::finished, &loop, &QEventLoop::quit);
     const QList<InputProblem> problems = engine.start(model, options, solver);
     if (!problems.isEmpty()) {
         AnalysisOutcome outcome;
@@ -158,7 +155,6 @@ AnalysisOutcome run_analysis(const QuadDesign& model, const AnalysisOptions& opt
         outcome.error = problems_text(problems);
         return outcome;
     }
-    if (engine.running())
-        loop.exec();
+    wait_for_end(engine);
     return engine.outcome();
 }

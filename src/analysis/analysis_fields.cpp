@@ -1,8 +1,8 @@
 #include "analysis/analysis_fields.h"
 
-const std::vector<AnalysisField<SweepPoint>>& sweep_fields()
+const std::vector<ResultColumn<SweepPoint>>& sweep_fields()
 {
-    static const std::vector<AnalysisField<SweepPoint>> fields = {
+    static const std::vector<ResultColumn<SweepPoint>> fields = {
         {"frequency", "MHz", [](const SweepPoint& p) { return p.frequency; }},
         {"resistance", "ohm", [](const SweepPoint& p) { return p.z.real(); }},
         {"reactance", "ohm", [](const SweepPoint& p) { return p.z.imag(); }},
@@ -15,9 +15,9 @@ const std::vector<AnalysisField<SweepPoint>>& sweep_fields()
     return fields;
 }
 
-const std::vector<AnalysisField<PatternRow>>& pattern_fields()
+const std::vector<ResultColumn<PatternRow>>& pattern_fields()
 {
-    static const std::vector<AnalysisField<PatternRow>> fields = {
+    static const std::vector<ResultColumn<PatternRow>> fields = {
         {"theta", "deg", [](const PatternRow& r) { return r.theta; }},
         {"phi", "deg", [](const PatternRow& r) { return r.phi; }},
         {"gain", "dBi", [](const PatternRow& r) { return r.gain; }},

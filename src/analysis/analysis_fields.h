@@ -9,7 +9,7 @@
 // "name_unit" and the JSON output keys it "name": both carry the same number
 // in the same unit (frequencies in MHz, as everywhere in the program).
 template <typename Row>
-struct AnalysisField {
+struct ResultColumn {
     const char* name;
     const char* unit; // empty for a ratio
     double (*value)(const Row&);
@@ -19,7 +19,7 @@ struct AnalysisField {
 
 // frequency_MHz, resistance_ohm, reactance_ohm, swr_z0, swr_quarter_wave,
 // forward_gain_dBi, back_gain_dBi, front_to_back_dB.
-const std::vector<AnalysisField<SweepPoint>>& sweep_fields();
+const std::vector<ResultColumn<SweepPoint>>& sweep_fields();
 
 // theta_deg, phi_deg, gain_dBi.
-const std::vector<AnalysisField<PatternRow>>& pattern_fields();
+const std::vector<ResultColumn<PatternRow>>& pattern_fields();

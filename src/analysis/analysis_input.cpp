@@ -18,7 +18,7 @@ void check_positive(QList<InputProblem>& problems, AnalysisField field, double v
         problems.append({field, QStringLiteral("%1 must be above 0 %2.").arg(name, unit)});
 }
 
-QString mhz(double value)
+QString general_mhz(double value)
 {
     return general_text(value) + QStringLiteral(" MHz");
 }
@@ -54,9 +54,9 @@ QList<InputProblem> check_analysis_input(const QuadDesign& model, const Analysis
         if (!std::isfinite(options.stop))
             problems.append({AnalysisField::Stop, QStringLiteral("The stop frequency must be a finite number.")});
         else if (std::isfinite(options.start) && options.start > 0 && options.stop <= options.start)
-            problems.append(
-                {AnalysisField::Stop,
-                 QStringLiteral("The stop frequency must be above the start frequency (%1).").arg(mhz(options.start))});
+            problems.append({AnalysisField::Stop,
+                             QStringLiteral("The stop frequency must be above the start frequency (%1).")
+                                 .arg(general_mhz(options.start))});
         else if (options.stop <= 0)
             problems.append({AnalysisField::Stop, QStringLiteral("The stop frequency must be above 0 MHz.")});
         if (options.points < 2)

@@ -8,11 +8,6 @@ namespace {
 
 const QString kOhm = QStringLiteral("\u03a9");
 
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
-
 QList<SheetRow> loop_rows(const LoopCut& loop, const SheetOptions& options, LengthUnits units)
 {
     const auto length = [units](double metres) { return length_text(metres, units); };
@@ -30,7 +25,7 @@ QList<SheetRow> loop_rows(const LoopCut& loop, const SheetOptions& options, Leng
 
 QString gauge_text(const WireGauge& gauge)
 {
-    QString text = QStringLiteral("%1 (%2 mm)").arg(awg_name(gauge.gauge), fixed(gauge.diameter_mm, 3));
+    QString text = QStringLiteral("%1 (%2 mm)").arg(awg_name(gauge.gauge), fixed_text(gauge.diameter_mm, 3));
     switch (gauge.fit) {
     case WireGauge::Fit::InTable: break;
     case WireGauge::Fit::ThickerThanTable:
@@ -65,7 +60,7 @@ QList<SheetRow> feed_rows(const SheetModel& model, const SheetOptions& options, 
              << SheetRow{QStringLiteral("SWR on 75 %1").arg(kOhm), sheet_swr_text(feed.swr_75)};
     }
     rows << SheetRow{QStringLiteral("Quarter-wave section, Zq %1 %2, cable VF %3")
-                         .arg(general_text(options.zq), kOhm, fixed(options.cable_velocity_factor, 2)),
+                         .arg(general_text(options.zq), kOhm, fixed_text(options.cable_velocity_factor, 2)),
                      length_text(sheet.quarter_wave_section, units)};
     if (sheet.feed && sheet.feed->through_section) {
         rows << SheetRow{QStringLiteral("Impedance through the section"),
@@ -92,14 +87,14 @@ QString loop_title(LoopRole role)
 QString sheet_impedance_text(std::complex<double> z)
 {
     const QString sign = z.imag() < 0 ? QStringLiteral("-") : QStringLiteral("+");
-    return QStringLiteral("%1 %2 j%3 %4").arg(fixed(z.real(), 1), sign, fixed(std::fabs(z.imag()), 1), kOhm);
+    return QStringLiteral("%1 %2 j%3 %4").arg(fixed_text(z.real(), 1), sign, fixed_text(std::fabs(z.imag()), 1), kOhm);
 }
 
 QString sheet_swr_text(double swr)
 {
     if (std::isinf(swr))
         return QStringLiteral("infinite (the load takes no power)");
-    return fixed(swr, 2);
+    return fixed_text(swr, 2);
 }
 
 QString sheet_title(const SheetModel& model)
@@ -120,13 +115,14 @@ QList<SheetSection> sheet_sections(const SheetModel& model, const SheetOptions& 
     sections << SheetSection{loop_title(sheet.second.role), loop_rows(sheet.second, options, units)};
     sections << SheetSection{QStringLiteral("Boom"),
                              {{QStringLiteral("Hub to hub"), length(sheet.boom)},
-                              {QStringLiteral("Spacing in wavelengths"), fixed(sheet.spacing_wl, 3)}}};
+                              {QStringLiteral("Spacing in wavelengths"), fixed_text(sheet.spacing_wl, 3)}}};
     const QString vf_note = QStringLiteral("%1 (usual approximation: NEC-2 does not model insulation)")
-                                .arg(fixed(options.wire_velocity_factor, 2));
-    sections << SheetSection{QStringLiteral("Wire"),
-                             {{QStringLiteral("Diameter"), fixed(sheet.wire_diameter_mm, 2) + QStringLiteral(" mm")},
-                              {QStringLiteral("Nearest AWG"), gauge_text(sheet.gauge)},
-                              {QStringLiteral("Velocity factor, loops scaled by it"), vf_note}}};
+                                .arg(fixed_text(options.wire_velocity_factor, 2));
+    sections << SheetSection{
+        QStringLiteral("Wire"),
+        {{QStringLiteral("Diameter"), fixed_text(sheet.wire_diameter_mm, 2) + QStringLiteral(" mm")},
+         {QStringLiteral("Nearest AWG"), gauge_text(sheet.gauge)},
+         {QStringLiteral("Velocity factor, loops scaled by it"), vf_note}}};
     sections << SheetSection{QStringLiteral("Feed"), feed_rows(model, options, sheet, units)};
     return sections;
 }

@@ -79,3 +79,16 @@ QString short_length_text(double metres, LengthUnits units)
             + QStringLiteral("%1/%2").arg(numerator).arg(denominator);
     return text + QStringLiteral("\u2033");
 }
+
+QString units_word(LengthUnits units)
+{
+    return units == LengthUnits::FeetInches ? QStringLiteral("feet-inches") : QStringLiteral("metres");
+}
+
+std::optional<LengthUnits> units_of_word(const QString& word)
+{
+    for (LengthUnits units : {LengthUnits::Metres, LengthUnits::FeetInches})
+        if (word == units_word(units))
+            return units;
+    return std::nullopt;
+}

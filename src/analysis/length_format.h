@@ -1,9 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // How lengths are written for a builder's tape measure.
 enum class LengthUnits { Metres, FeetInches };
+
+// The units' word, as the command line, the build sheet's choice and the
+// saved settings name them: "metres" or "feet-inches".
+QString units_word(LengthUnits units);
+// The units a word names; none for another word.
+std::optional<LengthUnits> units_of_word(const QString& word);
 
 // Metres to the millimetre, with the same length in centimetres:
 // 5.334 gives "5.334 m (533.4 cm)".

@@ -1,25 +1,21 @@
 #include "analysis/measurement_text.h"
+#include "base/number_forms.h"
 
 #include "analysis/analysis_text.h"
 #include "base/number_forms.h"
 
 namespace {
 
-QString mhz(double f)
-{
-    return QString::number(f, 'f', 3) + QStringLiteral(" MHz");
-}
-
 QString lowest_swr(const Resonances& r)
 {
     if (r.lowest_swr)
-        return QStringLiteral("%1 at %2").arg(swr_text(r.lowest_swr_value), mhz(*r.lowest_swr));
-    return QStringLiteral("%1 at the edge, %2").arg(swr_text(r.least_swr), mhz(r.least_swr_frequency));
+        return QStringLiteral("%1 at %2").arg(swr_text(r.lowest_swr_value), mhz_text(*r.lowest_swr));
+    return QStringLiteral("%1 at the edge, %2").arg(swr_text(r.least_swr), mhz_text(r.least_swr_frequency));
 }
 
 QString zero_reactance(const Resonances& r)
 {
-    return r.zero_reactance ? mhz(*r.zero_reactance) : QStringLiteral("none");
+    return r.zero_reactance ? mhz_text(*r.zero_reactance) : QStringLiteral("none");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "analysis/touchstone.h"
+#include "base/quoted.h"
 
 #include "base/number_forms.h"
 #include "base/plain_file.h"
@@ -25,15 +26,6 @@ struct Options {
 QString at_line(int line, const QString& sentence)
 {
     return QStringLiteral("Line %1: %2").arg(line).arg(sentence);
-}
-
-// A NUL is written as \x00: shown as it is, it would end the sentence
-// wherever a C string carries it (a terminal, a message box).
-QString quoted(const QString& text)
-{
-    QString visible = text;
-    visible.replace(QChar(u'\0'), QStringLiteral("\\x00"));
-    return QStringLiteral("\"%1\"").arg(visible);
 }
 
 // Reads the option line's words into options; the sentence of what is wrong otherwise.

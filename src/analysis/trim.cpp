@@ -8,11 +8,6 @@
 
 namespace {
 
-QString mhz(double f)
-{
-    return QString::number(f, 'f', 3) + QStringLiteral(" MHz");
-}
-
 QString kind_words(ResonanceKind kind)
 {
     return kind == ResonanceKind::ZeroReactance ? QStringLiteral("zero reactance") : QStringLiteral("lowest SWR");
@@ -28,7 +23,7 @@ TrimPlan plan_trim(const Resonances& measured, const Resonances& model, double s
         plan.problem = QStringLiteral("The measurement shows no resonance: its reactance never crosses zero and its "
                                       "SWR is lowest at the edge of its frequencies (%1), so there is nothing to "
                                       "trim by. Measure over a wider band.")
-                           .arg(mhz(measured.least_swr_frequency));
+                           .arg(mhz_text(measured.least_swr_frequency));
         return plan;
     }
     plan.kind = *kind;
@@ -37,7 +32,7 @@ TrimPlan plan_trim(const Resonances& measured, const Resonances& model, double s
     if (!plan.model) {
         plan.problem = QStringLiteral("The model shows no %1 between %2 and %3, so the measurement cannot be set "
                                       "against it. Widen the sweep.")
-                           .arg(kind_words(*kind), mhz(start), mhz(stop));
+                           .arg(kind_words(*kind), mhz_text(start), mhz_text(stop));
         return plan;
     }
     const double apart = std::fabs(*plan.measured - *plan.model) / *plan.model;
@@ -45,8 +40,8 @@ TrimPlan plan_trim(const Resonances& measured, const Resonances& model, double s
         plan.problem = QStringLiteral("The measured resonance (%1, %2) is %3 % from the model's (%4): further than a "
                                       "trim can explain. Check the measurement (the analyser's calibration, the "
                                       "feed line) and that the antenna is built as modelled.")
-                           .arg(mhz(*plan.measured), kind_words(*kind))
-                           .arg(QString::number(apart * 100, 'f', 0), mhz(*plan.model));
+                           .arg(mhz_text(*plan.measured), kind_words(*kind))
+                           .arg(QString::number(apart * 100, 'f', 0), mhz_text(*plan.model));
     return plan;
 }
 
@@ -107,14 +102,15 @@ TrimAdvice trim_advice(const TrimPlan& plan, const QuadDesign& model, double bui
     const QString each = short_length_text(change, units);
     const QString whole = short_length_text(4 * change, units);
     const QString from = QStringLiteral("The measured resonance (%1) is at %2, the model's at %3.")
-                             .arg(kind_words(plan.kind), mhz(*plan.measured), mhz(*plan.model));
+                             .arg(kind_words(plan.kind), mhz_text(*plan.measured), mhz_text(*plan.model));
     if (each.isEmpty()) {
-        advice.sentence = from + QStringLiteral(" The driven loop needs no trimming for %1.").arg(mhz(model.frequency));
+        advice.sentence =
+            from + QStringLiteral(" The driven loop needs no trimming for %1.").arg(mhz_text(model.frequency));
         return advice;
     }
     advice.sentence = from
         + QStringLiteral(" To bring it to %1, %2 each side of the driven loop by %3 (the whole loop by %4).")
-              .arg(mhz(model.frequency), change > 0 ? QStringLiteral("lengthen") : QStringLiteral("shorten"), each,
+              .arg(mhz_text(model.frequency), change > 0 ? QStringLiteral("lengthen") : QStringLiteral("shorten"), each,
                    whole);
     return advice;
 }

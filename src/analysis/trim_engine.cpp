@@ -1,8 +1,7 @@
 #include "analysis/trim_engine.h"
+#include "base/wait_for_end.h"
 
 #include "nec/report_parser.h"
-
-#include <QEventLoop>
 
 #include <cmath>
 
@@ -145,10 +144,7 @@ TrimAdvice run_trim(const AnalysisResult& modelled, const QList<ImpedancePoint>&
                     const SolverSettings& solver)
 {
     TrimEngine engine;
-    QEventLoop loop;
-    QObject::connect(&engine, &TrimEngine::finished, &loop, &QEventLoop::quit);
     engine.start(modelled, measured, units, solver);
-    if (engine.running())
-        loop.exec();
+    wait_for_end(engine);
     return engine.advice();
 }

@@ -1,4 +1,5 @@
 #include "band/band_design_engine.h"
+#include "base/wait_for_end.h"
 
 #include "band/band_check.h"
 #include "band/band_runs.h"
@@ -6,7 +7,6 @@
 #include "nec/takeoff.h"
 #include "optimize/search.h"
 
-#include <QEventLoop>
 #include <cmath>
 
 namespace {
@@ -224,10 +224,8 @@ BandDesignOutcome run_band_design(const BandInput& input, const std::optional<Qu
                                   const std::function<void(const BandProgress&)>& progress)
 {
     BandDesignEngine engine;
-    QEventLoop loop;
-    QObject::connect(&engine, &BandDesignEngine::finished, &loop, &QEventLoop::quit);
     if (progress)
-        QObject::connect(&engine, &BandDesignEngine::progress, &loop, progress);
+        QObject::connect(&engine, &BandDesignEngine::progress, &engine, progress);
     const QList<BandProblem> problems = engine.start(input, before, solver, budget);
     if (!problems.isEmpty()) {
         BandDesignOutcome outcome;
@@ -235,7 +233,6 @@ BandDesignOutcome run_band_design(const BandInput& input, const std::optional<Qu
         outcome.error = band_problems_text(problems);
         return outcome;
     }
-    if (engine.running())
-        loop.exec();
+    wait_for_end(engine);
     return engine.outcome();
 }

@@ -1,4 +1,5 @@
 #include "band/band_figures.h"
+#include "base/number_forms.h"
 
 #include "analysis/analysis_decks.h"
 #include "analysis/matching.h"
@@ -15,11 +16,6 @@ namespace {
 double return_loss(double swr)
 {
     return std::isinf(swr) ? 0 : -20 * std::log10((swr - 1) / (swr + 1));
-}
-
-QString mhz(double f)
-{
-    return QString::number(f, 'f', 3) + QStringLiteral(" MHz");
 }
 
 } // namespace
@@ -66,7 +62,7 @@ BandFigures band_figures(const QList<FrequencyBlock>& report, const QuadDesign& 
         const PatternRow* rear = block.tables.isEmpty() ? nullptr : boom_row(block.tables[0], input.elevation, back);
         if (!same_frequency(block.frequency, f) || !block.has_feed || !front || !rear) {
             problem = QStringLiteral("The solver's report of a design lacks the feed impedance or the gains at %1.")
-                          .arg(mhz(f));
+                          .arg(mhz_text(f));
             return figures;
         }
         BandPoint point;

@@ -22,11 +22,6 @@ int points_decimals(const QList<BandPoint>& points)
     return points.size() < 2 ? 3 : decimals_for_step(points[1].frequency - points[0].frequency);
 }
 
-QString mhz(double f, int decimals)
-{
-    return QString::number(f, 'f', decimals) + QStringLiteral(" MHz");
-}
-
 QString ohms(double z)
 {
     return general_text(z) + QStringLiteral(" Ω");
@@ -77,7 +72,7 @@ QString band_input_text(const BandInput& input)
         : QStringLiteral("goal: gain across the band with F/B at least %1 dB").arg(general_text(input.min_fb));
     return QStringLiteral("%1 to %2, %3 points; %4; %5; SWR limit %6; %7")
         .arg(QString::number(input.low, 'f', band_frequency_decimals(input)),
-             mhz(input.high, band_frequency_decimals(input)))
+             mhz_text(input.high, band_frequency_decimals(input)))
         .arg(input.points)
         .arg(input.director ? QStringLiteral("director") : QStringLiteral("reflector"), feed,
              general_text(input.swr_limit), goal);
@@ -108,9 +103,9 @@ QString worst_values_text(const BandFigures& f)
         return QStringLiteral("not computed: the solver gave no finite numbers for it");
     const int decimals = points_decimals(f.points);
     return QStringLiteral("lowest F/B %1 dB at %2; lowest gain %3 dBi at %4; highest SWR %5 at %6")
-        .arg(two_decimals(f.lowest_fb), mhz(f.lowest_fb_frequency, decimals), two_decimals(f.lowest_gain),
-             mhz(f.lowest_gain_frequency, decimals), band_swr_text(f.highest_swr),
-             mhz(f.highest_swr_frequency, decimals));
+        .arg(two_decimals(f.lowest_fb), mhz_text(f.lowest_fb_frequency, decimals), two_decimals(f.lowest_gain),
+             mhz_text(f.lowest_gain_frequency, decimals), band_swr_text(f.highest_swr),
+             mhz_text(f.highest_swr_frequency, decimals));
 }
 
 QString verdict_text(const BandDesignResult& result)
@@ -123,8 +118,9 @@ QString verdict_text(const BandDesignResult& result)
                                 : QStringLiteral("SWR at most %1").arg(general_text(input.swr_limit));
     if (result.meets_limits)
         return QStringLiteral("It meets %1 at all %2 points.").arg(limits).arg(f.points.size());
-    QString misses = QStringLiteral("highest SWR %1 at %2")
-                         .arg(band_swr_text(f.highest_swr), mhz(f.highest_swr_frequency, points_decimals(f.points)));
+    QString misses =
+        QStringLiteral("highest SWR %1 at %2")
+            .arg(band_swr_text(f.highest_swr), mhz_text(f.highest_swr_frequency, points_decimals(f.points)));
     if (gain)
         misses += QStringLiteral(", lowest F/B %1 dB").arg(two_decimals(f.lowest_fb));
     return QStringLiteral("No design found meets %1 at every point; this is the closest: %2.").arg(limits, misses);

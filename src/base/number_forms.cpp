@@ -234,6 +234,16 @@ QString deck_text(double value)
     return (value < 0 ? QString() : QStringLiteral(" ")) + text + QStringLiteral(" ");
 }
 
+QString fixed_text(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+QString mhz_text(double mhz, int decimals)
+{
+    return fixed_text(mhz, decimals) + QStringLiteral(" MHz");
+}
+
 QString decimal_point_rule()
 {
     return QStringLiteral("The decimal point is \".\" whatever the language setting: 13.9, not 13,9.");

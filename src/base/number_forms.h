@@ -4,7 +4,7 @@
 #include <QStringView>
 #include <optional>
 
-// The four ways text becomes a number and a number becomes text. The decimal
+// How text becomes a number and a number becomes text. The decimal
 // point is always "." whatever the locale.
 
 // The longest leading part of the text that forms a decimal number (sign,
@@ -33,6 +33,12 @@ QString exact_pattern_text(double value, QStringView pattern);
 
 // General text with one space before a non-negative number and one after.
 QString deck_text(double value);
+
+// Fixed decimals, as QString::number(value, 'f', decimals) gives them.
+QString fixed_text(double value, int decimals);
+
+// A frequency in MHz with fixed decimals and its unit: "14.175 MHz".
+QString mhz_text(double mhz, int decimals = 3);
 
 // The one rule of decimal input in every window, as a line for a field's tooltip.
 QString decimal_point_rule();

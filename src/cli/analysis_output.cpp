@@ -1,4 +1,5 @@
 #include "cli/analysis_output.h"
+#include "cli/result_fields.h"
 
 #include "analysis/analysis_csv.h"
 #include "analysis/analysis_fields.h"
@@ -17,11 +18,6 @@
 #include <vector>
 
 namespace {
-
-QJsonValue json_number(double value)
-{
-    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
-}
 
 QJsonObject model_object(const QuadDesign& m)
 {
@@ -45,10 +41,10 @@ QJsonObject band_object(const Band& band)
 
 // The row keyed by the same fields, in the same units, as the CSV's columns.
 template <typename Row>
-QJsonObject row_object(const std::vector<AnalysisField<Row>>& fields, const Row& row)
+QJsonObject row_object(const std::vector<ResultColumn<Row>>& fields, const Row& row)
 {
     QJsonObject object;
-    for (const AnalysisField<Row>& field : fields)
+    for (const ResultColumn<Row>& field : fields)
         object.insert(QLatin1String(field.name), json_number(field.value(row)));
     return object;
 }
@@ -78,10 +74,9 @@ QString model_line(const QuadDesign& m)
 
 } // namespace
 
-QByteArray format_analysis_text(const QString& command, const AnalysisResult& result,
-                                const MeasurementOutcome* measurement)
+QByteArray format_analysis_text(AnalysisKind kind, const AnalysisResult& result, const MeasurementOutcome* measurement)
 {
-    const bool sweep = command == u"sweep";
+    const bool sweep = kind == AnalysisKind::Sweep;
     QString out =
         (sweep ? QStringLiteral("Sweep") : QStringLiteral("Pattern")) + u'\n' + model_line(result.model) + u'\n';
     if (sweep) {
@@ -106,10 +101,9 @@ QByteArray format_analysis_text(const QString& command, const AnalysisResult& re
     return out.toUtf8();
 }
 
-QByteArray format_analysis_json(const QString& command, const AnalysisResult& result,
-                                const MeasurementOutcome* measurement)
+QByteArray format_analysis_json(AnalysisKind kind, const AnalysisResult& result, const MeasurementOutcome* measurement)
 {
-    QJsonObject object{{"command", command},
+    QJsonObject object{{"command", analysis_command_name(kind)},
                        {"model", model_object(result.model)},
                        {"z0", json_number(result.options.z0)},
                        {"zq", json_number(result.options.zq)}};
@@ -120,7 +114,7 @@ QByteArray format_analysis_json(const QString& command, const AnalysisResult& re
     // take-off angle of the design frequency.
     if (installation.over_ground())
         object.insert(QStringLiteral("gain_elevation"), json_number(result.elevation));
-    if (command == u"sweep") {
+    if (kind == AnalysisKind::Sweep) {
         QJsonArray points;
         for (const SweepPoint& p : result.sweep)
             points.append(row_object(sweep_fields(), p));
@@ -163,7 +157,7 @@ QByteArray format_analysis_json(const QString& command, const AnalysisResult& re
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
-QByteArray format_analysis_csv(const QString& command, const AnalysisResult& result)
+QByteArray format_analysis_csv(AnalysisKind kind, const AnalysisResult& result)
 {
-    return command == u"sweep" ? sweep_csv(result) : pattern_csv(result);
+    return kind == AnalysisKind::Sweep ? sweep_csv(result) : pattern_csv(result);
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_types.h"
 #include "cli/analysis_run.h"
+#include "cli/batch_commands.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,8 +14,8 @@
 // A measurement set beside a sweep adds its resonances and the trim advice:
 // in JSON measured_resonance and model_resonance (MHz, null without one) and
 // trim_driven_side (metres per side, + to lengthen; null without advice).
-QByteArray format_analysis_text(const QString& command, const AnalysisResult& result,
+QByteArray format_analysis_text(AnalysisKind kind, const AnalysisResult& result,
                                 const MeasurementOutcome* measurement = nullptr);
-QByteArray format_analysis_json(const QString& command, const AnalysisResult& result,
+QByteArray format_analysis_json(AnalysisKind kind, const AnalysisResult& result,
                                 const MeasurementOutcome* measurement = nullptr);
-QByteArray format_analysis_csv(const QString& command, const AnalysisResult& result);
+QByteArray format_analysis_csv(AnalysisKind kind, const AnalysisResult& result);

@@ -23,8 +23,8 @@ namespace {
 // defaults for the others (as its fields start, with their general text).
 QList<InputProblem> read_settings(const CommandRequest& request, const QuadDesign& model, AnalysisOptions& options)
 {
-    options.sweep = request.command == u"sweep";
-    options.pattern = request.command == u"pattern";
+    options.sweep = request.analysis_kind == AnalysisKind::Sweep;
+    options.pattern = request.analysis_kind == AnalysisKind::Pattern;
     const AnalysisOptionTexts& given = request.analysis;
     const AnalysisTexts texts{given.start.value_or(general_text(options.start)),
                               given.stop.value_or(general_text(options.stop)),

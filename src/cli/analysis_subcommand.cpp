@@ -23,7 +23,8 @@ public:
                                                  OutputFormat format) const override
     {
         const QString& name = positional.first();
-        const bool sweep = name == u"sweep";
+        const AnalysisKind kind = *analysis_kind(name);
+        const bool sweep = kind == AnalysisKind::Sweep;
         if (auto e = no_band_design_options(p))
             return *e;
         if (auto e = sweep_only_options(p, sweep))
@@ -39,7 +40,9 @@ public:
         if (auto e = reject_options(
                 p, {&p.save}, QStringLiteral("cannot be used with %1: an analysis changes no dimension.").arg(name)))
             return *e;
-        return command_request(p, positional, format, this);
+        CommandRequest command;
+        command.analysis_kind = kind;
+        return command_request(p, positional, format, this, command);
     }
 
     int run(const BatchRequest& request) const override
@@ -55,9 +58,13 @@ public:
         }
         const MeasurementOutcome* measurement = outcome.measurement ? &*outcome.measurement : nullptr;
         switch (request.format) {
-        case OutputFormat::Json: write_out(format_analysis_json(command.command, *outcome.result, measurement)); break;
-        case OutputFormat::Csv: write_out(format_analysis_csv(command.command, *outcome.result)); break;
-        case OutputFormat::Text: write_out(format_analysis_text(command.command, *outcome.result, measurement)); break;
+        case OutputFormat::Json:
+            write_out(format_analysis_json(command.analysis_kind, *outcome.result, measurement));
+            break;
+        case OutputFormat::Csv: write_out(format_analysis_csv(command.analysis_kind, *outcome.result)); break;
+        case OutputFormat::Text:
+            write_out(format_analysis_text(command.analysis_kind, *outcome.result, measurement));
+            break;
         }
         // The analysis ran; a file written after it may still have failed.
         if (!outcome.failure.isEmpty()) {

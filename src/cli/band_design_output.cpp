@@ -18,11 +18,6 @@
 
 namespace {
 
-QJsonValue json_number(double value)
-{
-    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
-}
-
 QJsonArray points_array(const BandFigures& figures)
 {
     QJsonArray points;
@@ -90,12 +85,12 @@ QByteArray format_band_design_json(const BandDesignResult& r)
     object.insert(QStringLiteral("command"), QString::fromLatin1(kDesignBandCommand));
     object.insert(QStringLiteral("low"), json_number(input.low));
     object.insert(QStringLiteral("high"), json_number(input.high));
-    object.insert(QStringLiteral("feed"), input.feed == BandFeed::Direct ? "direct" : "qw");
+    object.insert(QStringLiteral("feed"), feed_word(input.feed));
     object.insert(QStringLiteral("z0"), json_number(input.z0));
     if (input.feed == BandFeed::QuarterWave)
         object.insert(QStringLiteral("zq"), json_number(input.zq));
     object.insert(QStringLiteral("swr_limit"), json_number(input.swr_limit));
-    object.insert(QStringLiteral("goal"), input.goal == BandGoal::Gain ? "gain" : "fb");
+    object.insert(QStringLiteral("goal"), goal_word(input.goal));
     if (input.goal == BandGoal::Gain)
         object.insert(QStringLiteral("min_fb"), json_number(input.min_fb));
     object.insert(QStringLiteral("second_role"), input.director ? "director" : "reflector");

@@ -25,7 +25,7 @@ QStringList header()
             "highest_swr", "meets_limits", "candidates", QString::fromLatin1(kSolverRunsKey)};
 }
 
-QStringList cells_of(const BandDesignRow& row)
+QStringList design_cells(const BandDesignRow& row)
 {
     const BandDesignResult& r = *row.result;
     const BandFigures& f = r.figures;
@@ -135,7 +135,7 @@ QByteArray format_band_designs_text(const std::vector<BandDesignRow>& rows)
     QList<QStringList> table{{"Band", "Low MHz", "High MHz", "DE half side", "2nd half side", "Spacing", "Lowest F/B",
                               "Lowest gain", "Highest SWR", "Limits met", "Candidates", "Solver runs"}};
     for (const BandDesignRow& row : rows)
-        table << (row.result ? cells_of(row)
+        table << (row.result ? design_cells(row)
                              : QStringList{row.band.name.isEmpty() ? row.frequency : row.band.name,
                                            QStringLiteral("failed: ") + row.failure});
     return (QStringLiteral("Design for Band, each band from its preset edges\n") + aligned_columns(table)).toUtf8();
@@ -148,7 +148,7 @@ QByteArray format_band_designs_json(const std::vector<BandDesignRow>& rows)
         QJsonObject band{{"frequency", json_value_of_box(row.frequency)}, {"band", row.band.name}};
         if (row.result) {
             const QStringList keys = header();
-            const QStringList cells = cells_of(row);
+            const QStringList cells = design_cells(row);
             for (qsizetype i = 1; i < keys.size(); ++i)
                 band.insert(keys[i],
                             keys[i] == u"meets_limits" ? QJsonValue(row.result->meets_limits)
@@ -171,7 +171,7 @@ QByteArray format_band_designs_csv(const std::vector<BandDesignRow>& rows)
     for (const BandDesignRow& row : rows) {
         QStringList cells{row.frequency};
         if (row.result)
-            cells << cells_of(row) << QString();
+            cells << design_cells(row) << QString();
         else
             cells << row.band.name << QStringList(int(header().size()) - 1, QString()) << row.failure;
         out += csv_record(cells) + u'\n';

@@ -1,4 +1,5 @@
 #include "cli/band_options.h"
+#include "base/quoted.h"
 
 #include "base/number_forms.h"
 
@@ -6,14 +7,44 @@
 
 namespace {
 
-QString quoted(const QString& text)
-{
-    return QStringLiteral("\"%1\"").arg(text);
-}
-
-double number(const std::optional<QString>& text, double fallback)
+double number_or(const std::optional<QString>& text, double fallback)
 {
     return text ? strict_number(*text).value_or(fallback) : fallback;
+}
+
+// Each choice of a word option with its word on the command line.
+template <class Choice>
+using Words = std::initializer_list<std::pair<const char*, Choice>>;
+
+const Words<BandFeed> kFeedWords{{"qw", BandFeed::QuarterWave}, {"direct", BandFeed::Direct}};
+const Words<BandGoal> kGoalWords{{"fb", BandGoal::FrontToBack}, {"gain", BandGoal::Gain}};
+
+template <class Choice>
+QString word_of(const Words<Choice>& words, Choice choice)
+{
+    for (const auto& [word, each] : words)
+        if (each == choice)
+            return QString::fromLatin1(word);
+    return QString();
+}
+
+// The choice the option's word names; a word that names none is a usage error.
+template <class Choice>
+std::optional<QString> read_word(const QCommandLineParser& parser, const QString& name, const Words<Choice>& words,
+                                 std::optional<Choice>& out)
+{
+    if (!parser.isSet(name))
+        return std::nullopt;
+    const QString given = parser.value(name);
+    QStringList choices;
+    for (const auto& [word, choice] : words) {
+        choices << QString::fromLatin1(word);
+        if (given == choices.constLast()) {
+            out = choice;
+            return std::nullopt;
+        }
+    }
+    return QStringLiteral("--%1 is %2, not %3.").arg(name, choices.join(QStringLiteral(" or ")), quoted(given));
 }
 
 } // namespace
@@ -39,6 +70,16 @@ QList<QCommandLineOption> band_design_options()
     };
 }
 
+QString feed_word(BandFeed feed)
+{
+    return word_of(kFeedWords, feed);
+}
+
+QString goal_word(BandGoal goal)
+{
+    return word_of(kGoalWords, goal);
+}
+
 QStringList given_band_options(const QCommandLineParser& parser)
 {
     QStringList given;
@@ -60,16 +101,6 @@ std::optional<QString> read_band_options(const QCommandLineParser& parser, bool 
         out = text;
         return std::nullopt;
     };
-    auto word = [&](const QString& name, const QStringList& choices, std::optional<QString>& out) {
-        if (!parser.isSet(name))
-            return std::optional<QString>();
-        out = parser.value(name);
-        if (choices.contains(*out))
-            return std::optional<QString>();
-        return std::optional<QString>(
-            QStringLiteral("--%1 is %2, not %3.").arg(name, choices.join(QStringLiteral(" or ")), quoted(*out)));
-    };
-
     if (!band_edges)
         for (const char* name : {"low", "high"})
             if (parser.isSet(QString::fromLatin1(name)))
@@ -81,9 +112,9 @@ std::optional<QString> read_band_options(const QCommandLineParser& parser, bool 
                              std::pair{"swr", &texts.swr}, std::pair{"min-fb", &texts.min_fb}})
         if (auto error = take(QString::fromLatin1(name), *out))
             return error;
-    if (auto error = word(QStringLiteral("feed"), {QStringLiteral("qw"), QStringLiteral("direct")}, texts.feed))
+    if (auto error = read_word(parser, QStringLiteral("feed"), kFeedWords, texts.feed))
         return error;
-    if (auto error = word(QStringLiteral("goal"), {QStringLiteral("fb"), QStringLiteral("gain")}, texts.goal))
+    if (auto error = read_word(parser, QStringLiteral("goal"), kGoalWords, texts.goal))
         return error;
     texts.director = parser.isSet(QStringLiteral("director"));
     if (parser.isSet(QStringLiteral("budget"))) {
@@ -102,9 +133,9 @@ std::optional<QString> read_band_options(const QCommandLineParser& parser, bool 
     }
     if (band_edges && (!texts.low || !texts.high))
         return QStringLiteral("design-band needs the band's edges: --low and --high (MHz).");
-    if (texts.zq && texts.feed == QStringLiteral("direct"))
+    if (texts.zq && texts.feed == BandFeed::Direct)
         return QStringLiteral("--zq is the quarter-wave section's impedance; --feed direct has no section.");
-    if (texts.min_fb && texts.goal != QStringLiteral("gain"))
+    if (texts.min_fb && texts.goal != BandGoal::Gain)
         return QStringLiteral("--min-fb is the F/B floor of --goal gain.");
     return std::nullopt;
 }
@@ -116,16 +147,16 @@ BandInput band_input_of(const BandOptionTexts& texts, double low, double high, d
     input.high = high;
     input.radius = radius;
     if (texts.points) {
-        const double points = number(texts.points, input.points);
+        const double points = number_or(texts.points, input.points);
         // A count that is not whole, or absurd, is left for the input check to name.
         input.points = points == std::floor(points) && std::fabs(points) < 1e6 ? int(points) : -1;
     }
-    input.feed = texts.feed == QStringLiteral("direct") ? BandFeed::Direct : BandFeed::QuarterWave;
-    input.z0 = number(texts.z0, input.z0);
-    input.zq = number(texts.zq, input.zq);
-    input.swr_limit = number(texts.swr, input.swr_limit);
-    input.goal = texts.goal == QStringLiteral("gain") ? BandGoal::Gain : BandGoal::FrontToBack;
-    input.min_fb = number(texts.min_fb, input.min_fb);
+    input.feed = texts.feed.value_or(input.feed);
+    input.z0 = number_or(texts.z0, input.z0);
+    input.zq = number_or(texts.zq, input.zq);
+    input.swr_limit = number_or(texts.swr, input.swr_limit);
+    input.goal = texts.goal.value_or(input.goal);
+    input.min_fb = number_or(texts.min_fb, input.min_fb);
     input.director = texts.director;
     return input;
 }

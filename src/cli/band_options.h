@@ -14,9 +14,9 @@
 struct BandOptionTexts {
     std::optional<QString> low, high; // MHz
     std::optional<QString> points;
-    std::optional<QString> feed; // "qw" or "direct"
+    std::optional<BandFeed> feed; // --feed qw or direct
     std::optional<QString> z0, zq, swr;
-    std::optional<QString> goal; // "fb" or "gain"
+    std::optional<BandGoal> goal; // --goal fb or gain
     std::optional<QString> min_fb;
     bool director = false;
     int budget = 0; // candidates at most; 0: the default
@@ -39,6 +39,10 @@ inline constexpr char kDesignBandCommand[] = "design-band";
 // numbers that are not numbers are usage errors, as are options that do not
 // go with the others (--zq with --feed direct, --min-fb without --goal gain).
 std::optional<QString> read_band_options(const QCommandLineParser& parser, bool band_edges, BandOptionTexts& texts);
+
+// The words of --feed and --goal for a choice, as the results name it too.
+QString feed_word(BandFeed feed);
+QString goal_word(BandGoal goal);
 
 // The names of the band options that were given, for a command that takes none.
 QStringList given_band_options(const QCommandLineParser& parser);

@@ -32,7 +32,7 @@ QString text_of(const CommandResult& result, const char* key)
     return {};
 }
 
-QStringList cells_of(const BandRow& row)
+QStringList band_cells(const BandRow& row)
 {
     QStringList cells{row.frequency};
     for (const Column& column : kColumns)
@@ -61,7 +61,7 @@ QByteArray format_bands_text(const QString& caption, const std::vector<BandRow>&
 
     QList<QStringList> table{header};
     for (const BandRow& row : rows)
-        table << (row.result ? cells_of(row) : QStringList{row.frequency, QStringLiteral("failed: ") + row.failure});
+        table << (row.result ? band_cells(row) : QStringList{row.frequency, QStringLiteral("failed: ") + row.failure});
     return (caption + QStringLiteral(", each band from its Pre-calc model\n") + aligned_columns(table)).toUtf8();
 }
 
@@ -94,7 +94,7 @@ QByteArray format_bands_csv(const std::vector<BandRow>& rows)
     for (const BandRow& row : rows) {
         QStringList cells;
         if (row.result) {
-            cells = cells_of(row);
+            cells = band_cells(row);
             cells << QString();
         } else {
             cells << row.frequency;

@@ -18,9 +18,22 @@ const ModelCommand* find_batch_command(QStringView name)
     return command && is_batch_command(*command) ? command : nullptr;
 }
 
+std::optional<AnalysisKind> analysis_kind(QStringView name)
+{
+    for (AnalysisKind kind : {AnalysisKind::Sweep, AnalysisKind::Pattern})
+        if (name == analysis_command_name(kind))
+            return kind;
+    return std::nullopt;
+}
+
 bool is_analysis_command(QStringView name)
 {
-    return name == u"sweep" || name == u"pattern";
+    return analysis_kind(name).has_value();
+}
+
+QString analysis_command_name(AnalysisKind kind)
+{
+    return kind == AnalysisKind::Sweep ? QStringLiteral("sweep") : QStringLiteral("pattern");
 }
 
 QStringList batch_command_names()
@@ -29,7 +42,7 @@ QStringList batch_command_names()
     for (const ModelCommand& command : model_commands())
         if (is_batch_command(command))
             names << QString::fromLatin1(command.name);
-    names << QStringLiteral("sweep") << QStringLiteral("pattern") << QString::fromLatin1(kDesignBandCommand)
-          << QString::fromLatin1(kSheetCommand);
+    names << analysis_command_name(AnalysisKind::Sweep) << analysis_command_name(AnalysisKind::Pattern)
+          << QString::fromLatin1(kDesignBandCommand) << QString::fromLatin1(kSheetCommand);
     return names;
 }

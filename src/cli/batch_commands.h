@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 
 struct ModelCommand;
 
@@ -14,7 +15,10 @@ const ModelCommand* find_batch_command(QStringView name);
 // The analyses of the model: "sweep" (impedance, SWR, gain and F/B over a
 // band of frequencies) and "pattern" (the radiation pattern at the design
 // frequency). They run in a private folder and change no box.
+enum class AnalysisKind { Sweep, Pattern };
+std::optional<AnalysisKind> analysis_kind(QStringView name);
 bool is_analysis_command(QStringView name);
+QString analysis_command_name(AnalysisKind kind);
 
 // The build sheet: what to cut for the model, after one solver run.
 inline constexpr char kSheetCommand[] = "sheet";

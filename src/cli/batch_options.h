@@ -2,6 +2,7 @@
 
 #include "analysis/length_format.h"
 #include "cli/band_options.h"
+#include "cli/batch_commands.h"
 #include "cli/installation_options.h"
 
 #include <QString>
@@ -42,7 +43,8 @@ struct SheetOptionTexts {
 
 // One command on one model.
 struct CommandRequest {
-    QString command; // command-line name, e.g. "fb-ref-all"
+    QString command;                                  // command-line name, e.g. "fb-ref-all"
+    AnalysisKind analysis_kind = AnalysisKind::Sweep; // of sweep and pattern
     ModelOptions model;
     AnalysisOptionTexts analysis;
     BandOptionTexts band; // design-band only

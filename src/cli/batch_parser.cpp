@@ -68,11 +68,6 @@ QString BatchParser::description()
         "Exit status: 0 done, 1 the command (or a band) failed, 2 bad options.");
 }
 
-QString quoted(const QString& text)
-{
-    return QStringLiteral("\"%1\"").arg(text);
-}
-
 // The option's text when it is a finite decimal number, as a box would take it.
 std::optional<QString> number_option(const QCommandLineParser& parser, const QCommandLineOption& option,
                                      std::optional<UsageError>& error)

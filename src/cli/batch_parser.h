@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/quoted.h"
 #include "cli/band_options.h"
 #include "cli/batch_options.h"
 #include "cli/installation_options.h"
@@ -77,7 +78,6 @@ struct BatchParser {
 
 // The checks every command's options go through; each gives the sentence of
 // the first thing wrong, or nothing.
-QString quoted(const QString& text);
 // The option's text when it is a finite decimal number, as a box would take it.
 std::optional<QString> number_option(const QCommandLineParser& parser, const QCommandLineOption& option,
                                      std::optional<UsageError>& error);

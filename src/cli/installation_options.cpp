@@ -14,7 +14,7 @@ QString name_of(const QCommandLineOption& option)
 }
 
 // A finite number, or the sentence saying the value is none.
-std::optional<double> number(const QCommandLineParser& parser, const QCommandLineOption& option, QString& error)
+std::optional<double> finite_option(const QCommandLineParser& parser, const QCommandLineOption& option, QString& error)
 {
     if (!parser.isSet(option) || !error.isEmpty())
         return std::nullopt;
@@ -132,10 +132,10 @@ std::optional<QString> InstallationOptionSet::read(const QCommandLineParser& par
     if (std::optional<QString> e = read_kinds(parser, {&ground, &material, &ground_model}, options))
         return e;
     QString error;
-    options.permittivity = number(parser, epsilon, error);
-    options.conductivity = number(parser, sigma, error);
-    options.height = number(parser, height, error);
-    options.wire_conductivity = number(parser, conductivity, error);
+    options.permittivity = finite_option(parser, epsilon, error);
+    options.conductivity = finite_option(parser, sigma, error);
+    options.height = finite_option(parser, height, error);
+    options.wire_conductivity = finite_option(parser, conductivity, error);
     if (!error.isEmpty())
         return error;
 

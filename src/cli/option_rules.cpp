@@ -90,10 +90,11 @@ std::optional<UsageError> read_units(const BatchParser& p, CommandRequest& comma
 {
     if (!p.parser.isSet(p.units))
         return std::nullopt;
-    const QString units = p.parser.value(p.units);
-    if (units != u"metres" && units != u"feet-inches")
-        return UsageError{QStringLiteral("The value %1 of --units is not metres or feet-inches.").arg(quoted(units))};
-    command.units = units == u"metres" ? LengthUnits::Metres : LengthUnits::FeetInches;
+    const QString word = p.parser.value(p.units);
+    const std::optional<LengthUnits> units = units_of_word(word);
+    if (!units)
+        return UsageError{QStringLiteral("The value %1 of --units is not metres or feet-inches.").arg(quoted(word))};
+    command.units = *units;
     return std::nullopt;
 }
 

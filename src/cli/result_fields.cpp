@@ -1,5 +1,7 @@
 #include "cli/result_fields.h"
 
+#include <cmath>
+
 #include "base/number_forms.h"
 #include "cli/csv.h"
 
@@ -63,4 +65,9 @@ QByteArray format_csv(const CommandResult& result)
         values << general_text(*result.gain_elevation);
     }
     return (csv_record(header) + u'\n' + csv_record(values) + u'\n').toUtf8();
+}
+
+QJsonValue json_number(double value)
+{
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
 }

@@ -27,6 +27,9 @@ struct CommandResult {
     std::optional<double> gain_elevation;
 };
 
+// A number in JSON; null when it is not finite (JSON has no infinity).
+QJsonValue json_number(double value);
+
 // A box text in JSON: a number when the text is one, null when it is empty,
 // else the text itself.
 QJsonValue json_value_of_box(const QString& text);

@@ -1,4 +1,5 @@
 #include "cli/sheet_run.h"
+#include "cli/result_fields.h"
 
 #include "base/command_error.h"
 #include "base/number_forms.h"
@@ -37,17 +38,12 @@ SheetOptions sheet_options(const CommandRequest& request)
     return options;
 }
 
-QJsonValue number(double value)
-{
-    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
-}
-
 QJsonObject loop_object(const LoopCut& loop)
 {
-    return {{"side", number(loop.side)},
-            {"perimeter", number(loop.perimeter)},
-            {"wire_to_cut", number(loop.wire_to_cut)},
-            {"spreader_arm", number(loop.spreader_arm)}};
+    return {{"side", json_number(loop.side)},
+            {"perimeter", json_number(loop.perimeter)},
+            {"wire_to_cut", json_number(loop.wire_to_cut)},
+            {"spreader_arm", json_number(loop.spreader_arm)}};
 }
 
 } // namespace
@@ -99,33 +95,35 @@ QByteArray format_sheet_json(const SheetReport& report)
     }
     const BuildSheet& s = report.sheet;
     const QuadDesign& d = report.model.design;
-    QJsonObject lengths{
-        {"wavelength", number(s.wavelength)},        {"driven", loop_object(s.driven)},
-        {"second", loop_object(s.second)},           {"boom", number(s.boom)},
-        {"feed_from_corner", number(s.feed_offset)}, {"quarter_wave_section", number(s.quarter_wave_section)}};
+    QJsonObject lengths{{"wavelength", json_number(s.wavelength)},
+                        {"driven", loop_object(s.driven)},
+                        {"second", loop_object(s.second)},
+                        {"boom", json_number(s.boom)},
+                        {"feed_from_corner", json_number(s.feed_offset)},
+                        {"quarter_wave_section", json_number(s.quarter_wave_section)}};
     QJsonObject object{{"command", "sheet"},
                        {"title", sheet_title(report.model)},
                        {"units", report.units == LengthUnits::Metres ? "metres" : "feet-inches"},
                        {"model",
-                        QJsonObject{{"frequency", number(d.frequency)},
-                                    {"radius", number(d.radius)},
-                                    {"driven", number(d.driven)},
-                                    {"second", number(d.second)},
-                                    {"spacing", number(d.spacing)}}},
+                        QJsonObject{{"frequency", json_number(d.frequency)},
+                                    {"radius", json_number(d.radius)},
+                                    {"driven", json_number(d.driven)},
+                                    {"second", json_number(d.second)},
+                                    {"spacing", json_number(d.spacing)}}},
                        {"second_loop", loop_title(s.second.role)},
                        {"lengths_m", lengths},
-                       {"spacing_wl", number(s.spacing_wl)},
-                       {"wire_diameter_mm", number(s.wire_diameter_mm)},
+                       {"spacing_wl", json_number(s.spacing_wl)},
+                       {"wire_diameter_mm", json_number(s.wire_diameter_mm)},
                        {"sections", sections}};
     if (s.feed) {
-        QJsonObject feed{{"resistance", number(s.feed->impedance.real())},
-                         {"reactance", number(s.feed->impedance.imag())},
-                         {"swr_50", number(s.feed->swr_50)},
-                         {"swr_75", number(s.feed->swr_75)}};
+        QJsonObject feed{{"resistance", json_number(s.feed->impedance.real())},
+                         {"reactance", json_number(s.feed->impedance.imag())},
+                         {"swr_50", json_number(s.feed->swr_50)},
+                         {"swr_75", json_number(s.feed->swr_75)}};
         if (s.feed->through_section) {
-            feed.insert(QStringLiteral("through_section_resistance"), number(s.feed->through_section->real()));
-            feed.insert(QStringLiteral("through_section_reactance"), number(s.feed->through_section->imag()));
-            feed.insert(QStringLiteral("through_section_swr_50"), number(s.feed->through_section_swr_50));
+            feed.insert(QStringLiteral("through_section_resistance"), json_number(s.feed->through_section->real()));
+            feed.insert(QStringLiteral("through_section_reactance"), json_number(s.feed->through_section->imag()));
+            feed.insert(QStringLiteral("through_section_swr_50"), json_number(s.feed->through_section_swr_50));
         }
         object.insert(QStringLiteral("feed"), feed);
     }

@@ -1,11 +1,10 @@
 #include "evaluator/evaluator.h"
+#include "base/wait_for_end.h"
 
 #include "base/number_forms.h"
 #include "design/antenna_check.h"
 #include "nec/structure_deck.h"
 #include "nec/takeoff.h"
-
-#include <QEventLoop>
 
 namespace {
 
@@ -202,10 +201,8 @@ EvaluationOutcome evaluate(const QList<Antenna>& designs, const EvaluationOption
                            const SolverSettings& solver, const std::function<void(int, int)>& progress)
 {
     Evaluator evaluator;
-    QEventLoop loop;
-    QObject::connect(&evaluator, &Evaluator::finished, &loop, &QEventLoop::quit);
     if (progress)
-        QObject::connect(&evaluator, &Evaluator::progress, &loop, progress);
+        QObject::connect(&evaluator, &Evaluator::progress, &evaluator, progress);
     const QList<Problem> problems = evaluator.start(designs, observation, solver);
     if (!problems.isEmpty()) {
         EvaluationOutcome outcome;
@@ -213,7 +210,6 @@ EvaluationOutcome evaluate(const QList<Antenna>& designs, const EvaluationOption
         outcome.error = problems_text(problems);
         return outcome;
     }
-    if (evaluator.running())
-        loop.exec();
+    wait_for_end(evaluator);
     return evaluator.outcome();
 }

@@ -8,7 +8,7 @@ namespace {
 
 // A card's integer field (fields after the two-letter name, comma or blank
 // separated); 0 when it is not there or not a number.
-int integer_field(const QString& card, int index)
+int card_integer(const QString& card, int index)
 {
     const QString rest = card.mid(2);
     const QStringList fields = rest.contains(u',') ? rest.split(u',') : rest.split(u' ', Qt::SkipEmptyParts);
@@ -17,7 +17,7 @@ int integer_field(const QString& card, int index)
 
 GroundCost ground_of(const QString& card)
 {
-    switch (integer_field(card, 0)) {
+    switch (card_integer(card, 0)) {
     case 1: return GroundCost::Perfect;
     case 0: return GroundCost::Reflection;
     case 2: return GroundCost::Sommerfeld;
@@ -43,9 +43,9 @@ SolverWork deck_work(const QStringList& cards)
     for (const QString& card : cards) {
         const QString name = card.left(2);
         if (name == u"GW")
-            segments += std::max(0, integer_field(card, 1));
+            segments += std::max(0, card_integer(card, 1));
         else if (name == u"FR")
-            frequencies = std::max(1, integer_field(card, 1));
+            frequencies = std::max(1, card_integer(card, 1));
         else if (name == u"GN")
             work.ground = ground_of(card);
         else if (name == u"NX" || name == u"EN")

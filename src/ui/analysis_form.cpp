@@ -1,4 +1,5 @@
 #include "ui/analysis_form.h"
+#include "ui/error_style.h"
 
 #include "base/number_forms.h"
 #include "ui/accessible_names.h"
@@ -13,8 +14,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr char kErrorStyle[] = "color: #b00020;";
 
 QString field_name(AnalysisField field)
 {
@@ -39,7 +38,7 @@ QLabel* error_label(AnalysisField field, QWidget* parent)
     return label;
 }
 
-QLineEdit* line_edit(const char* name, const QString& text, QWidget* parent)
+QLineEdit* analysis_edit(const char* name, const QString& text, QWidget* parent)
 {
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(QString::fromLatin1(name));
@@ -86,15 +85,15 @@ QWidget* AnalysisForm::build_inputs()
 // them; the grid's columns they take.
 int AnalysisForm::add_fields(QGridLayout* grid, QWidget* box)
 {
-    start_ = line_edit("editStart", QString(), box);
-    stop_ = line_edit("editStop", QString(), box);
-    points_ = line_edit("editPoints", QStringLiteral("41"), box);
+    start_ = analysis_edit("editStart", QString(), box);
+    stop_ = analysis_edit("editStop", QString(), box);
+    points_ = analysis_edit("editPoints", QStringLiteral("41"), box);
     z0_ = new QComboBox(box);
     z0_->setObjectName(QStringLiteral("comboZ0"));
     z0_->setEditable(true);
     z0_->addItems({QStringLiteral("50"), QStringLiteral("75")});
     z0_->setMaximumWidth(110);
-    zq_ = line_edit("editZq", QStringLiteral("75"), box);
+    zq_ = analysis_edit("editZq", QStringLiteral("75"), box);
     for (QLineEdit* edit : {start_, stop_})
         connect(edit, &QLineEdit::textEdited, this, [this] { range_typed_ = true; });
 

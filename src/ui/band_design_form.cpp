@@ -1,4 +1,5 @@
 #include "ui/band_design_form.h"
+#include "ui/error_style.h"
 
 #include "band/band_presets.h"
 #include "base/number_forms.h"
@@ -14,8 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr char kErrorStyle[] = "color: #b00020;";
 
 QString error_name(BandField field)
 {
@@ -33,7 +32,7 @@ QString error_name(BandField field)
     return {};
 }
 
-QLineEdit* line_edit(const char* name, const QString& text, QWidget* parent)
+QLineEdit* band_edit(const char* name, const QString& text, QWidget* parent)
 {
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(QString::fromLatin1(name));
@@ -93,9 +92,9 @@ QWidget* BandDesignForm::build_band()
     for (const BandPreset& preset : band_presets())
         names << preset.label();
     band_ = combo("comboBand", names, box);
-    low_ = line_edit("editLow", QStringLiteral("14"), box);
-    high_ = line_edit("editHigh", QStringLiteral("14.35"), box);
-    points_ = line_edit("editPoints", QString::number(BandInput().points), box);
+    low_ = band_edit("editLow", QStringLiteral("14"), box);
+    high_ = band_edit("editHigh", QStringLiteral("14.35"), box);
+    points_ = band_edit("editPoints", QString::number(BandInput().points), box);
     add_field(grid, 0, 0, QStringLiteral("&Band"), band_);
     add_field(grid, 0, 2, QStringLiteral("&Low (MHz)"), low_);
     add_field(grid, 0, 4, QStringLiteral("&High (MHz)"), high_);
@@ -116,10 +115,10 @@ QWidget* BandDesignForm::build_feed_and_goal()
     z0_ = combo("comboZ0", {QStringLiteral("50"), QStringLiteral("75")}, box);
     z0_->setEditable(true);
     z0_->setMaximumWidth(90);
-    zq_ = line_edit("editZq", general_text(BandInput().zq), box);
-    swr_ = line_edit("editSwr", general_text(BandInput().swr_limit), box);
+    zq_ = band_edit("editZq", general_text(BandInput().zq), box);
+    swr_ = band_edit("editSwr", general_text(BandInput().swr_limit), box);
     goal_ = combo("comboGoal", {QStringLiteral("F/B across the band"), QStringLiteral("Gain across the band")}, box);
-    min_fb_ = line_edit("editMinFb", general_text(BandInput().min_fb), box);
+    min_fb_ = band_edit("editMinFb", general_text(BandInput().min_fb), box);
     second_ = combo("comboSecond", {QStringLiteral("Reflector"), QStringLiteral("Director")}, box);
     add_field(grid, 0, 0, QStringLiteral("&Feed"), feed_);
     add_field(grid, 0, 2, QStringLiteral("&Z0 (Ω)"), z0_);

@@ -29,13 +29,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString kMetres = QStringLiteral("metres");
-const QString kFeetInches = QStringLiteral("feet-inches");
-
-} // namespace
-
 BuildSheetWindow::BuildSheetWindow(const Session& session, const SheetModel& model, QWidget* parent)
     : QWidget(parent, Qt::Window),
       session_(session),
@@ -100,8 +93,8 @@ QGroupBox* BuildSheetWindow::make_choices()
                    2, 2);
     units_ = new QComboBox(choices);
     units_->setObjectName(QStringLiteral("UnitsBox"));
-    units_->addItem(QStringLiteral("Metres and centimetres"), kMetres);
-    units_->addItem(QStringLiteral("Feet and inches (1/8 in)"), kFeetInches);
+    units_->addItem(QStringLiteral("Metres and centimetres"), units_word(LengthUnits::Metres));
+    units_->addItem(QStringLiteral("Feet and inches (1/8 in)"), units_word(LengthUnits::FeetInches));
     units_->setToolTip(QStringLiteral("Units of the lengths on the sheet; kept for the next time"));
     set_units(saved_sheet_units());
     auto* units_label = new QLabel(QStringLiteral("Units"), choices);
@@ -199,12 +192,12 @@ SheetOptions BuildSheetWindow::options() const
 
 LengthUnits BuildSheetWindow::units() const
 {
-    return units_->currentData().toString() == kFeetInches ? LengthUnits::FeetInches : LengthUnits::Metres;
+    return units_of_word(units_->currentData().toString()).value_or(LengthUnits::Metres);
 }
 
 void BuildSheetWindow::set_units(LengthUnits units)
 {
-    units_->setCurrentIndex(units_->findData(units == LengthUnits::FeetInches ? kFeetInches : kMetres));
+    units_->setCurrentIndex(units_->findData(units_word(units)));
 }
 
 void BuildSheetWindow::set_design(const QuadDesign& design)

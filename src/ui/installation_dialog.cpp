@@ -1,4 +1,5 @@
 #include "ui/installation_dialog.h"
+#include "ui/error_style.h"
 
 #include "base/number_forms.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr char kErrorStyle[] = "color: #b00020;";
 constexpr int kTextWidth = 340; // of the sentences under the fields, so that they wrap to a few lines
 
 QString ground_item(const GroundKind& kind)

@@ -5,18 +5,17 @@
 namespace {
 
 const QString kUnitsKey = QStringLiteral("buildSheet/units");
-const QString kFeetInches = QStringLiteral("feet-inches");
 
 } // namespace
 
 LengthUnits saved_sheet_units()
 {
-    return QSettings().value(kUnitsKey).toString() == kFeetInches ? LengthUnits::FeetInches : LengthUnits::Metres;
+    return units_of_word(QSettings().value(kUnitsKey).toString()).value_or(LengthUnits::Metres);
 }
 
 void save_sheet_units(LengthUnits units)
 {
     QSettings settings;
-    settings.setValue(kUnitsKey, units == LengthUnits::FeetInches ? kFeetInches : QStringLiteral("metres"));
+    settings.setValue(kUnitsKey, units_word(units));
     settings.sync();
 }
