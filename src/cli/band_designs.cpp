@@ -3,12 +3,11 @@
 #include "band/band_text.h"
 #include "base/number_forms.h"
 #include "cli/csv.h"
+#include "cli/limited_runs.h"
 #include "cli/result_fields.h"
-#include "cli/stop_signals.h"
 #include "cli/text_columns.h"
 #include "model/boxes.h"
 
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -82,51 +81,31 @@ BandDesignsOutcome run_band_designs(const BandsRequest& request, const std::func
     BandDesignsOutcome outcome;
     const double radius = number_from_text(request.radius.value_or(initial_box_text(Box::Text12)));
     outcome.rows = rows_of(request.frequencies);
+    const int budget = request.band.budget > 0 ? request.band.budget : kBandBudget;
 
-    QEventLoop loop;
     std::vector<std::unique_ptr<BandDesignEngine>> engines(outcome.rows.size());
-    size_t next = 0;
-    int running = 0, done = 0;
-    bool stopping = false;
-    std::function<void()> start_more = [&] {
-        while (!stopping && running < request.jobs && next < outcome.rows.size()) {
-            const size_t i = next++;
-            BandDesignRow& row = outcome.rows[i];
-            const BandInput input = input_of(request, row, radius);
-            engines[i] = std::make_unique<BandDesignEngine>();
-            BandDesignEngine* engine = engines[i].get();
-            QObject::connect(engine, &BandDesignEngine::finished, &loop, [&, i, engine] {
-                take_design(engine->outcome(), outcome.rows[i]);
-                --running;
-                ++done;
-                if (progress)
-                    progress(done);
-                start_more();
-            });
-            const QList<BandProblem> problems = engine->start(
-                input, std::nullopt, SolverSettings(), request.band.budget > 0 ? request.band.budget : kBandBudget);
-            if (!problems.isEmpty()) {
-                row.failure = band_problems_text(problems);
-                ++done;
-                continue;
-            }
-            ++running;
-        }
-        if (running == 0)
-            loop.quit();
+    LimitedRuns runs(outcome.rows.size(), request.jobs, progress);
+    auto start = [&](size_t i) {
+        BandDesignRow& row = outcome.rows[i];
+        engines[i] = std::make_unique<BandDesignEngine>();
+        BandDesignEngine* engine = engines[i].get();
+        QObject::connect(engine, &BandDesignEngine::finished, engine, [&runs, &row, engine] {
+            take_design(engine->outcome(), row);
+            runs.ended();
+        });
+        const QList<BandProblem> problems =
+            engine->start(input_of(request, row, radius), std::nullopt, SolverSettings(), budget);
+        if (problems.isEmpty())
+            return true;
+        row.failure = band_problems_text(problems);
+        return false;
     };
-
-    StopSignals stop;
-    QObject::connect(&stop, &StopSignals::stopRequested, &loop, [&] {
-        stopping = true; // start no more
+    auto stop = [&engines] {
         for (const auto& engine : engines)
             if (engine)
                 engine->cancel();
-    });
-    start_more();
-    if (running > 0)
-        loop.exec();
-    outcome.stop_signal = stop.received();
+    };
+    outcome.stop_signal = runs.run(start, stop);
     return outcome;
 }
 

@@ -1,10 +1,9 @@
 #include "cli/band_runner.h"
 
 #include "cli/csv.h"
-#include "cli/stop_signals.h"
+#include "cli/limited_runs.h"
 #include "nec/private_folder.h"
 
-#include <QEventLoop>
 #include <QHash>
 #include <QProcess>
 
@@ -117,8 +116,8 @@ public:
     BandRuns(const BandsRequest& request, const QString& program, const std::function<void(int)>& progress)
         : request_(request),
           program_(program),
-          progress_(progress),
-          bands_(size_t(request.frequencies.size()))
+          bands_(size_t(request.frequencies.size())),
+          runs_(bands_.size(), request.jobs, progress)
     {
         for (size_t i = 0; i < bands_.size(); ++i)
             bands_[i].row.frequency = request.frequencies[qsizetype(i)];
@@ -126,49 +125,35 @@ public:
 
     BandsOutcome run()
     {
-        StopSignals stop;
-        QObject::connect(&stop, &StopSignals::stopRequested, &loop_, [this] {
-            next_ = bands_.size(); // start no more
-            for (Band& band : bands_)
-                if (band.process)
-                    band.process->terminate();
-        });
-        start_more();
-        if (running_ > 0)
-            loop_.exec();
         BandsOutcome outcome;
-        outcome.stop_signal = stop.received();
+        outcome.stop_signal = runs_.run([this](size_t i) { return start(bands_[i]); },
+                                        [this] {
+                                            for (Band& band : bands_)
+                                                if (band.process)
+                                                    band.process->terminate();
+                                        });
         for (Band& band : bands_)
             outcome.rows.push_back(std::move(band.row));
         return outcome;
     }
 
 private:
-    void start_more()
-    {
-        while (running_ < request_.jobs && next_ < bands_.size()) {
-            ++running_;
-            start(bands_[next_++]);
-        }
-        if (running_ == 0 && next_ == bands_.size())
-            loop_.quit();
-    }
-
-    void start(Band& band)
+    // Whether the band's run started; when not, its row says why.
+    bool start(Band& band)
     {
         band.folder = std::make_unique<PrivateFolder>(QStringLiteral("band"));
         if (!band.folder->isValid()) {
             band.row.failure = QStringLiteral("No private temporary folder could be made for this band: %1.")
                                    .arg(band.folder->errorString());
-            finish(band);
-            return;
+            band.folder.reset();
+            return false;
         }
         band.process = band_process(program_, band_arguments(request_, band.row.frequency, band.folder->path()));
-        QObject::connect(band.process.get(), &QProcess::finished, &loop_, [this, &band] {
+        QObject::connect(band.process.get(), &QProcess::finished, &context_, [this, &band] {
             take_outcome(band);
             finish_later(band);
         });
-        QObject::connect(band.process.get(), &QProcess::errorOccurred, &loop_,
+        QObject::connect(band.process.get(), &QProcess::errorOccurred, &context_,
                          [this, &band](QProcess::ProcessError error) {
                              if (error != QProcess::FailedToStart)
                                  return;
@@ -177,35 +162,28 @@ private:
                              finish_later(band);
                          });
         band.process->start();
+        return true;
     }
 
-    // Ends a band: its row, its folder removed, and the next band started.
-    void finish(Band& band)
-    {
-        band.process.reset();
-        band.folder.reset();
-        --running_;
-        ++done_;
-        if (progress_)
-            progress_(done_);
-        start_more();
-    }
-
-    // The process object is deleted later, outside its own signals.
+    // Ends a band: its folder removed, and the next band started. The
+    // process object is deleted later, outside its own signals.
     void finish_later(Band& band)
     {
         QMetaObject::invokeMethod(
-            &loop_, [this, &band] { finish(band); }, Qt::QueuedConnection);
+            &context_,
+            [this, &band] {
+                band.process.reset();
+                band.folder.reset();
+                runs_.ended();
+            },
+            Qt::QueuedConnection);
     }
 
     const BandsRequest& request_;
     QString program_;
-    std::function<void(int)> progress_;
     std::vector<Band> bands_;
-    QEventLoop loop_;
-    size_t next_ = 0;
-    int running_ = 0;
-    int done_ = 0;
+    QObject context_; // of the processes' signals and the later ends
+    LimitedRuns runs_;
 };
 
 } // namespace
