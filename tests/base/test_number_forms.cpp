@@ -1,5 +1,6 @@
 #include "base/counted.h"
 #include "base/number_forms.h"
+#include "base/quoted.h"
 
 #include <QtTest>
 #include <cmath>
@@ -22,6 +23,9 @@ private slots:
     void deckText();
     void countedNouns_data();
     void countedNouns();
+    void mhzText_data();
+    void mhzText();
+    void quotedShowsANul();
 };
 
 void NumberFormsTest::numberFromText_data()
@@ -238,6 +242,32 @@ void NumberFormsTest::countedNouns()
     QFETCH(qint64, count);
     QFETCH(QString, text);
     QCOMPARE(counted(count, "candidate", "candidates"), text);
+}
+
+void NumberFormsTest::mhzText_data()
+{
+    QTest::addColumn<double>("mhz");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("three decimals") << 14.175 << 3 << "14.175 MHz";
+    QTest::newRow("zeros kept") << 14.0 << 3 << "14.000 MHz";
+    QTest::newRow("one decimal") << 7.1 << 1 << "7.1 MHz";
+    QTest::newRow("none") << 21.0 << 0 << "21 MHz";
+}
+
+void NumberFormsTest::mhzText()
+{
+    QFETCH(double, mhz);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(mhz_text(mhz, decimals), text);
+}
+
+void NumberFormsTest::quotedShowsANul()
+{
+    QCOMPARE(quoted(QStringLiteral("13,9")), QStringLiteral("\"13,9\""));
+    // A NUL would end the sentence in a terminal or a message box.
+    QCOMPARE(quoted(QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b")), QStringLiteral("\"a\\x00b\""));
 }
 
 QTEST_GUILESS_MAIN(NumberFormsTest)

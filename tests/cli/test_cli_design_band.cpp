@@ -143,6 +143,9 @@ void CliDesignBandTest::jsonOfASmallDesign()
     QCOMPARE(o.value("command").toString(), QString("design-band"));
     QCOMPARE(o.value("frequency").toDouble(), 14.175);
     QCOMPARE(o.value("radius").toDouble(), 0.001);
+    // Without --feed and --goal: the window's defaults, named by their words.
+    QCOMPARE(o.value("feed").toString(), QString("qw"));
+    QCOMPARE(o.value("goal").toString(), QString("fb"));
     for (const char* key : {"driven", "second", "spacing", "spacing_wl", "lowest_fb", "lowest_gain", "highest_swr"})
         QVERIFY2(o.value(key).isDouble(), key);
     QCOMPARE(o.value("candidates").toInt(), 16);
