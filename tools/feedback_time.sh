@@ -33,7 +33,10 @@ else
 fi
 count=$(cd "$build" && ctest -N "${selection[@]}" | sed -n 's/^Total Tests: //p')
 status=0
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest -j "$(nproc)" "${selection[@]}" >/dev/null) || status=$?
+# One test program more than the cores: many of them spend part of their
+# time waiting (for the solver's process, a window's timer), and the extra
+# one keeps the cores busy (the analysis tests: 17.7 s against 22.0 s here).
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest -j "$(($(nproc) + 1))" "${selection[@]}" >/dev/null) || status=$?
 tested=$(date +%s.%N)
 awk -v s="$start" -v b="$built" -v t="$tested" -v f="$file" -v n="$count" -v st="$status" \
   'BEGIN { printf "%s: build %.1f s, %d tests %.1f s, together %.1f s (tests %s)\n", f, b - s, n, t - b, t - s, st == 0 ? "passed" : "FAILED" }'
