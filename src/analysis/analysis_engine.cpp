@@ -152,7 +152,7 @@ AnalysisOutcome run_analysis(const QuadDesign& model, const AnalysisOptions& opt
     if (!problems.isEmpty()) {
         AnalysisOutcome outcome;
         outcome.state = AnalysisOutcome::State::Failed;
-        outcome.error = problems_text(problems);
+        outcome.error = problem_lines(problems);
         return outcome;
     }
     wait_for_end(engine);

@@ -109,11 +109,3 @@ QList<InputProblem> read_analysis_input(const AnalysisTexts& texts, const QuadDe
     }
     return problems;
 }
-
-QString problems_text(const QList<InputProblem>& problems)
-{
-    QStringList lines;
-    for (const InputProblem& problem : problems)
-        lines << problem.sentence;
-    return lines.join(QLatin1Char('\n'));
-}

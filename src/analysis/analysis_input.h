@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/analysis_types.h"
+#include "design/problem.h"
 
 #include <QList>
 #include <QString>
@@ -14,10 +15,7 @@ inline constexpr int kMaxSweepPoints = 500;
 // Which input a problem is about.
 enum class AnalysisField { Model, Start, Stop, Points, Z0, Zq };
 
-struct InputProblem {
-    AnalysisField field;
-    QString sentence;
-};
+using InputProblem = ProblemAbout<AnalysisField>;
 
 // The design frequency plus and minus 2.5 %, 41 points, 50 and 75 ohms.
 AnalysisOptions default_options(double f);
@@ -32,6 +30,3 @@ struct AnalysisTexts {
     QString start, stop, points, z0, zq;
 };
 QList<InputProblem> read_analysis_input(const AnalysisTexts& texts, const QuadDesign& model, AnalysisOptions& options);
-
-// All sentences, one per line.
-QString problems_text(const QList<InputProblem>& problems);

@@ -230,7 +230,7 @@ BandDesignOutcome run_band_design(const BandInput& input, const std::optional<Qu
     if (!problems.isEmpty()) {
         BandDesignOutcome outcome;
         outcome.state = BandDesignOutcome::State::Failed;
-        outcome.error = band_problems_text(problems);
+        outcome.error = problem_lines(problems);
         return outcome;
     }
     wait_for_end(engine);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/installation.h"
+#include "design/problem.h"
 
 #include <QList>
 #include <QString>
@@ -42,14 +43,8 @@ struct BandInput {
 // Which input a problem is about.
 enum class BandField { Low, High, Points, Z0, Zq, SwrLimit, MinFb, Radius, Installation };
 
-struct BandProblem {
-    BandField field;
-    QString sentence;
-};
+using BandProblem = ProblemAbout<BandField>;
 
 // The most points a band may have: each costs the solver a few milliseconds
 // for every one of the hundreds of candidates.
 inline constexpr int kMaxBandPoints = 41;
-
-// All sentences, one per line.
-QString band_problems_text(const QList<BandProblem>& problems);

@@ -94,7 +94,7 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     AnalysisOptions options = default_options(model.frequency);
     const QList<InputProblem> problems = read_settings(request, model, options);
     if (!problems.isEmpty()) {
-        outcome.failure = problems_text(problems);
+        outcome.failure = problem_lines(problems);
         outcome.bad_options = std::any_of(problems.begin(), problems.end(), [&request](const InputProblem& problem) {
             return given_by_user(problem, request.analysis);
         });

@@ -32,7 +32,7 @@ BandDesignRunOutcome run_design_band_request(const CommandRequest& request,
     // a model that does not fit (its radius, its installation) is the model's.
     const QList<BandProblem> problems = check_band_input(input);
     if (!problems.isEmpty()) {
-        outcome.failure = band_problems_text(problems);
+        outcome.failure = problem_lines(problems);
         outcome.bad_options = std::any_of(problems.begin(), problems.end(), [](const BandProblem& problem) {
             return problem.field != BandField::Radius && problem.field != BandField::Installation;
         });

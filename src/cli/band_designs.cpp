@@ -97,7 +97,7 @@ BandDesignsOutcome run_band_designs(const BandsRequest& request, const std::func
             engine->start(input_of(request, row, radius), std::nullopt, SolverSettings(), budget);
         if (problems.isEmpty())
             return true;
-        row.failure = band_problems_text(problems);
+        row.failure = problem_lines(problems);
         return false;
     };
     auto stop = [&engines] {

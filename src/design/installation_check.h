@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/problem.h"
 #include "design/quad_design.h"
 
 #include <QList>
@@ -8,10 +9,7 @@
 // Which setting of the installation a problem is about.
 enum class InstallationField { Permittivity, Conductivity, Height, WireConductivity };
 
-struct InstallationProblem {
-    InstallationField field;
-    QString sentence;
-};
+using InstallationProblem = ProblemAbout<InstallationField>;
 
 // Every problem of the design's installation, one clear sentence each; none
 // means decks can be written. Only the settings in use are checked (the
