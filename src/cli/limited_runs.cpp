@@ -14,15 +14,15 @@ LimitedRuns::LimitedRuns(std::size_t count, int at_once, std::function<void(int)
 int LimitedRuns::run(const std::function<bool(std::size_t)>& start, const std::function<void()>& stop)
 {
     start_ = start;
-    StopSignals signals_;
-    QObject::connect(&signals_, &StopSignals::stopRequested, &loop_, [this, stop] {
+    StopSignals stop_signals;
+    QObject::connect(&stop_signals, &StopSignals::stopRequested, &loop_, [this, stop] {
         next_ = count_; // start no more
         stop();
     });
     start_more();
     if (running_ > 0)
         loop_.exec();
-    return signals_.received();
+    return stop_signals.received();
 }
 
 void LimitedRuns::ended()
