@@ -11,7 +11,6 @@
 // The brute force takes minutes (up to ten on two cores); --search runs the
 // search alone, to be set against a brute force printed before.
 #include "band/band_design_engine.h"
-#include "band/band_runs.h"
 #include "band_cases.h"
 
 #include <QCoreApplication>
@@ -38,7 +37,7 @@ struct Scored {
     Score score;
 };
 
-// Every point, through the solver, 64 structures a batch in runs as the
+// Every point, through the evaluator, 64 designs at a time in runs as the
 // design makes them.
 std::vector<Scored> evaluate(const std::vector<Point>& points, const BandInput& input)
 {
@@ -47,26 +46,19 @@ std::vector<Scored> evaluate(const std::vector<Point>& points, const BandInput& 
     settings.timeout_ms = 120000; // a busy machine must not fail the check
     for (size_t first = 0; first < points.size(); first += 64) {
         QList<QuadDesign> designs;
-        for (size_t i = first; i < std::min(points.size(), first + 64); ++i)
+        QList<Antenna> antennas;
+        for (size_t i = first; i < std::min(points.size(), first + 64); ++i) {
             designs << design_at(points[i], input);
-        const QList<int> sizes = run_sizes(int(designs.size()));
-        SolverBatch batch;
-        if (run_batch(batch, candidate_decks(designs, sizes, input), settings) != SolverBatch::State::Done) {
-            std::fprintf(stderr, "solver batch failed: %s\n", qPrintable(batch.error()));
+            antennas << antenna_of(designs.back());
+        }
+        const EvaluationOutcome outcome = evaluate(antennas, band_evaluation(input), settings);
+        if (outcome.state != EvaluationOutcome::State::Done) {
+            std::fprintf(stderr, "evaluation failed: %s\n", qPrintable(outcome.error));
             std::exit(1);
         }
-        qsizetype at = 0;
-        for (qsizetype r = 0; r < sizes.size(); ++r) {
-            QString problem;
-            const QList<QuadDesign> part = designs.mid(at, sizes[r]);
-            const QList<BandFigures> figures = read_run(batch.runs()[r], part, input, batch.solver(), problem);
-            if (!problem.isEmpty()) {
-                std::fprintf(stderr, "%s\n", qPrintable(problem));
-                std::exit(1);
-            }
-            for (qsizetype i = 0; i < part.size(); ++i)
-                scored.push_back({points[first + size_t(at + i)], part[i], figures[i], band_score(figures[i], input)});
-            at += sizes[r];
+        for (qsizetype i = 0; i < designs.size(); ++i) {
+            const BandFigures figures = band_figures(outcome.designs[i].bands[0], input);
+            scored.push_back({points[first + size_t(i)], designs[i], figures, band_score(figures, input)});
         }
     }
     return scored;

@@ -4,8 +4,11 @@
 // on both alike. Prints the wall time of each and their ratio.
 //
 //   bench_structures [K] [ROUNDS]     (defaults 16 and 3)
-#include "band/band_runs.h"
+#include "band/band_figures.h"
 #include "band/band_space.h"
+#include "evaluator/evaluation_plan.h"
+#include "nec/solver_batch.h"
+#include "nec/structure_deck.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -44,10 +47,13 @@ int main(int argc, char** argv)
             p[d] = space.low[d] + (space.high[d] - space.low[d]) * ((i * (d + 2) + 1) % (k + 1)) / double(k + 1);
         designs << design_at(p, input);
     }
-    const QList<BatchDeck> together = candidate_decks(designs, {k}, input);
+    QList<QStringList> structures;
+    for (const QuadDesign& design : designs)
+        structures << job_deck(antenna_of(design), {0, 0, false}, band_evaluation(input), input.elevation);
+    const QList<BatchDeck> together{{QStringLiteral("together"), structure_deck(structures)}};
     QList<BatchDeck> apart;
     for (int i = 0; i < k; ++i)
-        apart << BatchDeck{QStringLiteral("single-%1").arg(i + 1), band_deck(designs[i], input)};
+        apart << BatchDeck{QStringLiteral("single-%1").arg(i + 1), structures[i]};
 
     double one_run = 0, k_runs = 0;
     for (int r = 0; r < rounds; ++r) {

@@ -51,7 +51,7 @@ QStringList problems_of(const SheetModel& model, const SheetOptions& options)
     return problems;
 }
 
-LoopCut loop_cut(LoopRole role, double half_side, const SheetOptions& options)
+LoopCut loop_cut(CutRole role, double half_side, const SheetOptions& options)
 {
     const double half = half_side * options.wire_velocity_factor;
     LoopCut loop;
@@ -63,13 +63,13 @@ LoopCut loop_cut(LoopRole role, double half_side, const SheetOptions& options)
     return loop;
 }
 
-LoopRole second_loop_role(double l, double lp)
+CutRole second_loop_role(double l, double lp)
 {
     if (lp > l)
-        return LoopRole::Reflector;
+        return CutRole::Reflector;
     if (lp < l)
-        return LoopRole::Director;
-    return LoopRole::SameSize;
+        return CutRole::Director;
+    return CutRole::SameSize;
 }
 
 FeedMatch feed_match(std::complex<double> z, double zq)
@@ -101,7 +101,7 @@ BuildSheetResult compute_build_sheet(const SheetModel& model, const SheetOptions
 
     BuildSheet sheet;
     sheet.wavelength = 300 / model.design.frequency;
-    sheet.driven = loop_cut(LoopRole::Driven, model.design.driven, options);
+    sheet.driven = loop_cut(CutRole::Driven, model.design.driven, options);
     sheet.second = loop_cut(second_loop_role(model.design.driven, model.design.second), model.design.second, options);
     sheet.boom = model.design.spacing;
     sheet.spacing_wl = model.design.spacing / sheet.wavelength;

@@ -32,12 +32,12 @@ struct SheetOptions {
     double wire_velocity_factor = 1.00;
 };
 
-enum class LoopRole { Driven, Reflector, Director, SameSize };
+enum class CutRole { Driven, Reflector, Director, SameSize };
 
 // One loop as it is cut and hung: lengths in metres, scaled by the wire
 // velocity factor.
 struct LoopCut {
-    LoopRole role = LoopRole::Driven;
+    CutRole role = CutRole::Driven;
     double side = 0; // one side of the square
     double perimeter = 0;
     double wire_to_cut = 0;  // perimeter plus the joining allowance

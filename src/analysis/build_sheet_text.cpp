@@ -73,13 +73,13 @@ QList<SheetRow> feed_rows(const SheetModel& model, const SheetOptions& options, 
 
 } // namespace
 
-QString loop_title(LoopRole role)
+QString loop_title(CutRole role)
 {
     switch (role) {
-    case LoopRole::Driven: return QStringLiteral("Driven loop");
-    case LoopRole::Reflector: return QStringLiteral("Reflector (second loop, larger)");
-    case LoopRole::Director: return QStringLiteral("Director (second loop, smaller)");
-    case LoopRole::SameSize: return QStringLiteral("Second loop (same size as the driven loop)");
+    case CutRole::Driven: return QStringLiteral("Driven loop");
+    case CutRole::Reflector: return QStringLiteral("Reflector (second loop, larger)");
+    case CutRole::Director: return QStringLiteral("Director (second loop, smaller)");
+    case CutRole::SameSize: return QStringLiteral("Second loop (same size as the driven loop)");
     }
     return {};
 }

@@ -29,6 +29,6 @@ QString sheet_plain_text(const QString& title, const QList<SheetSection>& sectio
 // Shown in place of the numbers when the inputs are unusable.
 QString sheet_problem_text(const QStringList& problems);
 
-QString loop_title(LoopRole role);
+QString loop_title(CutRole role);
 QString sheet_impedance_text(std::complex<double> z);
 QString sheet_swr_text(double swr);

@@ -2,16 +2,13 @@
 #include "base/wait_for_end.h"
 
 #include "band/band_check.h"
-#include "band/band_runs.h"
 #include "base/counted.h"
-#include "nec/takeoff.h"
+#include "design/antenna_check.h"
 #include "optimize/search.h"
 
 #include <cmath>
 
 namespace {
-
-const QString kBefore = QStringLiteral("before");
 
 bool usable(const QuadDesign& d)
 {
@@ -25,8 +22,8 @@ bool usable(const QuadDesign& d)
 
 BandDesignEngine::BandDesignEngine(QObject* parent) : QObject(parent)
 {
-    connect(&batch_, &SolverBatch::run_finished, this, [this](int index, int, int) { run_finished(index); });
-    connect(&batch_, &SolverBatch::finished, this, &BandDesignEngine::batch_finished);
+    connect(&evaluator_, &Evaluator::run_finished, this, &BandDesignEngine::run_finished);
+    connect(&evaluator_, &Evaluator::finished, this, &BandDesignEngine::evaluation_finished);
 }
 
 BandDesignEngine::~BandDesignEngine() = default;
@@ -41,7 +38,6 @@ QList<BandProblem> BandDesignEngine::start(const BandInput& input, const std::op
         return problems;
 
     outcome_ = BandDesignOutcome();
-    sizes_.clear();
     BandDesignResult& result = outcome_.result;
     result.input = input;
     if (before) {
@@ -61,14 +57,14 @@ QList<BandProblem> BandDesignEngine::start(const BandInput& input, const std::op
         band_search_options(input, budget, result.has_before ? before : std::optional<QuadDesign>()));
     running_ = true;
     cancel_asked_ = false;
-    before_runs_ = result.has_before;
-    // finished() never comes from inside start().
-    takeoff_runs_ = input.installation.over_ground();
     result.input.elevation = 0;
     if (result.has_before)
         result.before.installation = input.installation;
-    QMetaObject::invokeMethod(this, takeoff_runs_ ? &BandDesignEngine::find_takeoff : &BandDesignEngine::next_batch,
-                              Qt::QueuedConnection);
+    // finished() never comes from inside start().
+    before_pending_ = result.has_before;
+    QMetaObject::invokeMethod(
+        this, input.installation.over_ground() ? &BandDesignEngine::find_takeoff : &BandDesignEngine::next_batch,
+        Qt::QueuedConnection);
     return {};
 }
 
@@ -77,61 +73,134 @@ void BandDesignEngine::cancel()
     if (!running_)
         return;
     cancel_asked_ = true;
-    if (batch_.running())
-        batch_.cancel();
+    if (evaluator_.running())
+        evaluator_.cancel();
 }
 
 void BandDesignEngine::find_takeoff()
 {
     if (cancel_asked_)
         return finish(BandDesignOutcome::State::Cancelled);
-    outcome_.result.solver_runs += 1;
-    batch_.start({{QStringLiteral("takeoff"), takeoff_deck(band_start(outcome_.result.input)),
-                   QStringLiteral("the search for the take-off angle %2")}},
-                 solver_, 1, QStringLiteral("band-design"));
+    step_ = Step::Takeoff;
+    EvaluationOptions options = band_evaluation(outcome_.result.input);
+    options.elevations.clear();
+    options.takeoff_only = true;
+    const QList<Problem> problems = evaluator_.start({antenna_of(band_start(outcome_.result.input))}, options, solver_);
+    if (!problems.isEmpty())
+        finish(BandDesignOutcome::State::Failed, problems_text(problems));
 }
 
 QString BandDesignEngine::read_takeoff()
 {
-    takeoff_runs_ = false;
-    const DeckRun& run = batch_.runs().front();
-    const QuadDesign start = band_start(outcome_.result.input);
-    const std::optional<double> angle = takeoff_from_report(parse_report(run.report), forward_phi(start));
-    if (!angle)
-        return QStringLiteral("The solver %1 gave no finite gains in the vertical plane through the boom of "
-                              "Pre-calc's design at %2 MHz, so the take-off angle could not be found.")
-                   .arg(batch_.solver().name(), QString::number(start.frequency, 'f', 3))
-            + SolverService::said(run.outcome, run.report);
-    outcome_.result.input.elevation = *angle;
+    const BandEvaluation& band = evaluator_.outcome().designs.value(0).bands.value(0);
+    if (!band.takeoff_found)
+        return band.problem;
+    outcome_.result.input.elevation = band.elevation;
     return {};
+}
+
+void BandDesignEngine::evaluate_before()
+{
+    if (cancel_asked_)
+        return finish(BandDesignOutcome::State::Cancelled);
+    step_ = Step::Before;
+    before_pending_ = false;
+    BandDesignResult& result = outcome_.result;
+    const QList<Problem> problems =
+        evaluator_.start({antenna_of(result.before)}, band_evaluation(result.input), solver_);
+    if (problems.isEmpty())
+        return;
+    result.before_problem = problems_text(problems);
+    QMetaObject::invokeMethod(this, &BandDesignEngine::next_batch, Qt::QueuedConnection);
+}
+
+void BandDesignEngine::read_before()
+{
+    BandDesignResult& result = outcome_.result;
+    const EvaluationOutcome& evaluation = evaluator_.outcome();
+    if (evaluation.state != EvaluationOutcome::State::Done) {
+        result.before_problem = evaluation.error;
+        return;
+    }
+    result.before_figures = band_figures(evaluation.designs[0].bands[0], result.input);
+    // Its own lengths, to the last digit: the seed of it was rounded to the millimetre.
+    if (may_stand_for(result.before, result.input))
+        take_if_better(result.before, result.before_figures);
 }
 
 void BandDesignEngine::next_batch()
 {
     if (cancel_asked_)
         return finish(BandDesignOutcome::State::Cancelled);
+    step_ = Step::Candidates;
     const std::vector<Point> points = search_->ask();
     if (points.empty())
         return finish(BandDesignOutcome::State::Done);
     const BandInput& input = outcome_.result.input;
     candidates_.clear();
-    for (const Point& p : points)
+    evaluated_.clear();
+    QList<Antenna> antennas;
+    for (const Point& p : points) {
         candidates_ << design_at(p, input);
-    sizes_ = run_sizes(int(candidates_.size()));
-    QList<BatchDeck> decks = candidate_decks(candidates_, sizes_, input);
-    if (before_runs_)
-        decks.append(
-            {kBefore, band_deck(outcome_.result.before, input), QStringLiteral("the main window's model at %1 %2")});
-    outcome_.result.solver_runs += int(decks.size());
-    batch_.start(decks, solver_, 2, QStringLiteral("band-design"));
+        const Antenna antenna = antenna_of(candidates_.back());
+        // A candidate the antenna's checks refuse is not run: it scores as not computed.
+        if (antenna_problems(antenna).isEmpty()) {
+            evaluated_ << int(candidates_.size()) - 1;
+            antennas << antenna;
+        }
+    }
+    const QList<Problem> problems = evaluator_.start(antennas, band_evaluation(input), solver_);
+    if (!problems.isEmpty())
+        finish(BandDesignOutcome::State::Failed, problems_text(problems));
 }
 
-void BandDesignEngine::run_finished(int index)
+void BandDesignEngine::run_finished(int structures)
 {
-    if (index >= sizes_.size())
-        return; // the model before
-    progress_.candidates += sizes_[index];
+    if (step_ != Step::Candidates)
+        return;
+    progress_.candidates += structures;
     emit progress(progress_);
+}
+
+void BandDesignEngine::read_candidates()
+{
+    const BandInput& input = outcome_.result.input;
+    const QList<DesignEvaluation>& evaluated = evaluator_.outcome().designs;
+    std::vector<Score> scores;
+    for (qsizetype c = 0; c < candidates_.size(); ++c) {
+        const qsizetype e = evaluated_.indexOf(int(c));
+        const BandFigures figures = e < 0 ? BandFigures() : band_figures(evaluated[e].bands[0], input);
+        scores.push_back(band_score(figures, input));
+        take_if_better(candidates_[c], figures);
+    }
+    progress_.candidates += int(candidates_.size() - evaluated_.size());
+    search_->tell(scores);
+}
+
+void BandDesignEngine::evaluation_finished()
+{
+    if (!running_)
+        return;
+    const EvaluationOutcome& evaluation = evaluator_.outcome();
+    outcome_.result.solver_runs += evaluation.solver_runs;
+    if (evaluation.state == EvaluationOutcome::State::Cancelled || cancel_asked_)
+        return finish(BandDesignOutcome::State::Cancelled);
+    if (step_ == Step::Before) {
+        read_before();
+    } else if (evaluation.state == EvaluationOutcome::State::Failed) {
+        return finish(BandDesignOutcome::State::Failed, evaluation.error);
+    } else if (step_ == Step::Takeoff) {
+        const QString problem = read_takeoff();
+        if (!problem.isEmpty())
+            return finish(BandDesignOutcome::State::Failed, problem);
+    } else {
+        read_candidates();
+        emit progress(progress_);
+    }
+    // The next step starts from the event loop, not from inside the evaluator's own signal.
+    const bool before_next = step_ == Step::Candidates && before_pending_;
+    QMetaObject::invokeMethod(this, before_next ? &BandDesignEngine::evaluate_before : &BandDesignEngine::next_batch,
+                              Qt::QueuedConnection);
 }
 
 void BandDesignEngine::take_if_better(const QuadDesign& design, const BandFigures& figures)
@@ -146,57 +215,6 @@ void BandDesignEngine::take_if_better(const QuadDesign& design, const BandFigure
     progress_.best = figures;
     progress_.best_meets_limits = meets_limits(figures, outcome_.result.input);
     outcome_.result.design = design;
-}
-
-QString BandDesignEngine::read_runs()
-{
-    const BandInput& input = outcome_.result.input;
-    const QList<DeckRun>& runs = batch_.runs();
-    std::vector<Score> scores;
-    qsizetype first = 0;
-    for (qsizetype r = 0; r < sizes_.size(); ++r) {
-        const QList<QuadDesign> designs = candidates_.mid(first, sizes_[r]);
-        first += sizes_[r];
-        QString problem;
-        const QList<BandFigures> figures = read_run(runs[r], designs, input, batch_.solver(), problem);
-        if (!problem.isEmpty())
-            return problem;
-        for (qsizetype i = 0; i < figures.size(); ++i) {
-            scores.push_back(band_score(figures[i], input));
-            take_if_better(designs[i], figures[i]);
-        }
-    }
-    if (before_runs_) {
-        BandDesignResult& result = outcome_.result;
-        const QList<BandFigures> figures =
-            read_run(runs.back(), {result.before}, input, batch_.solver(), result.before_problem);
-        if (!figures.isEmpty()) {
-            result.before_figures = figures.front();
-            // Its own lengths, to the last digit: the seed of it was rounded to the millimetre.
-            if (may_stand_for(result.before, input))
-                take_if_better(result.before, result.before_figures);
-        }
-        before_runs_ = false;
-    }
-    search_->tell(scores);
-    return {};
-}
-
-void BandDesignEngine::batch_finished()
-{
-    if (!running_)
-        return;
-    switch (batch_.state()) {
-    case SolverBatch::State::Cancelled: return finish(BandDesignOutcome::State::Cancelled);
-    case SolverBatch::State::Failed: return finish(BandDesignOutcome::State::Failed, batch_.error());
-    case SolverBatch::State::Done: break;
-    }
-    const QString problem = takeoff_runs_ ? read_takeoff() : read_runs();
-    if (!problem.isEmpty())
-        return finish(BandDesignOutcome::State::Failed, problem);
-    emit progress(progress_);
-    // The next batch starts from the event loop, not from inside the batch's own signal.
-    QMetaObject::invokeMethod(this, &BandDesignEngine::next_batch, Qt::QueuedConnection);
 }
 
 void BandDesignEngine::finish(BandDesignOutcome::State state, const QString& error)

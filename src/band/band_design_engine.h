@@ -2,7 +2,7 @@
 
 #include "band/band_figures.h"
 #include "band/band_space.h"
-#include "nec/solver_batch.h"
+#include "evaluator/evaluator.h"
 
 #include <QObject>
 #include <memory>
@@ -47,12 +47,14 @@ struct BandProgress {
 // Designs for a band without a window. Over a ground, one solver run first
 // finds the take-off angle of Pre-calc's design at the band's centre, and
 // every design's gains are read there. Then the search over the three lengths
-// (band_space.h), each batch of candidates several to a solver run, two runs
-// at once, through a SolverBatch in a private temporary folder of its own
-// (the working folder's i.txt and o.txt are never touched). Driven by the
-// solver runs' own signals: start() returns at once, the window stays
-// responsive, finished() follows once, whatever the end. No thread and no
-// event loop of its own.
+// (band_space.h), each batch of candidates through the evaluator: several to
+// a solver run, two runs at once, in a private temporary folder of its own
+// (the working folder's i.txt and o.txt are never touched). The model the
+// user had is evaluated after the first batch, in a run of its own, so that
+// a failure there stops nothing else. Driven by the
+// evaluator's signals: start() returns at once, the window stays responsive,
+// finished() follows once, whatever the end. No thread and no event loop of
+// its own.
 class BandDesignEngine : public QObject {
     Q_OBJECT
 public:
@@ -73,35 +75,41 @@ public:
     const BandDesignOutcome& outcome() const { return outcome_; }
 
     // While running: the private folder of the current runs and the solver processes' ids.
-    QString folder() const { return batch_.folder(); }
-    QList<qint64> solver_process_ids() const { return batch_.solver_process_ids(); }
+    QString folder() const { return evaluator_.folder(); }
+    QList<qint64> solver_process_ids() const { return evaluator_.solver_process_ids(); }
 
 signals:
     void progress(const BandProgress& progress);
     void finished();
 
 private:
-    void next_batch();
+    // What the evaluator is doing: finding the take-off angle, evaluating the
+    // model the user had, or evaluating a batch of candidates.
+    enum class Step { Takeoff, Before, Candidates };
+
     void find_takeoff();
+    void evaluate_before();
+    void next_batch();
+    void run_finished(int structures);
+    void evaluation_finished();
     QString read_takeoff();
-    void run_finished(int index);
-    void batch_finished();
-    QString read_runs();
+    void read_before();
+    void read_candidates();
     void take_if_better(const QuadDesign& design, const BandFigures& figures);
     void finish(BandDesignOutcome::State state, const QString& error = QString());
 
     bool running_ = false;
     bool cancel_asked_ = false;
+    Step step_ = Step::Candidates;
+    bool before_pending_ = false; // the model the user had is still to be evaluated
     SolverSettings solver_;
     BandDesignOutcome outcome_;
     BandProgress progress_;
     Score best_score_;
     std::unique_ptr<Search> search_;
     QList<QuadDesign> candidates_; // of the batch that runs, in order
-    QList<int> sizes_;             // candidates per run
-    bool before_runs_ = false;     // the batch has the "before" run after the candidates' runs
-    bool takeoff_runs_ = false;    // the batch is the run that finds the take-off angle
-    SolverBatch batch_;
+    QList<int> evaluated_;         // the candidates given to the evaluator (the others have problems)
+    Evaluator evaluator_;
 };
 
 // Runs a design and waits for its end in an event loop of its own, for a

@@ -1,11 +1,9 @@
 #include "band/band_figures.h"
 #include "base/number_forms.h"
 
-#include "analysis/analysis_decks.h"
 #include "analysis/matching.h"
 #include "analysis/swr.h"
-#include "nec/deck_builder.h"
-#include "nec/takeoff.h"
+#include "evaluator/evaluation_plan.h"
 
 #include <cmath>
 #include <limits>
@@ -22,64 +20,38 @@ double return_loss(double swr)
 
 QList<double> band_frequencies(const BandInput& input)
 {
-    const FrequencySteps steps = linear_steps(input.low, input.high, input.points);
-    QList<double> frequencies;
-    // To the hertz: the card's step is written to 12 digits, and the last
-    // frequency would read 14.3499999999998 rather than 14.35.
-    for (int i = 0; i < steps.count; ++i)
-        frequencies << std::round((steps.start + i * steps.step) * 1e6) / 1e6;
-    return frequencies;
+    return step_frequencies(linear_steps(input.low, input.high, input.points));
 }
 
-QStringList band_deck(const QuadDesign& design, const BandInput& input)
+EvaluationOptions band_evaluation(const BandInput& input)
 {
-    DeckOptions options;
-    options.frequencies = linear_steps(input.low, input.high, input.points);
-    options.cuts = {boom_directions(input.elevation)};
-    return build_deck(design, options);
+    EvaluationOptions options;
+    options.frequencies = {linear_steps(input.low, input.high, input.points)};
+    options.elevations = {input.elevation};
+    options.purpose = QStringLiteral("band-design");
+    return options;
 }
 
-BandFigures band_figures(const QList<FrequencyBlock>& report, const QuadDesign& design, const BandInput& input,
-                         QString& problem)
+BandFigures band_figures(const BandEvaluation& band, const BandInput& input)
 {
     BandFigures figures;
-    problem.clear();
-    const QList<double> frequencies = band_frequencies(input);
-    if (report.size() != frequencies.size()) {
-        problem = QStringLiteral("The solver's report of a design holds %1 of the band's %2 frequencies.")
-                      .arg(report.size())
-                      .arg(frequencies.size());
-        return figures;
-    }
-    const double forward = forward_phi(design);
-    const double back = 180 - forward;
-    bool finite = true;
-    for (qsizetype i = 0; i < report.size(); ++i) {
-        const FrequencyBlock& block = report[i];
-        const double f = frequencies[i];
-        const PatternRow* front =
-            block.tables.isEmpty() ? nullptr : boom_row(block.tables[0], input.elevation, forward);
-        const PatternRow* rear = block.tables.isEmpty() ? nullptr : boom_row(block.tables[0], input.elevation, back);
-        if (!same_frequency(block.frequency, f) || !block.has_feed || !front || !rear) {
-            problem = QStringLiteral("The solver's report of a design lacks the feed impedance or the gains at %1.")
-                          .arg(mhz_text(f));
-            return figures;
-        }
+    bool finite = band.computed;
+    for (const PointFigures& p : band.points) {
         BandPoint point;
-        point.frequency = f;
-        point.z = {block.resistance, block.reactance};
-        const std::complex<double> load =
-            input.feed == BandFeed::QuarterWave ? quarter_wave_input(point.z, input.zq, f, input.centre()) : point.z;
+        point.frequency = p.frequency;
+        point.z = p.z;
+        const std::complex<double> load = input.feed == BandFeed::QuarterWave
+            ? quarter_wave_input(point.z, input.zq, p.frequency, input.centre())
+            : point.z;
         point.swr = swr(load, input.z0);
-        point.forward_gain = front->gain;
-        point.back_gain = rear->gain;
-        point.front_to_back = front->gain - rear->gain;
-        finite = finite && std::isfinite(block.resistance) && std::isfinite(block.reactance)
-            && std::isfinite(point.front_to_back) && !std::isnan(point.swr);
+        point.forward_gain = p.forward_gain;
+        point.back_gain = p.back_gain;
+        point.front_to_back = p.front_to_back;
+        finite = finite && !std::isnan(point.swr);
         figures.points.append(point);
     }
-    figures.computed = finite;
-    if (!finite)
+    figures.computed = finite && !figures.points.isEmpty();
+    if (!figures.computed)
         return figures;
     const BandPoint* lowest_fb = &figures.points.front();
     const BandPoint* lowest_gain = lowest_fb;

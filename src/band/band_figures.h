@@ -1,8 +1,7 @@
 #pragma once
 
 #include "band/band_input.h"
-#include "design/quad_design.h"
-#include "nec/report_parser.h"
+#include "evaluator/evaluation_types.h"
 #include "optimize/score.h"
 
 #include <QList>
@@ -36,20 +35,17 @@ struct BandFigures {
 // card writes them, to the hertz.
 QList<double> band_frequencies(const BandInput& input);
 
-// One structure: the design's loops (with their installation) and the band's
+// What the evaluator is asked for a design of the band: the band's
 // frequencies on one frequency card, and at each the two directions through
-// the boom at the input's elevation.
-QStringList band_deck(const QuadDesign& design, const BandInput& input);
+// the boom at the input's elevation (over a ground; along the boom in free
+// space), in a private folder named for the band design.
+EvaluationOptions band_evaluation(const BandInput& input);
 
-// The figures from the design's parsed report. The SWR is of the feed
-// impedance on Z0, or of what the quarter-wave section (cut for the band's
-// centre) makes of it; forward is away from a reflector, towards a director.
-// An empty `problem` means the report held every point asked for; a missing
-// point says so there. Numbers the solver could not compute (NaN) give
-// figures that are not computed, without a problem: the design is unusable,
-// the run was not.
-BandFigures band_figures(const QList<FrequencyBlock>& report, const QuadDesign& design, const BandInput& input,
-                         QString& problem);
+// A design's figures across the band from its evaluation: the SWR of the
+// feed impedance on Z0, or of what the quarter-wave section (cut for the
+// band's centre) makes of it, and the worst values. Numbers the solver could
+// not compute give figures that are not computed: the design is unusable.
+BandFigures band_figures(const BandEvaluation& band, const BandInput& input);
 
 // The score the search ranks a design by: the goal's lowest value, and how
 // far the design breaks the SWR limit (and for the gain goal the F/B floor),

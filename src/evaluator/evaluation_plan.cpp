@@ -60,28 +60,34 @@ QStringList job_deck(const Antenna& antenna, const EvaluationJob& job, const Eva
     return antenna_deck(antenna, observation);
 }
 
-QList<QList<int>> run_groups(const QList<int>& frequency_counts, int parallel)
+QList<QList<int>> run_groups(int structures, int parallel)
 {
     QList<QList<int>> groups;
-    QList<int> single;
-    for (int i = 0; i < int(frequency_counts.size()); ++i) {
-        if (frequency_counts[i] > 1)
-            groups.append(QList<int>{i});
-        else
-            single << i;
-    }
-    const int n = int(single.size());
-    if (n == 0)
+    if (structures <= 0)
         return groups;
-    const int least = (n + kStructuresPerRun - 1) / kStructuresPerRun;
-    const int runs = std::min(n, std::max(std::max(parallel, 1), least));
+    const int least = (structures + kStructuresPerRun - 1) / kStructuresPerRun;
+    const int runs = std::min(structures, std::max(std::max(parallel, 1), least));
     int first = 0;
     for (int r = 0; r < runs; ++r) {
-        const int size = n / runs + (r < n % runs ? 1 : 0);
-        groups.append(single.mid(first, size));
+        const int size = structures / runs + (r < structures % runs ? 1 : 0);
+        QList<int> group;
+        for (int i = first; i < first + size; ++i)
+            group << i;
+        groups.append(group);
         first += size;
     }
     return groups;
+}
+
+QString structures_noun(const QList<EvaluationJob>& jobs)
+{
+    QList<int> designs;
+    for (const EvaluationJob& job : jobs) {
+        if (designs.contains(job.design))
+            return QStringLiteral("structures");
+        designs << job.design;
+    }
+    return QStringLiteral("designs");
 }
 
 QString read_figures(const QList<FrequencyBlock>& report, const QList<double>& frequencies, double forward_phi,
@@ -114,14 +120,16 @@ QString read_figures(const QList<FrequencyBlock>& report, const QList<double>& f
     return {};
 }
 
-QString run_parts(const DeckRun& run, int structures, const SolverService& solver, QList<QByteArray>& parts)
+QString run_parts(const DeckRun& run, int structures, const QString& noun, const SolverService& solver,
+                  QList<QByteArray>& parts)
 {
     parts = split_structures(run.report);
     if (parts.size() == structures)
         return {};
-    QString problem = QStringLiteral("The solver's report holds %1 of the %2 structures it was given.")
+    QString problem = QStringLiteral("The solver's report holds %1 of the %2 %3 it was given.")
                           .arg(parts.size())
-                          .arg(structures);
+                          .arg(structures)
+                          .arg(noun);
     if (run.outcome.crashed || run.outcome.exit_code != 0)
         problem += QStringLiteral(" ") + solver.ended_words(run.outcome) + QStringLiteral(".");
     return problem + SolverService::said(run.outcome, run.report);

@@ -11,9 +11,10 @@
 // how they are parted into runs, and how each structure's report becomes
 // figures. No solver runs here.
 
-// The most single-frequency structures in one run. One nec2c run of 20
-// such structures costs about a quarter of 20 runs; 16 keep a run well
-// within the solver's time limit on a busy machine.
+// The most structures in one run. One nec2c run of 20 single-frequency
+// structures costs about a quarter of 20 runs, of structures of seven
+// frequencies a little less than 20 runs; 16 keep a run's report small and
+// both cores busy to the end.
 inline constexpr int kStructuresPerRun = 16;
 
 // One structure: a band of a design, either the take-off deck (the upper
@@ -42,12 +43,17 @@ QList<EvaluationJob> figure_jobs(const QList<Antenna>& designs, const QList<Desi
 QStringList job_deck(const Antenna& antenna, const EvaluationJob& job, const EvaluationOptions& options,
                      double elevation);
 
-// The jobs parted into runs (indices into the list): every structure of
-// several frequencies a run of its own (batching them saves next to
-// nothing), the single-frequency ones several to a run, at least `parallel`
-// runs when there are that many, at most kStructuresPerRun a run, sizes as
-// even as can be.
-QList<QList<int>> run_groups(const QList<int>& frequency_counts, int parallel);
+// The structures parted into runs (indices 0 to structures - 1, in order):
+// at least `parallel` runs when there are that many structures, at most
+// kStructuresPerRun a run, sizes as even as can be. Each run's time limit
+// grows with its work (nec/solver_time_limit.h), so a run of long sweeps is
+// given the time it needs.
+QList<QList<int>> run_groups(int structures, int parallel);
+
+// The runs' name for what its structures are, in the sentences about a run:
+// "designs" when each is a design of its own, else "structures" (the bands
+// of one design).
+QString structures_noun(const QList<EvaluationJob>& jobs);
 
 // The band's figures out of its structure's report; an empty result when the
 // report held every point asked for (numbers the solver could not compute
@@ -56,6 +62,7 @@ QString read_figures(const QList<FrequencyBlock>& report, const QList<double>& f
                      BandEvaluation& band);
 
 // A run's report parted into its structures' reports; an empty result when it
-// holds as many as were asked, else the sentence saying what is missing, how
-// the solver ended and what it said.
-QString run_parts(const DeckRun& run, int structures, const SolverService& solver, QList<QByteArray>& parts);
+// holds as many as were asked, else the sentence saying what is missing (of
+// the `noun`: "designs", "structures"), how the solver ended and what it said.
+QString run_parts(const DeckRun& run, int structures, const QString& noun, const SolverService& solver,
+                  QList<QByteArray>& parts);

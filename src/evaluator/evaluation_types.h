@@ -20,7 +20,12 @@ struct EvaluationOptions {
     // design by design, at the band's own frequency. In free space the gains
     // are read along the boom (elevation 0) whatever is given here.
     QList<double> elevations;
+    // Over a ground: find the take-off angles and stop, with no figures'
+    // runs (the bands' elevations are the answer).
+    bool takeoff_only = false;
     int parallel = 2; // solver runs at once
+    // Names the private folder: halvane-<purpose>-XXXXXX (nec/private_folder.h).
+    QString purpose = QStringLiteral("evaluator");
 };
 
 // One frequency of a band: the feed impedance and the gains along the boom.

@@ -28,12 +28,26 @@ QList<Problem> design_problems(const QList<Antenna>& designs)
     return problems;
 }
 
+// The run's work in words, for the sentence about a run stopped at its time
+// limit (%1 its frequencies, %2 its ground): "the run of 12 designs at %1 %2".
+QString run_words(const QList<EvaluationJob>& jobs, bool takeoff)
+{
+    if (takeoff && jobs.size() == 1)
+        return QStringLiteral("the search for the take-off angle %2");
+    const QString noun = jobs.size() == 1 ? QStringLiteral("design") : structures_noun(jobs);
+    const QString count = QString::number(jobs.size()) + QLatin1Char(' ') + noun;
+    return takeoff ? QStringLiteral("the search for the take-off angles of ") + count + QStringLiteral(" %2")
+                   : QStringLiteral("the run of ") + count + QStringLiteral(" at %1 %2");
+}
+
 } // namespace
 
 Evaluator::Evaluator(QObject* parent) : QObject(parent)
 {
-    connect(&batch_, &SolverBatch::run_finished, this,
-            [this](int, int ended, int) { emit progress(runs_before_ + ended, runs_total_); });
+    connect(&batch_, &SolverBatch::run_finished, this, [this](int index, int ended, int) {
+        emit run_finished(int(groups_.value(index).size()));
+        emit progress(runs_before_ + ended, runs_total_);
+    });
     connect(&batch_, &SolverBatch::finished, this, &Evaluator::batch_finished);
 }
 
@@ -66,14 +80,13 @@ QList<Problem> Evaluator::start(const QList<Antenna>& designs, const EvaluationO
     runs_before_ = 0;
     const QList<EvaluationJob> takeoff = takeoff_jobs(designs_, options_);
     const QList<EvaluationJob> figures = figure_jobs(designs_, outcome_.designs);
-    runs_total_ = int(run_groups(QList<int>(takeoff.size(), 1), options_.parallel).size());
-    QList<int> counts;
-    for (const EvaluationJob& job : figures)
-        counts << band_steps(designs_[job.design], job.band, options_).count;
-    runs_total_ += int(run_groups(counts, options_.parallel).size());
+    runs_total_ = int(run_groups(int(takeoff.size()), options_.parallel).size());
+    if (!options_.takeoff_only)
+        runs_total_ += int(run_groups(int(figures.size()), options_.parallel).size());
     // finished() never comes from inside start().
-    QMetaObject::invokeMethod(this, takeoff.isEmpty() ? &Evaluator::start_figures : &Evaluator::start_takeoff,
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, takeoff.isEmpty() && !options_.takeoff_only ? &Evaluator::start_figures : &Evaluator::start_takeoff,
+        Qt::QueuedConnection);
     return {};
 }
 
@@ -105,28 +118,27 @@ void Evaluator::start_jobs(const QList<EvaluationJob>& jobs)
     if (jobs.isEmpty())
         return finish(EvaluationOutcome::State::Done);
     jobs_ = jobs;
-    QList<int> counts;
-    for (const EvaluationJob& job : jobs)
-        counts << (job.takeoff ? 1 : band_steps(designs_[job.design], job.band, options_).count);
-    groups_ = run_groups(counts, options_.parallel);
+    groups_ = run_groups(int(jobs.size()), options_.parallel);
     QList<BatchDeck> decks;
     for (const QList<int>& group : groups_) {
         QList<QStringList> structures;
+        QList<EvaluationJob> grouped;
         for (int i : group) {
             const EvaluationJob& job = jobs[i];
             structures << job_deck(designs_[job.design], job, options_,
                                    outcome_.designs[job.design].bands[job.band].elevation);
+            grouped << job;
         }
         decks.append({QStringLiteral("%1-%2")
                           .arg(takeoff_runs_ ? QStringLiteral("takeoff") : QStringLiteral("figures"))
                           .arg(decks.size() + 1),
-                      structure_deck(structures)});
+                      structure_deck(structures), run_words(grouped, takeoff_runs_)});
     }
     outcome_.solver_runs += int(decks.size());
     if (!takeoff_runs_)
         runs_total_ = runs_before_ + int(decks.size()); // bands without a take-off angle drop out
     emit progress(runs_before_, runs_total_);
-    batch_.start(decks, solver_, options_.parallel, QStringLiteral("evaluator"));
+    batch_.start(decks, solver_, options_.parallel, options_.purpose);
 }
 
 QString Evaluator::read_job(const EvaluationJob& job, const QByteArray& report)
@@ -155,8 +167,12 @@ QString Evaluator::read_runs()
 {
     const QList<DeckRun>& runs = batch_.runs();
     for (qsizetype r = 0; r < groups_.size(); ++r) {
+        QList<EvaluationJob> grouped;
+        for (int i : groups_[r])
+            grouped << jobs_[i];
         QList<QByteArray> parts;
-        const QString missing = run_parts(runs[r], int(groups_[r].size()), batch_.solver(), parts);
+        const QString missing =
+            run_parts(runs[r], int(grouped.size()), structures_noun(grouped), batch_.solver(), parts);
         if (!missing.isEmpty())
             return missing;
         for (qsizetype i = 0; i < parts.size(); ++i) {
@@ -180,7 +196,7 @@ void Evaluator::batch_finished()
     const QString problem = read_runs();
     if (!problem.isEmpty())
         return finish(EvaluationOutcome::State::Failed, problem);
-    if (!takeoff_runs_)
+    if (!takeoff_runs_ || options_.takeoff_only)
         return finish(EvaluationOutcome::State::Done);
     runs_before_ += int(groups_.size());
     // The next round starts from the event loop, not from inside the batch's own signal.

@@ -41,6 +41,8 @@ public:
 
 signals:
     void progress(int finished_runs, int runs);
+    // A run ended; it held this many structures (a design's band each).
+    void run_finished(int structures);
     void finished();
 
 private:

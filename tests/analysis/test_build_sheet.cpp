@@ -71,7 +71,7 @@ void BuildSheetTest::loopsBoomAndWire_data()
     //   quarter wave 0.66 x (299.792458 / 14.15) / 4 = 0.66 x 5.296687 = 3.495813;
     //   2 mm wire: AWG 12 (2.053 mm) is nearer than 13 (1.828 mm).
     QTest::newRow("Pre-calc at 14.15 MHz") << model(14.15, 0.001, 2.667, 2.816, 3.001) << SheetOptions{}
-                                           << int(LoopRole::Reflector) << QList<double>{5.334, 21.336, 21.436, 3.7717}
+                                           << int(CutRole::Reflector) << QList<double>{5.334, 21.336, 21.436, 3.7717}
                                            << QList<double>{5.632, 22.528, 22.628, 3.9824} << 3.001 << 3.495813 << 12;
 
     // A director at 28.5 MHz in insulated wire, VF 0.95, allowance 5 cm, overhang 2 cm:
@@ -82,7 +82,7 @@ void BuildSheetTest::loopsBoomAndWire_data()
     //   quarter wave 0.66 x (299.792458 / 28.5) / 4 = 0.66 x 2.629758 = 1.735641;
     //   1.6 mm wire: AWG 14 (1.628 mm).
     QTest::newRow("director, insulated wire")
-        << model(28.5, 0.0008, 1.324, 1.25, 1.49) << options(0.05, 0.02, 75, 0.66, 0.95) << int(LoopRole::Director)
+        << model(28.5, 0.0008, 1.324, 1.25, 1.49) << options(0.05, 0.02, 75, 0.66, 0.95) << int(CutRole::Director)
         << QList<double>{2.5156, 10.0624, 10.1124, 1.798797} << QList<double>{2.375, 9.5, 9.55, 1.699379} << 1.49
         << 1.735641 << 14;
 
@@ -91,7 +91,7 @@ void BuildSheetTest::loopsBoomAndWire_data()
     //   quarter wave 0.80 x (299.792458 / 7.1) / 4 = 0.80 x 10.556072 = 8.444858;
     //   10 mm wire: 3/0 (10.405 mm) is nearer than 2/0 (9.266 mm).
     QTest::newRow("loops of one size") << model(7.1, 0.005, 5.315, 5.315, 5.98) << options(0, 0, 50, 0.80, 1)
-                                       << int(LoopRole::SameSize) << QList<double>{10.63, 42.52, 42.52, 7.516541}
+                                       << int(CutRole::SameSize) << QList<double>{10.63, 42.52, 42.52, 7.516541}
                                        << QList<double>{10.63, 42.52, 42.52, 7.516541} << 5.98 << 8.444858 << -2;
 }
 
@@ -110,7 +110,7 @@ void BuildSheetTest::loopsBoomAndWire()
     QVERIFY2(result.problems.isEmpty(), qPrintable(result.problems.join(' ')));
     QVERIFY(result.sheet);
     const BuildSheet& sheet = *result.sheet;
-    QCOMPARE(int(sheet.driven.role), int(LoopRole::Driven));
+    QCOMPARE(int(sheet.driven.role), int(CutRole::Driven));
     QCOMPARE(int(sheet.second.role), role);
     const LoopCut* loops[] = {&sheet.driven, &sheet.second};
     const QList<double>* expected[] = {&driven, &second};

@@ -1,7 +1,7 @@
 // The design for a band with the real nec2c on a small budget, its cancel and
 // its failures. The search's quality is shown by bench/bench_band_optimum.
 #include "band/band_design_engine.h"
-#include "band/band_runs.h"
+#include "evaluator/evaluation_plan.h"
 #include "scoped_env.h"
 #include "solver_testing.h"
 #include "test_support.h"
@@ -17,12 +17,10 @@ const QuadDesign kFbRefAll{14.175, 0.001, 2.66249558459968, 2.80956068493999, 2.
 // The figures of one design from a run of nec2c of its own.
 BandFigures lone_figures(const QuadDesign& design, const BandInput& input)
 {
-    SolverBatch batch;
-    if (run_batch(batch, candidate_decks({design}, {1}, input), nec2c()) != SolverBatch::State::Done)
+    const EvaluationOutcome outcome = evaluate({antenna_of(design)}, band_evaluation(input), nec2c());
+    if (outcome.state != EvaluationOutcome::State::Done || outcome.solver_runs != 1)
         return {};
-    QString problem;
-    const QList<BandFigures> figures = read_run(batch.runs()[0], {design}, input, batch.solver(), problem);
-    return figures.isEmpty() ? BandFigures() : figures[0];
+    return band_figures(outcome.designs[0].bands[0], input);
 }
 
 } // namespace
@@ -128,7 +126,7 @@ void BandDesignEngineTest::eachRunsFiguresGoWithItsOwnDesigns()
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
     const BandDesignResult& r = engine.outcome().result;
     QCOMPARE(int(engine.outcome().state), int(BandDesignOutcome::State::Done));
-    QCOMPARE(r.solver_runs, run_sizes(budget).size());
+    QCOMPARE(r.solver_runs, run_groups(budget, 2).size());
 
     const BandFigures lone = lone_figures(r.design, input);
     QVERIFY(lone.computed);

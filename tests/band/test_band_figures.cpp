@@ -1,9 +1,10 @@
 // A design's figures across a band, from the solver's report of its structure.
 #include "band/band_figures.h"
-#include "band/band_runs.h"
 #include "band/band_space.h"
 #include "base/text_file.h"
+#include "evaluator/evaluation_plan.h"
 #include "nec/report_parser.h"
+#include "nec/structure_deck.h"
 #include "test_support.h"
 
 #include <QtTest>
@@ -31,6 +32,23 @@ QList<QList<FrequencyBlock>> fixture_structures()
     return structures;
 }
 
+// The deck the evaluator writes for a design of the band.
+QStringList band_deck(const QuadDesign& design, const BandInput& input)
+{
+    return job_deck(antenna_of(design), {0, 0, false}, band_evaluation(input), input.elevation);
+}
+
+// A design's figures from its structure's report, read as the evaluator
+// reads it; `problem` says what the report lacks.
+BandFigures band_figures(const QList<FrequencyBlock>& report, const QuadDesign& design, const BandInput& input,
+                         QString& problem)
+{
+    BandEvaluation band;
+    band.elevation = input.elevation;
+    problem = read_figures(report, band_frequencies(input), forward_phi(antenna_of(design).bands[0]), band);
+    return band_figures(band, input);
+}
+
 } // namespace
 
 class BandFiguresTest : public QObject {
@@ -43,8 +61,6 @@ private slots:
     void score_data();
     void score();
     void notComputedAndMissing();
-    void runsOfCandidates_data();
-    void runsOfCandidates();
     void candidateDecksAreTheFixture();
     void runWithoutItsReportSaysWhy();
     void spaceKeepsTheRole();
@@ -171,48 +187,31 @@ void BandFiguresTest::notComputedAndMissing()
 
     report.removeLast();
     figures = band_figures(report, kFixtureDesigns[1], three_points(), problem);
-    QCOMPARE(problem, QString("The solver's report of a design holds 2 of the band's 3 frequencies."));
+    QCOMPARE(problem, QString("The solver's report lacks the feed impedance or the gains at 14.350 MHz."));
+    QVERIFY(!figures.computed);
     report = fixture_structures()[1];
     report[2].tables.clear();
     figures = band_figures(report, kFixtureDesigns[1], three_points(), problem);
-    QCOMPARE(problem, QString("The solver's report of a design lacks the feed impedance or the gains at 14.350 MHz."));
-}
-
-void BandFiguresTest::runsOfCandidates_data()
-{
-    QTest::addColumn<int>("candidates");
-    QTest::addColumn<QList<int>>("sizes");
-    QTest::newRow("one") << 1 << QList<int>{1};
-    QTest::newRow("a simplex step: both cores") << 4 << QList<int>{2, 2};
-    QTest::newRow("three steps") << 13 << QList<int>{7, 6};
-    QTest::newRow("at the limit") << 32 << QList<int>{16, 16};
-    QTest::newRow("the grid and Pre-calc") << 65 << QList<int>{13, 13, 13, 13, 13};
-    QTest::newRow("past eight runs") << 126 << QList<int>{16, 16, 16, 16, 16, 16, 15, 15};
-}
-
-void BandFiguresTest::runsOfCandidates()
-{
-    QFETCH(int, candidates);
-    QFETCH(QList<int>, sizes);
-    QCOMPARE(run_sizes(candidates), sizes);
+    QCOMPARE(problem, QString("The solver's report lacks the feed impedance or the gains at 14.350 MHz."));
 }
 
 void BandFiguresTest::candidateDecksAreTheFixture()
 {
-    const QList<BatchDeck> decks = candidate_decks(kFixtureDesigns, {3}, three_points());
-    QCOMPARE(decks.size(), 1);
-    QCOMPARE(decks[0].name, QString("candidates-1"));
-    QCOMPARE(crlf_lines(decks[0].lines), read_file(fixture_path("deck-structures-14.0-14.35.txt")));
+    QList<QStringList> structures;
+    for (const QuadDesign& design : kFixtureDesigns)
+        structures << band_deck(design, three_points());
+    QCOMPARE(crlf_lines(structure_deck(structures)), read_file(fixture_path("deck-structures-14.0-14.35.txt")));
 
     DeckRun run;
     run.ended = true;
     run.outcome.started = true;
     run.report = read_file(fixture_path("report-nec2c-structures-14.0-14.35.txt"));
+    QList<QByteArray> parts;
+    QVERIFY(run_parts(run, 3, "designs", SolverService(), parts).isEmpty());
     QString problem;
-    const QList<BandFigures> figures = read_run(run, kFixtureDesigns, three_points(), SolverService(), problem);
+    const BandFigures figures = band_figures(parse_report(parts[1]), kFixtureDesigns[1], three_points(), problem);
     QVERIFY(problem.isEmpty());
-    QCOMPARE(figures.size(), 3);
-    QCOMPARE(figures[1].points[2].z, std::complex<double>(170.36, -20.548));
+    QCOMPARE(figures.points[2].z, std::complex<double>(170.36, -20.548));
 }
 
 void BandFiguresTest::runWithoutItsReportSaysWhy()
@@ -229,9 +228,8 @@ void BandFiguresTest::runWithoutItsReportSaysWhy()
     settings.program = real_solver();
     SolverService solver(settings);
     QVERIFY(solver.find());
-    QString problem;
-    const QList<BandFigures> figures = read_run(run, kFixtureDesigns, three_points(), solver, problem);
-    QVERIFY(figures.isEmpty());
+    QList<QByteArray> parts;
+    const QString problem = run_parts(run, 3, "designs", solver, parts);
     QCOMPARE(problem,
              QString("The solver's report holds 1 of the 3 designs it was given. The solver nec2c ended "
                      "(exit code 255). It said: GEOMETRY DATA CARD ERROR"));

@@ -45,28 +45,39 @@ private slots:
 
 void EvaluatorPlanTest::runGroups_data()
 {
-    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<int>("structures");
     QTest::addColumn<int>("parallel");
-    QTest::addColumn<Groups>("groups");
-    QTest::newRow("nothing") << QList<int>{} << 2 << Groups{};
-    QTest::newRow("one") << QList<int>{1} << 2 << Groups{{0}};
-    QTest::newRow("two: both cores") << QList<int>{1, 1} << 2 << Groups{{0}, {1}};
-    QTest::newRow("five") << QList<int>{1, 1, 1, 1, 1} << 2 << Groups{{0, 1, 2}, {3, 4}};
-    QTest::newRow("one stream") << QList<int>{1, 1, 1} << 1 << Groups{{0, 1, 2}};
-    QTest::newRow("sweeps alone") << QList<int>{3, 1, 1, 7} << 2 << Groups{{0}, {3}, {1}, {2}};
-    QList<int> forty(40, 1);
-    Groups three_runs{{}, {}, {}};
-    for (int i = 0; i < 40; ++i)
-        three_runs[i < 14 ? 0 : i < 27 ? 1 : 2] << i;
-    QTest::newRow("forty: at most 16 a run") << forty << 2 << three_runs;
+    QTest::addColumn<QList<int>>("sizes");
+    QTest::newRow("nothing") << 0 << 2 << QList<int>{};
+    QTest::newRow("one") << 1 << 2 << QList<int>{1};
+    QTest::newRow("two: both cores") << 2 << 2 << QList<int>{1, 1};
+    QTest::newRow("a simplex step: both cores") << 4 << 2 << QList<int>{2, 2};
+    QTest::newRow("five") << 5 << 2 << QList<int>{3, 2};
+    QTest::newRow("one stream") << 3 << 1 << QList<int>{3};
+    QTest::newRow("three steps") << 13 << 2 << QList<int>{7, 6};
+    QTest::newRow("at the limit") << 32 << 2 << QList<int>{16, 16};
+    QTest::newRow("forty: at most 16 a run") << 40 << 2 << QList<int>{14, 13, 13};
+    QTest::newRow("the grid and Pre-calc") << 65 << 2 << QList<int>{13, 13, 13, 13, 13};
+    QTest::newRow("past eight runs") << 126 << 2 << QList<int>{16, 16, 16, 16, 16, 16, 15, 15};
 }
 
 void EvaluatorPlanTest::runGroups()
 {
-    QFETCH(QList<int>, counts);
+    QFETCH(int, structures);
     QFETCH(int, parallel);
-    QFETCH(Groups, groups);
-    QCOMPARE(run_groups(counts, parallel), groups);
+    QFETCH(QList<int>, sizes);
+    const Groups groups = run_groups(structures, parallel);
+    QList<int> got;
+    QList<int> order;
+    for (const QList<int>& group : groups) {
+        got << int(group.size());
+        order << group;
+    }
+    QCOMPARE(got, sizes);
+    // Every structure once, in order.
+    for (int i = 0; i < int(order.size()); ++i)
+        QCOMPARE(order[i], i);
+    QCOMPARE(int(order.size()), structures);
 }
 
 void EvaluatorPlanTest::jobDecksAreTheTwoElementDecks()
@@ -167,9 +178,9 @@ void EvaluatorPlanTest::missingStructuresAreSaid()
     run.report = read_file(fixture_path("report-nec2c-structures-14.0-14.35.txt"));
     SolverService solver(SolverSettings{real_solver(), 10000});
     QList<QByteArray> parts;
-    QVERIFY(run_parts(run, 3, solver, parts).isEmpty());
+    QVERIFY(run_parts(run, 3, "structures", solver, parts).isEmpty());
     QCOMPARE(parts.size(), 3);
-    const QString problem = run_parts(run, 4, solver, parts);
+    const QString problem = run_parts(run, 4, "structures", solver, parts);
     QVERIFY2(problem.startsWith("The solver's report holds 3 of the 4 structures it was given. The solver "),
              qPrintable(problem));
     QVERIFY2(problem.contains("exit code 1"), qPrintable(problem));
