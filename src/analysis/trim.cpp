@@ -53,16 +53,6 @@ SensitivitySweep sensitivity_sweep(double centre, double model_resonance)
     return {centre * (1 - span), centre * (1 + span), 2 * steps + 1};
 }
 
-QStringList sensitivity_deck(const QuadDesign& model, double driven, const SensitivitySweep& sweep)
-{
-    QuadDesign changed = model;
-    changed.driven = driven;
-    DeckOptions options;
-    options.frequencies = linear_steps(sweep.start, sweep.stop, sweep.points);
-    options.cuts = {boom_directions()};
-    return build_deck(changed, options);
-}
-
 double driven_for(QList<CurvePoint> curve, double frequency)
 {
     std::sort(curve.begin(), curve.end(), [](const CurvePoint& a, const CurvePoint& b) { return a.driven < b.driven; });

@@ -56,9 +56,6 @@ struct SensitivitySweep {
 };
 SensitivitySweep sensitivity_sweep(double centre, double model_resonance);
 
-// The deck of one run: the model with the driven loop's half side given, over the sweep.
-QStringList sensitivity_deck(const QuadDesign& model, double driven, const SensitivitySweep& sweep);
-
 // Where the model resonates for one length of its driven loop.
 struct CurvePoint {
     double driven = 0;    // half side, m

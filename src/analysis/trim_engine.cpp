@@ -1,14 +1,9 @@
 #include "analysis/trim_engine.h"
 #include "base/wait_for_end.h"
 
-#include "nec/report_parser.h"
-
 #include <cmath>
 
-TrimEngine::TrimEngine(QObject* parent) : QObject(parent)
-{
-    connect(&batch_, &SolverBatch::finished, this, &TrimEngine::batch_finished);
-}
+TrimEngine::TrimEngine(QObject* parent) : QObject(parent) {}
 
 TrimEngine::~TrimEngine() = default;
 
@@ -43,22 +38,41 @@ void TrimEngine::run_round(const QList<double>& lengths, const QList<double>& ce
 {
     ++rounds_;
     round_lengths_ = lengths;
-    round_points_.clear();
-    QList<BatchDeck> decks;
+    evaluators_.clear();
+    evaluations_going_ = 0;
+    refused_.clear();
     for (qsizetype i = 0; i < lengths.size(); ++i) {
         const SensitivitySweep sweep = sensitivity_sweep(centres[i], *plan_.model);
-        round_points_ << sweep.points;
-        decks.append({QStringLiteral("driven-%1").arg(i + 1), sensitivity_deck(model_, lengths[i], sweep),
-                      QStringLiteral("the model's sweep of %1 %2 with another driven loop")});
+        QuadDesign changed = model_;
+        changed.driven = lengths[i];
+        EvaluationOptions options;
+        options.frequencies = {linear_steps(sweep.start, sweep.stop, sweep.points)};
+        options.elevations = {0}; // the feed impedance is all it needs: no search for a take-off angle
+        options.parallel = 1;
+        options.purpose = QStringLiteral("trim");
+        evaluators_.push_back(std::make_unique<Evaluator>());
+        Evaluator* evaluator = evaluators_.back().get();
+        connect(evaluator, &Evaluator::finished, this, &TrimEngine::evaluation_finished);
+        const QList<Problem> problems = evaluator->start({antenna_of(changed)}, options, solver_);
+        if (problems.isEmpty())
+            ++evaluations_going_;
+        else
+            refused_ = problems_text(problems);
     }
-    solver_runs_ += int(decks.size());
-    batch_.start(decks, solver_, 2, QStringLiteral("trim"));
+    if (refused_.isEmpty())
+        return;
+    for (const auto& evaluator : evaluators_)
+        evaluator->cancel();
+    if (evaluations_going_ == 0)
+        QMetaObject::invokeMethod(this, &TrimEngine::round_finished, Qt::QueuedConnection);
 }
 
 void TrimEngine::cancel()
 {
-    if (running_ && batch_.running())
-        batch_.cancel();
+    if (!running_)
+        return;
+    for (const auto& evaluator : evaluators_)
+        evaluator->cancel();
 }
 
 void TrimEngine::finish_soon()
@@ -75,48 +89,55 @@ void TrimEngine::finish(const TrimAdvice& advice)
     emit finished();
 }
 
-std::optional<double> TrimEngine::run_resonance(const DeckRun& run, double driven, int frequencies,
-                                                QString& problem) const
+std::optional<double> TrimEngine::resonance(const EvaluationOutcome& outcome, double driven, QString& problem) const
 {
+    const QList<PointFigures>& figures = outcome.designs[0].bands[0].points;
     QList<ImpedancePoint> points;
-    for (const FrequencyBlock& block : parse_report(run.report))
-        if (block.has_feed && std::isfinite(block.frequency) && std::isfinite(block.resistance)
-            && std::isfinite(block.reactance))
-            points << ImpedancePoint{block.frequency, {block.resistance, block.reactance}};
+    for (const PointFigures& point : figures)
+        if (std::isfinite(point.z.real()) && std::isfinite(point.z.imag()))
+            points << ImpedancePoint{point.frequency, point.z};
     const QString which = QStringLiteral("the model with a driven half side of %1 m").arg(driven, 0, 'f', 4);
-    if (points.size() != frequencies) {
-        problem = QStringLiteral("The solver's report on %1 holds %2 of its %3 frequencies.")
-                      .arg(which)
-                      .arg(points.size())
-                      .arg(frequencies);
-        if (run.outcome.crashed || run.outcome.exit_code != 0)
-            problem += QStringLiteral(" ") + batch_.solver().ended_words(run.outcome) + QStringLiteral(".");
-        problem += SolverService::said(run.outcome, run.report);
+    if (points.size() != figures.size()) {
+        problem = QStringLiteral("The solver gave no finite feed impedance at %1 of the %2 frequencies of %3.")
+                      .arg(figures.size() - points.size())
+                      .arg(figures.size())
+                      .arg(which);
         return std::nullopt;
     }
-    const std::optional<double> resonance = resonance_of(find_resonances(points, z0_), plan_.kind);
-    if (!resonance)
+    const std::optional<double> f = resonance_of(find_resonances(points, z0_), plan_.kind);
+    if (!f)
         problem = QStringLiteral("The sweep of %1 shows no resonance from %2 to %3 MHz.")
                       .arg(which, QString::number(points.constFirst().frequency, 'f', 3),
                            QString::number(points.constLast().frequency, 'f', 3));
-    return resonance;
+    return f;
 }
 
-void TrimEngine::batch_finished()
+void TrimEngine::evaluation_finished()
 {
-    if (!running_)
+    if (--evaluations_going_ > 0 || !running_)
         return;
+    // The next round starts from the event loop, not from inside an evaluator's own signal.
+    QMetaObject::invokeMethod(this, &TrimEngine::round_finished, Qt::QueuedConnection);
+}
+
+void TrimEngine::round_finished()
+{
     const QString failed = QStringLiteral("No trim could be worked out from the model's sensitivity. ");
-    switch (batch_.state()) {
-    case SolverBatch::State::Done: break;
-    case SolverBatch::State::Failed: return finish(trim_without_advice(plan_, failed + batch_.error()));
-    case SolverBatch::State::Cancelled:
-        return finish(trim_without_advice(plan_, failed + QStringLiteral("The model's runs were cancelled.")));
+    QString problem = refused_;
+    bool cancelled = false;
+    for (const auto& evaluator : evaluators_) {
+        const EvaluationOutcome& outcome = evaluator->outcome();
+        solver_runs_ += outcome.solver_runs;
+        cancelled = cancelled || outcome.state == EvaluationOutcome::State::Cancelled;
+        if (outcome.state == EvaluationOutcome::State::Failed && problem.isEmpty())
+            problem = outcome.error;
     }
+    if (!problem.isEmpty())
+        return finish(trim_without_advice(plan_, failed + problem));
+    if (cancelled)
+        return finish(trim_without_advice(plan_, failed + QStringLiteral("The model's runs were cancelled.")));
     for (qsizetype i = 0; i < round_lengths_.size(); ++i) {
-        QString problem;
-        const std::optional<double> f =
-            run_resonance(batch_.runs().at(i), round_lengths_[i], round_points_[i], problem);
+        const std::optional<double> f = resonance(evaluators_[size_t(i)]->outcome(), round_lengths_[i], problem);
         if (!f)
             return finish(trim_without_advice(plan_, failed + problem));
         curve_ << CurvePoint{round_lengths_[i], *f};

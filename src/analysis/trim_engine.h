@@ -2,15 +2,18 @@
 
 #include "analysis/analysis_types.h"
 #include "analysis/trim.h"
-#include "nec/solver_batch.h"
+#include "evaluator/evaluator.h"
 
 #include <QObject>
+#include <memory>
+#include <vector>
 
 // Works out the trim advice for a measurement against an analysed model:
 // sets the two resonances side by side at once and, when they are within
-// reach, runs the model with other lengths of driven loop in a private
-// folder, two at a time (first 0.5 % shorter and longer), until the lengths
-// that resonate at the measured and at the design frequency are pinned down.
+// reach, evaluates the model with other lengths of driven loop, each over a
+// sweep of its own in a private folder, two at a time (first 0.5 % shorter
+// and longer), until the lengths that resonate at the measured and at the
+// design frequency are pinned down.
 // start() returns at once; finished() follows once, whatever the end.
 class TrimEngine : public QObject {
     Q_OBJECT
@@ -40,11 +43,12 @@ private:
     };
 
     void run_round(const QList<double>& lengths, const QList<double>& centres);
-    void batch_finished();
+    void evaluation_finished();
+    void round_finished();
     void finish(const TrimAdvice& advice);
     void finish_soon();
-    // The resonance of one run's report, or the sentence of why there is none.
-    std::optional<double> run_resonance(const DeckRun& run, double driven, int frequencies, QString& problem) const;
+    // The resonance of one length's evaluation, or the sentence of why there is none.
+    std::optional<double> resonance(const EvaluationOutcome& outcome, double driven, QString& problem) const;
 
     bool running_ = false;
     TrimPlan plan_;
@@ -56,11 +60,13 @@ private:
     Target built_;                // the antenna as built, resonating where it was measured
     Target wanted_;               // resonating at the design frequency
     QList<double> round_lengths_; // the half sides of the runs under way
-    QList<int> round_points_;     // and their sweeps' frequencies
     int rounds_ = 0;
     int solver_runs_ = 0;
     TrimAdvice advice_;
-    SolverBatch batch_;
+    // One a length of the round, each with its own sweep, side by side.
+    std::vector<std::unique_ptr<Evaluator>> evaluators_;
+    int evaluations_going_ = 0;
+    QString refused_; // why the antenna's checks refused a length of the round
 };
 
 // Works out the advice and waits for it in an event loop of its own (the command line).

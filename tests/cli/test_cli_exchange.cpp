@@ -203,17 +203,22 @@ void CliExchangeTest::measuredFileGivesTheTrim()
     const QJsonObject json = QJsonDocument::fromJson(run.out).object();
     // nec2c: the longer loop resonates at 14.0015 MHz, the model at 14.1538
     // MHz; 1 % of each side (5.33 cm) less, less the 0.8 mm that brings the
-    // model itself from 14.1538 to 14.15 MHz.
+    // model itself from 14.1538 to 14.15 MHz. Closer: a half side of 2.667508
+    // m resonates at 14.14977 MHz and one of 2.6673975 m at 14.15061 (sweeps
+    // of 14.14-14.16 MHz, 21 points), so 2.66748 m at 14.15 MHz, and each side
+    // of the built loop (2.69367 m) is 5.24 cm too long.
     QVERIFY2(qAbs(json.value("measured_resonance").toDouble() - 14.0015) < 0.001, run.out.constData());
     QVERIFY(qAbs(json.value("model_resonance").toDouble() - 14.1538) < 0.001);
     QVERIFY(qAbs(json.value("trim_driven_side").toDouble() - (-0.0525)) < 0.001);
-    QVERIFY(json.value("trim").toString().contains("shorten each side of the driven loop by 5.3 cm"));
+    QVERIFY2(json.value("trim").toString().contains("shorten each side of the driven loop by 5.2 cm"),
+             run.out.constData());
 
     const BatchRun text =
         run_batch({"--precalc", "--measured", "built.s1p", "--units", "feet-inches", "sweep"}, folder.path());
     QCOMPARE(text.exit_code, 0);
     QVERIFY2(text.out.contains("\nZero reactance: measured 14.002 MHz; model 14.154 MHz\n"), text.out.constData());
-    QVERIFY(text.out.contains("shorten each side of the driven loop by 2 1/8″ (the whole loop by 8 1/4″)."));
+    // 5.24 cm is 2.06 inches: nearer 2″ than 2 1/8″.
+    QVERIFY(text.out.contains("shorten each side of the driven loop by 2″ (the whole loop by 8 1/4″)."));
 }
 
 void CliExchangeTest::measuredFileThatCannotBeRead()
