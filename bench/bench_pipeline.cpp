@@ -71,7 +71,7 @@ int main(int argc, char** argv)
 
     // A whole FB Ref All, then the bare solver on the decks it wrote. The
     // folder's lock goes with the first session's command, as in the window.
-    release_scratch_folder(session);
+    release_scratch_folder(session.folder);
     HeadlessSession fb_host(dir.path());
     Session& fb = fb_host.session;
     Boxes& fb_boxes = fb.boxes;
@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     fb_boxes.set_text(Box::Text6, QStringLiteral("2.816"));
     fb_boxes.set_text(Box::Text7, QStringLiteral("3.001"));
     QList<QByteArray> decks;
-    fb.on_evaluated = [&] {
+    fb.runs.on_evaluated = [&] {
         QFile deck(dir.filePath(QStringLiteral("i.txt")));
         deck.open(QIODevice::ReadOnly);
         decks.append(deck.readAll());

@@ -90,7 +90,7 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     }
 
     QuadDesign model = design_from_boxes(host.session.boxes);
-    model.installation = host.session.installation;
+    model.installation = host.session.installed.installation;
     AnalysisOptions options = default_options(model.frequency);
     const QList<InputProblem> problems = read_settings(request, model, options);
     if (!problems.isEmpty()) {

@@ -26,8 +26,8 @@ BandDesignRunOutcome run_design_band_request(const CommandRequest& request,
     BandInput input = band_input_of(texts, strict_number(texts.low.value_or(QString())).value_or(0),
                                     strict_number(texts.high.value_or(QString())).value_or(0), before.radius);
     // As the design commands: the installation counts with --as-installed only.
-    if (host.session.as_installed)
-        input.installation = host.session.installation;
+    if (host.session.installed.as_installed)
+        input.installation = host.session.installed.installation;
     // A setting out of its range is the command line's fault, as sweep's are;
     // a model that does not fit (its radius, its installation) is the model's.
     const QList<BandProblem> problems = check_band_input(input);

@@ -17,7 +17,7 @@ namespace {
 // Lets the folder's lock go however the command ends.
 struct ScratchRelease {
     Session& session;
-    ~ScratchRelease() { release_scratch_folder(session); }
+    ~ScratchRelease() { release_scratch_folder(session.folder); }
 };
 
 CommandResult result_of(const Session& session, const ModelCommand& command)
@@ -27,7 +27,7 @@ CommandResult result_of(const Session& session, const ModelCommand& command)
     result.caption = QString::fromLatin1(command.caption);
     for (const BoxInfo& field : result_fields())
         result.texts << session.box(field.box);
-    result.solver_runs = session.evaluations;
+    result.solver_runs = session.runs.evaluations;
     return result;
 }
 
@@ -36,11 +36,11 @@ CommandResult result_of(const Session& session, const ModelCommand& command)
 // pass unseen, as a negative one does not. The first problem, or nothing.
 QString unused_installation_problem(const Session& session, const CommandRequest& request)
 {
-    const bool unused = !session.as_installed && request.save_path.isEmpty() && request.export_path.isEmpty();
+    const bool unused = !session.installed.as_installed && request.save_path.isEmpty() && request.export_path.isEmpty();
     if (request.installation.arguments.isEmpty() || !unused)
         return {};
     QuadDesign installed = design_from_boxes(session.boxes);
-    installed.installation = session.installation;
+    installed.installation = session.installed.installation;
     const QList<InstallationProblem> problems = installation_problems(installed);
     return problems.isEmpty() ? QString() : problems.first().sentence;
 }
@@ -71,28 +71,28 @@ CommandOutcome run_command_request(const CommandRequest& request,
 
         // The take-off angle is found at the command's start and forgotten at its end.
         std::optional<double> takeoff;
-        session.on_evaluated = [&] {
-            takeoff = session.takeoff;
+        session.runs.on_evaluated = [&] {
+            takeoff = session.installed.takeoff;
             if (progress)
-                progress(with_takeoff(caption, session), session.evaluations);
+                progress(with_takeoff(caption, session.installed), session.runs.evaluations);
         };
         if (progress)
             progress(caption, 0);
         command->run(session);
-        session.on_evaluated = nullptr;
-        release_scratch_folder(session);
+        session.runs.on_evaluated = nullptr;
+        release_scratch_folder(session.folder);
         outcome.result = result_of(session, *command);
         outcome.result->gain_elevation = takeoff;
-        outcome.notes = session.notes;
+        outcome.notes = session.results.notes;
 
         if (!request.save_path.isEmpty()) {
             save_file(session, given_path(request.save_path)); // says why it failed, if it does
-            session.workdir = request.workdir;
+            session.folder.path = request.workdir;
         }
         if (!request.export_path.isEmpty()) {
             // The model as installed; a command as installed gives it the elevation it read the gains at.
             QuadDesign exported = design_from_boxes(session.boxes);
-            exported.installation = session.installation;
+            exported.installation = session.installed.installation;
             write_exchange_file(request.export_path, model_export_cards(exported, takeoff));
         }
     } catch (const CommandError& error) {

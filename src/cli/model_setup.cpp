@@ -31,11 +31,11 @@ void set_up_model(Session& session, const CommandRequest& request)
             QStringLiteral("The working folder %1 does not exist.").arg(QDir::toNativeSeparators(request.workdir)));
     if (!request.open_path.isEmpty()) {
         open_file(session, given_path(request.open_path)); // says why it failed, if it does
-        session.workdir = request.workdir;
+        session.folder.path = request.workdir;
     }
     // Over the file's installation (free space when it has none).
-    request.installation.apply_to(session.installation);
-    session.as_installed = request.installation.as_installed;
+    request.installation.apply_to(session.installed.installation);
+    session.installed.as_installed = request.installation.as_installed;
     set_given(session, Box::Text9, request.model.frequency);
     set_given(session, Box::Text12, request.model.radius);
     if (request.precalc)

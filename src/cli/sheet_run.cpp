@@ -59,7 +59,7 @@ SheetRunOutcome run_sheet_request(const CommandRequest& request)
     } catch (const CommandError& error) {
         outcome.failure = error.message();
     }
-    release_scratch_folder(session);
+    release_scratch_folder(session.folder);
     if (!outcome.failure.isEmpty())
         return outcome;
 

@@ -15,9 +15,9 @@ void at_takeoff(Session& session)
 {
     struct Forget {
         Session& session;
-        ~Forget() { session.takeoff.reset(); }
+        ~Forget() { session.installed.takeoff.reset(); }
     } forget{session};
-    session.notes.clear();
+    session.results.notes.clear();
     find_takeoff(session);
     command(session);
 }

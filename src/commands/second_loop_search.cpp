@@ -76,20 +76,22 @@ void settle_at_edge(Session& session, Objective objective, const Edge& edge)
         session.set_box(Box::Text6, general_text(m.lp));
     }
     if (m.lp == *edge.ceiling)
-        session.notes << QStringLiteral("The second loop was held at a half side of %1 m, the largest that a height "
-                                        "of %2 m allows: a larger one would do better, but would reach the ground.")
-                             .arg(general_text(std::round(m.lp * 1000) / 1000),
-                                  general_text(session.installation.height));
+        session.results.notes << QStringLiteral(
+                                     "The second loop was held at a half side of %1 m, the largest that a height "
+                                     "of %2 m allows: a larger one would do better, but would reach the ground.")
+                                     .arg(general_text(std::round(m.lp * 1000) / 1000),
+                                          general_text(session.installed.installation.height));
 }
 
 } // namespace
 
 std::optional<double> second_loop_ceiling(const Session& session)
 {
-    if (!session.as_installed || !session.installation.over_ground())
+    if (!session.installed.as_installed || !session.installed.installation.over_ground())
         return std::nullopt;
     const double radius = number_from_text(session.box(Box::Text12));
-    return session.installation.height - (std::isfinite(radius) ? std::max(radius, 0.0) : 0.0) - kGroundClearance;
+    return session.installed.installation.height - (std::isfinite(radius) ? std::max(radius, 0.0) : 0.0)
+        - kGroundClearance;
 }
 
 void search_second_loop(Session& session, Objective objective)

@@ -11,15 +11,15 @@
 void set_height_and_radius(Session& session)
 {
     ModelState& m = session.m;
-    const bool installed = session.as_installed && session.installation.over_ground();
-    m.h = installed ? session.installation.height : 0.5 * (300 / m.f);
+    const bool installed = session.installed.as_installed && session.installed.installation.over_ground();
+    m.h = installed ? session.installed.installation.height : 0.5 * (300 / m.f);
     m.wire = number_from_text(session.box(Box::Text12));
 }
 
 QuadDesign installed_design(const Session& session)
 {
     QuadDesign design = design_of(session.m);
-    design.installation = session.installation;
+    design.installation = session.installed.installation;
     return design;
 }
 

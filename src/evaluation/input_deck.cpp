@@ -16,9 +16,9 @@ QStringList deck_lines(const ModelState& m)
 
 QStringList deck_lines(const Session& session)
 {
-    if (!session.as_installed)
+    if (!session.installed.as_installed)
         return deck_lines(session.m);
-    return build_deck(installed_design(session), single_frequency(session.m.f, session.reading_elevation()));
+    return build_deck(installed_design(session), single_frequency(session.m.f, session.installed.reading_elevation()));
 }
 
 void write_input_file(Session& session)
@@ -29,7 +29,7 @@ void write_input_file(Session& session)
             QStringLiteral("Division by zero: the frequency is 0, so the wavelength cannot be computed."));
     set_height_and_radius(session);
     require_finite_deck_values(m);
-    if (session.as_installed)
+    if (session.installed.as_installed)
         require_buildable(installed_design(session));
 
     write_scratch_deck(session, deck_lines(session));
@@ -37,7 +37,7 @@ void write_input_file(Session& session)
 
 void write_scratch_deck(const Session& session, const QStringList& lines)
 {
-    const QString path = session.path_in_workdir(QString::fromLatin1(kDeckFile));
+    const QString path = session.folder.file(QString::fromLatin1(kDeckFile));
     QFile file(path);
     const QByteArray bytes = crlf_lines(lines);
     // Overwritten in place and then cut to length: truncating on open costs

@@ -77,7 +77,7 @@ ReportReading readvalues(Session& session, const QByteArray& report)
     if (!std::isfinite(feed.resistance) || !std::isfinite(feed.reactance))
         return not_finite(session, QStringLiteral("the feed impedance"), {feed.resistance, feed.reactance});
 
-    const auto [phi0, phi180] = boom_rows(blocks, first, session.reading_elevation());
+    const auto [phi0, phi180] = boom_rows(blocks, first, session.installed.reading_elevation());
     if (!phi0)
         return incomplete();
     if (!std::isfinite(phi0->gain))
@@ -90,10 +90,10 @@ ReportReading readvalues(Session& session, const QByteArray& report)
     m.resist = feed.resistance;
     m.react = feed.reactance;
     // Set first: whoever the boxes tell of the change may ask whose figures they are.
-    session.results_design = design_of(m);
-    if (session.as_installed)
-        session.results_design->installation = session.installation;
-    session.results_elevation = session.takeoff;
+    session.results.design = design_of(m);
+    if (session.installed.as_installed)
+        session.results.design->installation = session.installed.installation;
+    session.results.elevation = session.installed.takeoff;
     session.set_box(Box::Text3, general_text(m.resist));
     session.set_box(Box::Text4, general_text(m.react));
     m.rgain = phi0->gain;
@@ -112,7 +112,7 @@ ReportReading readvalues(Session& session, const QByteArray& report)
 
 ReportReading readvalues(Session& session)
 {
-    QFile file(session.path_in_workdir(QString::fromLatin1(kReportFile)));
+    QFile file(session.folder.file(QString::fromLatin1(kReportFile)));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return readvalues(session, file.readAll());

@@ -5,22 +5,22 @@
 
 #include <QLockFile>
 
-void hold_scratch_folder(Session& session)
+void hold_scratch_folder(WorkFolder& work)
 {
-    const QString path = session.path_in_workdir(QString::fromLatin1(kScratchLockFile));
-    if (session.scratch_lock && session.scratch_lock->fileName() == path)
+    const QString path = work.file(QString::fromLatin1(kScratchLockFile));
+    if (work.lock && work.lock->fileName() == path)
         return;
-    release_scratch_folder(session);
+    release_scratch_folder(work);
 
     auto lock = std::make_unique<QLockFile>(path);
     // Held for as long as the command runs, however long that is; a lock left
     // by a copy that died is still found stale by its process id.
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {
-        session.scratch_lock = std::move(lock);
+        work.lock = std::move(lock);
         return;
     }
-    const QString folder = session.path_in_workdir(QString());
+    const QString folder = work.file(QString());
     if (lock->error() == QLockFile::LockFailedError) {
         qint64 pid = 0;
         QString host, application;
@@ -37,7 +37,7 @@ void hold_scratch_folder(Session& session)
                            .arg(folder, path));
 }
 
-void release_scratch_folder(Session& session)
+void release_scratch_folder(WorkFolder& work)
 {
-    session.scratch_lock.reset(); // unlocks and removes the lock file
+    work.lock.reset(); // unlocks and removes the lock file
 }

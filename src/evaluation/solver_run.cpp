@@ -12,7 +12,7 @@
 
 ScratchRun run_scratch_solver(Session& session)
 {
-    const QString report_path = session.path_in_workdir(QString::fromLatin1(kReportFile));
+    const QString report_path = session.folder.file(QString::fromLatin1(kReportFile));
 
     // An old report left in place would be read as this deck's result.
     QFile old_report(report_path);
@@ -55,10 +55,8 @@ void get_output_data(Session& session)
 
 void evaluate(Session& session)
 {
-    hold_scratch_folder(session);
+    hold_scratch_folder(session.folder);
     write_input_file(session);
     get_output_data(session);
-    ++session.evaluations;
-    if (session.on_evaluated)
-        session.on_evaluated();
+    session.runs.count_one();
 }

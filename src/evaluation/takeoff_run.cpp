@@ -14,19 +14,19 @@
 
 void find_takeoff(Session& session)
 {
-    session.takeoff.reset();
-    if (!session.as_installed || !session.installation.over_ground())
+    session.installed.takeoff.reset();
+    if (!session.installed.as_installed || !session.installed.installation.over_ground())
         return;
 
     QuadDesign design = design_from_boxes(session.boxes);
-    design.installation = session.installation;
+    design.installation = session.installed.installation;
     if (design.frequency == 0 || !std::isfinite(design.wavelength()))
         throw CommandError(QStringLiteral("The frequency (box \"Frequency Mhz\") reads as %1, so the take-off "
                                           "angle cannot be found.")
                                .arg(general_text(design.frequency)));
     require_buildable(design);
 
-    hold_scratch_folder(session);
+    hold_scratch_folder(session.folder);
     write_scratch_deck(session, takeoff_deck(design));
     const ScratchRun run = run_scratch_solver(session);
     const std::optional<double> angle = takeoff_from_report(parse_report(run.report), forward_phi(design));
@@ -35,15 +35,13 @@ void find_takeoff(Session& session)
                                           "boom, so the take-off angle could not be found.")
                                .arg(run.solver.name())
                            + SolverService::said(run.outcome, run.report));
-    session.takeoff = angle;
-    ++session.evaluations;
-    if (session.on_evaluated)
-        session.on_evaluated();
+    session.installed.takeoff = angle;
+    session.runs.count_one();
 }
 
-QString with_takeoff(const QString& caption, const Session& session)
+QString with_takeoff(const QString& caption, const InstalledEvaluation& installed)
 {
-    if (!session.takeoff)
+    if (!installed.takeoff)
         return caption;
-    return QStringLiteral("%1 at %2° elevation").arg(caption, general_text(*session.takeoff));
+    return QStringLiteral("%1 at %2° elevation").arg(caption, general_text(*installed.takeoff));
 }

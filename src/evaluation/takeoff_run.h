@@ -2,6 +2,7 @@
 
 #include <QString>
 
+struct InstalledEvaluation;
 struct Session;
 
 // At the start of a command: when the session evaluates as installed over a
@@ -15,4 +16,4 @@ void find_takeoff(Session& session);
 
 // The command's caption as the progress line names it: while it reads the
 // gains at a take-off angle, with that angle ("FB Ref All at 14° elevation").
-QString with_takeoff(const QString& caption, const Session& session);
+QString with_takeoff(const QString& caption, const InstalledEvaluation& installed);

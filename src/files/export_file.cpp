@@ -61,13 +61,13 @@ void export_model(Session& session, const ChooseFile& choose, std::optional<Freq
 {
     // Checked before the dialog: a model that cannot be written needs no file chosen.
     QuadDesign design = design_from_boxes(session.boxes);
-    design.installation = session.installation;
+    design.installation = session.installed.installation;
     const QStringList cards = model_export_cards(design, std::nullopt, sweep);
 
     FileDialogRequest request;
     request.proposed_name = export_file_name(QStringLiteral("model"), design.frequency);
     request.filter = QString::fromLatin1(kExportFilter);
-    request.initial_folder = QDir::cleanPath(session.path_in_workdir(QStringLiteral(".")));
+    request.initial_folder = QDir::cleanPath(session.folder.file(QStringLiteral(".")));
     const QString chosen = choose ? choose(request) : QString();
     if (chosen.isEmpty())
         return;

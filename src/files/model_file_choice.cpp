@@ -13,7 +13,7 @@ std::optional<QString> choose_model_file(const Session& session, const ChooseFil
     FileDialogRequest request;
     request.proposed_name = proposed_name;
     request.filter = filter;
-    request.initial_folder = QDir::cleanPath(session.path_in_workdir(QStringLiteral(".")));
+    request.initial_folder = QDir::cleanPath(session.folder.file(QStringLiteral(".")));
 
     const QString chosen = choose ? choose(request) : QString();
     if (chosen.isEmpty())
@@ -24,7 +24,7 @@ std::optional<QString> choose_model_file(const Session& session, const ChooseFil
 
 void take_model_file(Session& session, const QString& path)
 {
-    session.workdir = QFileInfo(path).absolutePath();
+    session.folder.path = QFileInfo(path).absolutePath();
     session.m.necfilename = path;
 }
 

@@ -20,7 +20,7 @@ std::optional<QString> open_file(Session& session, const ChooseFile& choose)
     // Read again only once the bounded reader found a plain file of model size.
     const Installation installation = installation_in_file(*path);
     parse_values(session, read, *path);
-    session.installation = installation;
+    session.installed.installation = installation;
     session.m.opened.h = installation.over_ground() ? installation.height : OpenedValues::kNone;
     clear_results(session);
     take_model_file(session, *path);

@@ -25,8 +25,8 @@ ModelState model_to_save(const Session& session)
     ModelState m = session.m;
     if (m.h == 0 && m.f != 0)
         m.h = 0.5 * (300 / m.f);
-    if (session.installation.over_ground())
-        m.h = session.installation.height; // the file carries the height as the loops' centres
+    if (session.installed.installation.over_ground())
+        m.h = session.installed.installation.height; // the file carries the height as the loops' centres
     if (m.wire == 0)
         m.wire = number_from_text(session.box(Box::Text12));
     return m;
@@ -46,9 +46,9 @@ std::optional<QString> save_file(Session& session, const ChooseFile& choose)
     // Checked before the dialog: a model that cannot be written needs no file chosen.
     ModelState saved = model_to_save(session);
     require_finite_deck_values(saved);
-    if (!session.installation.plain()) {
+    if (!session.installed.installation.plain()) {
         QuadDesign design = design_of(saved);
-        design.installation = session.installation;
+        design.installation = session.installed.installation;
         require_buildable(design);
     }
 
@@ -59,14 +59,14 @@ std::optional<QString> save_file(Session& session, const ChooseFile& choose)
         return std::nullopt;
 
     // The opened file's corner heights hold only while its loops stand where they stood.
-    if (!at_opened_height(session.installation, saved.opened.h))
+    if (!at_opened_height(session.installed.installation, saved.opened.h))
         saved.opened.forget_corners();
     QStringList lines = model_file_lines(saved);
-    place_installation(lines, session.installation);
+    place_installation(lines, session.installed.installation);
     // Along the horizon a ground leaves next to nothing (other solvers print
     // -999 dB there): over a ground the file asks for the vertical plane
     // through the boom above it instead, as an export does.
-    if (session.installation.over_ground()) {
+    if (session.installed.installation.over_ground()) {
         const qsizetype rp = lines.indexOf(QString::fromLatin1(kBoomPatternCard));
         if (rp >= 0)
             lines[rp] = pattern_card(upper_vertical_plane_cut());

@@ -5,12 +5,12 @@
 
 bool results_of_earlier_model(const Session& session)
 {
-    return session.results_design && !same_dimensions(*session.results_design, design_from_boxes(session.boxes));
+    return session.results.design && !same_dimensions(*session.results.design, design_from_boxes(session.boxes));
 }
 
 std::optional<std::complex<double>> current_feed(const Session& session)
 {
-    if (!session.results_design || results_of_earlier_model(session))
+    if (!session.results.design || results_of_earlier_model(session))
         return std::nullopt;
     return feed_from_boxes(session.boxes);
 }

@@ -4,8 +4,8 @@
 
 void clear_results(Session& session)
 {
-    session.results_design.reset();
-    session.results_elevation.reset();
+    session.results.design.reset();
+    session.results.elevation.reset();
     for (Box box : {Box::Text1, Box::Text2, Box::Text3, Box::Text4, Box::Text8})
         session.set_box(box, QString());
 }

@@ -6,23 +6,23 @@
 
 ResultsAge results_age(const Session& session)
 {
-    if (!session.results_design)
+    if (!session.results.design)
         return ResultsAge::None;
     if (results_of_earlier_model(session))
         return ResultsAge::EarlierInputs;
-    if (session.results_design->installation != evaluated_installation(session))
+    if (session.results.design->installation != evaluated_installation(session))
         return ResultsAge::EarlierInstallation;
     return ResultsAge::Current;
 }
 
 Installation results_installation(const Session& session)
 {
-    return session.results_design ? session.results_design->installation : Installation();
+    return session.results.design ? session.results.design->installation : Installation();
 }
 
 Installation evaluated_installation(const Session& session)
 {
-    return session.as_installed ? session.installation : Installation();
+    return session.installed.as_installed ? session.installed.installation : Installation();
 }
 
 QString computed_for_text(const Installation& installation, std::optional<double> elevation, bool feet)
@@ -37,7 +37,7 @@ QString results_note(const Session& session, bool feet)
     const ResultsAge age = results_age(session);
     if (age == ResultsAge::None)
         return {};
-    const QString computed = computed_for_text(session.results_design->installation, session.results_elevation, feet);
+    const QString computed = computed_for_text(session.results.design->installation, session.results.elevation, feet);
     switch (age) {
     case ResultsAge::EarlierInputs:
         return QStringLiteral("Of an earlier model: the inputs changed since. Run once updates the figures. %1.")

@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QLockFile>
 
-Session::Session(Boxes& b) : boxes(b) {}
+WorkFolder::WorkFolder() = default;
 
-Session::~Session() = default;
+WorkFolder::~WorkFolder() = default;
 
-QString Session::path_in_workdir(const QString& name) const
+QString WorkFolder::file(const QString& name) const
 {
-    const QDir dir(workdir.isEmpty() ? QDir::currentPath() : workdir);
+    const QDir dir(path.isEmpty() ? QDir::currentPath() : path);
     return dir.absoluteFilePath(name);
 }

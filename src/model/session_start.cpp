@@ -7,13 +7,13 @@
 void start_session(Session& session)
 {
     session.m.vv_res = kSearchResolution;
-    if (session.workdir.isEmpty())
-        session.workdir = QDir::currentPath();
+    if (session.folder.path.isEmpty())
+        session.folder.path = QDir::currentPath();
     session.boxes.on_changed = [&session](Box box) { on_box_changed(session, box); };
 }
 
 HeadlessSession::HeadlessSession(const QString& workdir)
 {
-    session.workdir = workdir;
+    session.folder.path = workdir;
     start_session(session);
 }

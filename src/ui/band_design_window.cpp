@@ -82,8 +82,8 @@ BandInput BandDesignWindow::input_choices() const
     BandInput input;
     input.radius = design_.radius;
     // As the commands: the installation counts when they evaluate as installed.
-    if (session_.as_installed)
-        input.installation = session_.installation;
+    if (session_.installed.as_installed)
+        input.installation = session_.installed.installation;
     form_->set_choices(input);
     return input;
 }

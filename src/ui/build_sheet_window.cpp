@@ -271,7 +271,7 @@ void BuildSheetWindow::save_pdf()
 {
     if (!result_.sheet)
         return;
-    const QString start = QDir(session_.workdir.isEmpty() ? QDir::currentPath() : session_.workdir)
+    const QString start = QDir(session_.folder.path.isEmpty() ? QDir::currentPath() : session_.folder.path)
                               .filePath(QStringLiteral("build-sheet.pdf"));
     const QString path = choose_pdf_file(start);
     if (path.isEmpty())

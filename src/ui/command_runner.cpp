@@ -13,7 +13,7 @@ namespace {
 // A command as installed names the elevation it reads the gains at.
 QString progress_text(const QString& name, const Session& session, int evaluations)
 {
-    const QString command = with_takeoff(name.isEmpty() ? QStringLiteral("Working") : name, session);
+    const QString command = with_takeoff(name.isEmpty() ? QStringLiteral("Working") : name, session.installed);
     return evaluations == 1 ? QStringLiteral("%1: 1 solver run").arg(command)
                             : QStringLiteral("%1: %2 solver runs").arg(command).arg(evaluations);
 }
@@ -96,13 +96,13 @@ std::optional<QString> CommandRunner::run_blocked(const Command& command, const 
     CancelInput cancel_here = cancel_input;
     cancel_here.cancel = [this] { cancel(); };
     InputBlocker blocker(cancel_here);
-    const int first = session_.evaluations;
+    const int first = session_.runs.evaluations;
     BoxesSnapshot finished = take_snapshot(session_);
     // Progress after every solver run; a hook set by someone else still runs.
-    const std::function<void()> earlier_hook = session_.on_evaluated;
-    session_.on_evaluated = [&] {
+    const std::function<void()> earlier_hook = session_.runs.on_evaluated;
+    session_.runs.on_evaluated = [&] {
         finished = take_snapshot(session_);
-        report(progress_text(name, session_, session_.evaluations - first));
+        report(progress_text(name, session_, session_.runs.evaluations - first));
         if (earlier_hook)
             earlier_hook();
         if (cancelled_)
@@ -119,15 +119,15 @@ std::optional<QString> CommandRunner::run_blocked(const Command& command, const 
     } catch (...) {
         failure = QStringLiteral("The command failed.");
     }
-    session_.on_evaluated = earlier_hook;
-    release_scratch_folder(session_); // another copy may use the folder between commands
+    session_.runs.on_evaluated = earlier_hook;
+    release_scratch_folder(session_.folder); // another copy may use the folder between commands
     // What the command noted (a search held at the ground, say) stays in the status bar.
-    report(failure || cancelled_ ? QString() : session_.notes.join(u' '));
+    report(failure || cancelled_ ? QString() : session_.results.notes.join(u' '));
     if (cancelled_) {
         // A step cut short leaves what it had written half done: a new length beside old figures.
         restore_snapshot(session_, finished);
         if (show_ending)
-            show_ending(cancelled_sentence(name, session_.evaluations - first));
+            show_ending(cancelled_sentence(name, session_.runs.evaluations - first));
         return std::nullopt;
     }
     if (failure && failure->isEmpty())

@@ -59,12 +59,12 @@ MainWindow::MainWindow(QWidget* parent)
     add_command_cancel(this, runner_, [this](const QString& sentence) { results_bar_->show_ending(sentence); });
 
     start_session(session_); // scratch files and the file dialogs start in the current folder
-    session_.installation = load_installation(*settings_);
-    session_.as_installed = load_as_installed(*settings_);
-    shown_installation_ = session_.installation;
+    session_.installed.installation = load_installation(*settings_);
+    session_.installed.as_installed = load_as_installed(*settings_);
+    shown_installation_ = session_.installed.installation;
     installation_bar_->show_summary(
-        installation_summary(session_.installation, saved_sheet_units() == LengthUnits::FeetInches));
-    installation_bar_->show_as_installed(session_.as_installed);
+        installation_summary(session_.installed.installation, saved_sheet_units() == LengthUnits::FeetInches));
+    installation_bar_->show_as_installed(session_.installed.as_installed);
     follow_installation_bar();
     follow_boxes();
     make_seams();
@@ -79,7 +79,7 @@ void MainWindow::follow_installation_bar()
 {
     connect(installation_bar_, &InstallationBar::edit_requested, this, &MainWindow::show_installation_dialog);
     connect(installation_bar_, &InstallationBar::as_installed_toggled, this, [this](bool on) {
-        session_.as_installed = on;
+        session_.installed.as_installed = on;
         save_as_installed(*settings_, on);
         show_results();
         emit asInstalledChanged(on);
@@ -192,7 +192,7 @@ void MainWindow::show_solver()
 QuadDesign MainWindow::design() const
 {
     QuadDesign design = design_from_boxes(boxes_);
-    design.installation = session_.installation;
+    design.installation = session_.installed.installation;
     return design;
 }
 
@@ -202,7 +202,7 @@ InstallationDialog* MainWindow::show_installation_dialog()
     auto* dialog = new InstallationDialog(design(), feet, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        session_.installation = dialog->installation();
+        session_.installed.installation = dialog->installation();
         installation_changed();
     });
     dialog->open();
@@ -219,11 +219,11 @@ void MainWindow::installation_changed()
 {
     show_results();
     installation_bar_->show_summary(
-        installation_summary(session_.installation, saved_sheet_units() == LengthUnits::FeetInches));
-    if (session_.installation == shown_installation_)
+        installation_summary(session_.installed.installation, saved_sheet_units() == LengthUnits::FeetInches));
+    if (session_.installed.installation == shown_installation_)
         return;
-    shown_installation_ = session_.installation;
-    save_installation(*settings_, session_.installation);
+    shown_installation_ = session_.installed.installation;
+    save_installation(*settings_, session_.installed.installation);
     emit designChanged(design());
 }
 

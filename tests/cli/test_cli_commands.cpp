@@ -73,7 +73,7 @@ void CliCommandsTest::commandGivesTheCoreBoxes()
     }
     pre_calc_quad(core.session);
     model_command->run(core.session);
-    release_scratch_folder(core.session);
+    release_scratch_folder(core.session.folder);
 
     // The program finds the stand-in as nec2c, first on its PATH.
     QTemporaryDir work, current, bin;
@@ -93,7 +93,7 @@ void CliCommandsTest::commandGivesTheCoreBoxes()
     QCOMPARE(printed.value("command"), command);
     for (const ResultKey& key : result_keys())
         QCOMPARE(printed.value(key.key), core.boxes.text(key.box));
-    QCOMPARE(printed.value("solver_runs"), QString::number(core.session.evaluations));
+    QCOMPARE(printed.value("solver_runs"), QString::number(core.session.runs.evaluations));
 
     // The folder as the window leaves it: the last deck and report, the lock let go.
     QCOMPARE(folder_entries(work.path()), QStringList({"i.txt", "o.txt"}));

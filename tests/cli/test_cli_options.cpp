@@ -178,7 +178,7 @@ void CliOptionsTest::missingSolverGivesTheWindowSentence()
         qputenv("PATH", no_solver.path().toUtf8());
         TestSession core;
         sentence = failure_of([&] { run_once(core.session); });
-        release_scratch_folder(core.session);
+        release_scratch_folder(core.session.folder);
         core_folder = folder_entries(core.dir.path());
         qputenv("PATH", path);
     }
@@ -338,7 +338,7 @@ void CliOptionsTest::modelIsBuiltInTheDocumentedOrder()
     // The command line shows "Spacing WL" for the model as given, as the window always does.
     frequency_changed(core.session);
     run_once(core.session);
-    release_scratch_folder(core.session);
+    release_scratch_folder(core.session.folder);
 
     const BatchRun run = run_batch(args + QStringList{"--csv", "run"}, work.path());
     QVERIFY(run.finished);
@@ -362,7 +362,7 @@ void CliOptionsTest::saveThenOpenRoundTrips()
     core.boxes.set_text(Box::Text9, "7.1");
     pre_calc_quad(core.session);
     opt_x(core.session);
-    release_scratch_folder(core.session);
+    release_scratch_folder(core.session.folder);
     const QString core_model = core.path("core.nec");
     QVERIFY(save_file(core.session, choosing(core_model)));
     QCOMPARE(read_file(model), read_file(core_model));
@@ -373,7 +373,7 @@ void CliOptionsTest::saveThenOpenRoundTrips()
     TestSession reopened;
     QVERIFY(open_file(reopened.session, choosing(core_model)));
     run_once(reopened.session);
-    release_scratch_folder(reopened.session);
+    release_scratch_folder(reopened.session.folder);
     const QHash<QString, QString> printed = csv_records(opened.out).value(0);
     for (const ResultKey& key : result_keys())
         QCOMPARE(printed.value(key.key), reopened.boxes.text(key.box));

@@ -56,10 +56,10 @@ void AsInstalledTest::offKeepsTodaysDeck()
     t.boxes.set_text(Box::Text7, "3.001");
     Installation copper = average_ground_one_wavelength();
     copper.material = WireMaterial::Copper;
-    t.session.installation = copper;
-    t.session.as_installed = false;
+    t.session.installed.installation = copper;
+    t.session.installed.as_installed = false;
     run(t.session, "run");
-    QCOMPARE(t.session.evaluations, 1);
+    QCOMPARE(t.session.runs.evaluations, 1);
     QCOMPARE(t.read("i.txt"), read_file(fixture_path("deck-14.15.txt")));
 }
 
@@ -68,18 +68,18 @@ void AsInstalledTest::runOnceReadsAtTheTakeoffAngle()
     QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
     TestSession t;
     set_model(t);
-    t.session.installation = average_ground_one_wavelength();
-    t.session.as_installed = true;
+    t.session.installed.installation = average_ground_one_wavelength();
+    t.session.installed.as_installed = true;
     QStringList phrases;
-    t.session.on_evaluated = [&] { phrases << with_takeoff("Run once", t.session); };
+    t.session.runs.on_evaluated = [&] { phrases << with_takeoff("Run once", t.session.installed); };
     run(t.session, "run");
 
     // One run for the take-off angle, one evaluation. nec2c 1.3: 12.43 dBi
     // at 14 degrees, 122.76 + j2.2346 ohms (the hand-made deck of
     // test_takeoff_nec2c gives the same).
-    QCOMPARE(t.session.evaluations, 2);
+    QCOMPARE(t.session.runs.evaluations, 2);
     QCOMPARE(phrases, QStringList({"Run once at 14° elevation", "Run once at 14° elevation"}));
-    QVERIFY(!t.session.takeoff); // forgotten when the command ended
+    QVERIFY(!t.session.installed.takeoff); // forgotten when the command ended
     const QString deck = QString::fromLatin1(t.read("i.txt"));
     QVERIFY(deck.contains("GE 1,\r\n"));
     QVERIFY(deck.contains("GN 0,0,0,0,13,0.005,\r\n"));
@@ -94,10 +94,10 @@ void AsInstalledTest::takeoffFoundOnceAtTheStartOfACommand()
     QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
     TestSession t;
     set_model(t);
-    t.session.installation = average_ground_one_wavelength();
-    t.session.as_installed = true;
+    t.session.installed.installation = average_ground_one_wavelength();
+    t.session.installed.as_installed = true;
     int takeoff_decks = 0, evaluations_at_14 = 0;
-    t.session.on_evaluated = [&] {
+    t.session.runs.on_evaluated = [&] {
         const QByteArray deck = t.read("i.txt");
         if (deck.contains("RP 0,181,1,1000,-90,0,1,0,0,1000,"))
             ++takeoff_decks;
@@ -106,7 +106,7 @@ void AsInstalledTest::takeoffFoundOnceAtTheStartOfACommand()
     };
     run(t.session, "optimize-x");
     QCOMPARE(takeoff_decks, 1);
-    QCOMPARE(evaluations_at_14, t.session.evaluations - 1);
+    QCOMPARE(evaluations_at_14, t.session.runs.evaluations - 1);
     QVERIFY(evaluations_at_14 > 10);
     // Tuned to zero reactance over the ground: left just above it.
     const double reactance = t.boxes.text(Box::Text4).toDouble();
@@ -118,11 +118,11 @@ void AsInstalledTest::freeSpaceWireReadsAlongTheBoom()
     QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
     TestSession t;
     set_model(t);
-    t.session.installation.material = WireMaterial::Copper;
-    t.session.as_installed = true;
+    t.session.installed.installation.material = WireMaterial::Copper;
+    t.session.installed.as_installed = true;
     run(t.session, "run");
     // No ground, no take-off angle to find: copper wire, along the boom.
-    QCOMPARE(t.session.evaluations, 1);
+    QCOMPARE(t.session.runs.evaluations, 1);
     const QString deck = QString::fromLatin1(t.read("i.txt"));
     QVERIFY(deck.contains("GN -1,\r\nLD 5,0,0,0,58000000,\r\n"));
     QVERIFY(deck.contains("RP 0,1,2,1000,90,0,0,180,0,1000,\r\n"));
@@ -138,8 +138,8 @@ void AsInstalledTest::badInstallationRunsNothing()
     set_model(t);
     Installation low = average_ground_one_wavelength();
     low.height = 2;
-    t.session.installation = low;
-    t.session.as_installed = true;
+    t.session.installed.installation = low;
+    t.session.installed.as_installed = true;
     QString failure;
     try {
         run(t.session, "fb-ref-all");
@@ -148,9 +148,9 @@ void AsInstalledTest::badInstallationRunsNothing()
     }
     QVERIFY2(failure.contains("At a height of 2 m the second loop (half side 2.81 m) would reach the ground"),
              qPrintable(failure));
-    QCOMPARE(t.session.evaluations, 0);
+    QCOMPARE(t.session.runs.evaluations, 0);
     QVERIFY(!QFile::exists(t.path("i.txt")));
-    QVERIFY(!t.session.takeoff);
+    QVERIFY(!t.session.installed.takeoff);
 }
 
 void AsInstalledTest::searchKeepsTheSecondLoopAboveTheGround_data()
@@ -174,12 +174,12 @@ void AsInstalledTest::searchKeepsTheSecondLoopAboveTheGround()
     set_model(t);
     Installation low = average_ground_one_wavelength();
     low.height = 3;
-    t.session.installation = low;
-    t.session.as_installed = true;
+    t.session.installed.installation = low;
+    t.session.installed.as_installed = true;
     run(t.session, qPrintable(command));
     // 3 m less the wire's radius (1 mm) and a millimetre above the ground.
     QCOMPARE(t.boxes.text(Box::Text6), QString("2.998"));
-    QCOMPARE(t.session.notes,
+    QCOMPARE(t.session.results.notes,
              QStringList("The second loop was held at a half side of 2.998 m, the largest that a height of 3 m "
                          "allows: a larger one would do better, but would reach the ground."));
 }

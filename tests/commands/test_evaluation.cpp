@@ -184,7 +184,7 @@ void EvaluationTest::reportCutShortIsNoResult()
     for (Box box : results)
         shown << t.boxes.text(box);
     QCOMPARE(shown, QStringList(5, QString()));
-    QCOMPARE(t.session.evaluations, 0);
+    QCOMPARE(t.session.runs.evaluations, 0);
     if (old_report)
         QVERIFY(!QFile::exists(t.path("o.txt"))); // removed before the solver started
 }
@@ -219,12 +219,12 @@ void EvaluationTest::evaluationCountAndHook()
     TestSession t;
     t.session.solver.program = fake_solver();
     int calls = 0;
-    t.session.on_evaluated = [&] { ++calls; };
+    t.session.runs.on_evaluated = [&] { ++calls; };
     t.boxes.set_text(Box::Text9, "14.15");
     t.boxes.set_text(Box::Text5, "2.7");
     run_once(t.session);
     run_once(t.session);
-    QCOMPARE(t.session.evaluations, 2);
+    QCOMPARE(t.session.runs.evaluations, 2);
     QCOMPARE(calls, 2);
     QCOMPARE(t.session.m.l, 2.7);
 }

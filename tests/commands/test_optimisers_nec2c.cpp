@@ -59,7 +59,7 @@ void OptimisersNec2cTest::fbRefAllChangesBothLoopsAndRetunes()
     QVERIFY(m.react > 0 && m.react < 0.5);
     QVERIFY(m.fb > 20);
     QVERIFY(qAbs(m.vv - 1.0000931) < 5e-8);
-    QVERIFY(t.session.evaluations > 60);
+    QVERIFY(t.session.runs.evaluations > 60);
 }
 
 void OptimisersNec2cTest::sameSolverGivesTheSameDecks()
@@ -68,7 +68,7 @@ void OptimisersNec2cTest::sameSolverGivesTheSameDecks()
         TestSession t;
         precalc(t);
         QList<QByteArray> decks;
-        t.session.on_evaluated = [&] { decks.append(t.read("i.txt")); };
+        t.session.runs.on_evaluated = [&] { decks.append(t.read("i.txt")); };
         opt_fb_dir(t.session);
         return decks;
     };

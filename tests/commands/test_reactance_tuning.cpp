@@ -97,7 +97,7 @@ void ReactanceTuningTest::zeroReactanceEndsAfterOneRun()
     start(t, "2.6");
     opt_x(t.session);
     QCOMPARE(t.session.m.react, 0.0);
-    QCOMPARE(t.session.evaluations, 1);
+    QCOMPARE(t.session.runs.evaluations, 1);
     QCOMPARE(t.boxes.text(Box::Text5), QString("2.6"));
 }
 
@@ -113,7 +113,7 @@ void ReactanceTuningTest::walkThatNeverTurnsStopsWithAMessage()
     } catch (const CommandError& e) {
         QVERIFY2(e.message().contains("did not turn negative in 20 steps"), qPrintable(e.message()));
     }
-    QCOMPARE(t.session.evaluations, 21);
+    QCOMPARE(t.session.runs.evaluations, 21);
     QVERIFY(qAbs(t.session.m.l - 2.667 / std::pow(std::sqrt(1.1), 20)) < 1e-12);
     QCOMPARE(t.boxes.text(Box::Text5), general_text(t.session.m.l));
 }

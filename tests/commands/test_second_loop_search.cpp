@@ -182,7 +182,7 @@ void SecondLoopSearchTest::walkThatNeverTurnsStopsWithAMessage()
     } catch (const CommandError& e) {
         QVERIFY2(e.message().contains("still improving after 5 steps"), qPrintable(e.message()));
     }
-    QCOMPARE(t.session.evaluations, 6);
+    QCOMPARE(t.session.runs.evaluations, 6);
     QVERIFY(qAbs(t.session.m.lp - 3.2004 / std::pow(1.05, 5)) < 1e-12);
     QCOMPARE(t.boxes.text(Box::Text6), general_text(t.session.m.lp));
 }

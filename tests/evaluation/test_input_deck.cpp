@@ -83,7 +83,7 @@ void InputDeckTest::zeroFrequencyFailsBeforeTheFileIsTouched()
 void InputDeckTest::unwritableFolderFails()
 {
     TestSession t;
-    t.session.workdir = t.path("no-such-folder");
+    t.session.folder.path = t.path("no-such-folder");
     t.session.m.f = 14.15;
     QVERIFY_THROWS_EXCEPTION(CommandError, write_input_file(t.session));
 }

@@ -99,7 +99,7 @@ void ReportReaderTest::cutReportShowsNoResult()
     // None of them shows a figure beside the sentence that the report was cut.
     for (Box box : {Box::Text1, Box::Text2, Box::Text3, Box::Text4, Box::Text8})
         QCOMPARE(t.boxes.text(box), QString());
-    QVERIFY(!t.session.results_design);
+    QVERIFY(!t.session.results.design);
 }
 
 void ReportReaderTest::frontToBackIsAbsolute_data()

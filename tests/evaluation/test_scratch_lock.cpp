@@ -61,22 +61,22 @@ void ScratchLockTest::secondSessionInTheFolderIsStopped()
     HeadlessSession second(first.dir.path());
     second.session.solver.program = fake_solver();
 
-    hold_scratch_folder(first.session);
+    hold_scratch_folder(first.session.folder);
     QVERIFY(QFile::exists(first.path(kScratchLockFile)));
     const QString message = failure_of(second.session);
     QVERIFY2(message.startsWith("Another copy of the program"), qPrintable(message));
     QVERIFY(message.contains(QString::number(QCoreApplication::applicationPid())));
     QVERIFY(!QFile::exists(first.path("i.txt")));
     QVERIFY(!QFile::exists(first.path("o.txt")));
-    QCOMPARE(second.session.evaluations, 0);
+    QCOMPARE(second.session.runs.evaluations, 0);
 
     // Between commands the folder is free again.
-    release_scratch_folder(first.session);
+    release_scratch_folder(first.session.folder);
     QVERIFY(!QFile::exists(first.path(kScratchLockFile)));
     QCOMPARE(failure_of(second.session), QString());
     QCOMPARE(second.session.m.ff, 1);
     QVERIFY(QFile::exists(first.path(kScratchLockFile))); // held until the command ends
-    release_scratch_folder(second.session);
+    release_scratch_folder(second.session.folder);
     QVERIFY(!QFile::exists(first.path(kScratchLockFile)));
 }
 
@@ -88,11 +88,11 @@ void ScratchLockTest::lockFollowsTheWorkingDirectory()
     QVERIFY(QFile::exists(t.path(kScratchLockFile)));
 
     QTemporaryDir other;
-    t.session.workdir = other.path();
+    t.session.folder.path = other.path();
     QCOMPARE(failure_of(t.session), QString());
     QVERIFY(!QFile::exists(t.path(kScratchLockFile)));
     QVERIFY(QFile::exists(QDir(other.path()).filePath(kScratchLockFile)));
-    release_scratch_folder(t.session);
+    release_scratch_folder(t.session.folder);
 }
 
 void ScratchLockTest::lockOfADeadCopyIsTakenOver()

@@ -58,7 +58,7 @@ void InstallationFileTest::plainInstallationSavesTodaysFile()
     TestSession t;
     set_saved_model(t);
     // Free space and lossless wire, whatever height waits for a ground.
-    t.session.installation.height = 30;
+    t.session.installed.installation.height = 30;
     QVERIFY(save_as(t, "plain.nec"));
     QCOMPARE(t.read("plain.nec"), joined_lines(saved_model_lines()));
 }
@@ -67,7 +67,7 @@ void InstallationFileTest::installationIsSavedAndOpened()
 {
     TestSession t;
     set_saved_model(t);
-    t.session.installation = copper_over_average_ground(12.5);
+    t.session.installed.installation = copper_over_average_ground(12.5);
     QVERIFY(save_as(t, "installed.nec"));
 
     QStringList expected = saved_model_lines();
@@ -90,7 +90,7 @@ void InstallationFileTest::installationIsSavedAndOpened()
     TestSession other;
     QVERIFY(QFile::copy(t.path("installed.nec"), other.path("installed.nec")));
     QVERIFY(open_from(other, "installed.nec"));
-    QVERIFY(other.session.installation == copper_over_average_ground(12.5));
+    QVERIFY(other.session.installed.installation == copper_over_average_ground(12.5));
     TestSession plain;
     plain.write("plain.nec", joined_lines(saved_model_lines()));
     QVERIFY(open_from(plain, "plain.nec"));
@@ -102,9 +102,9 @@ void InstallationFileTest::fileWithoutCardsOpensAsFreeSpace()
 {
     TestSession t;
     t.write("today.nec", joined_lines(saved_model_lines()));
-    t.session.installation = copper_over_average_ground(12);
+    t.session.installed.installation = copper_over_average_ground(12);
     QVERIFY(open_from(t, "today.nec"));
-    QVERIFY(t.session.installation.plain());
+    QVERIFY(t.session.installed.installation.plain());
 }
 
 void InstallationFileTest::unreadableGroundCardOpensNothing()
@@ -114,7 +114,7 @@ void InstallationFileTest::unreadableGroundCardOpensNothing()
     lines[13] = "GN 2,0,0,0,wet,0.005,";
     t.write("broken.nec", joined_lines(lines));
     const Installation before = copper_over_average_ground(12);
-    t.session.installation = before;
+    t.session.installed.installation = before;
     QString failure;
     try {
         open_from(t, "broken.nec");
@@ -125,7 +125,7 @@ void InstallationFileTest::unreadableGroundCardOpensNothing()
              "The model file " + t.path("broken.nec")
                  + " could not be opened: one of its GN or LD cards, or its loops' height, holds no number "
                    "where it needs one.");
-    QVERIFY(t.session.installation == before);
+    QVERIFY(t.session.installed.installation == before);
     QVERIFY(t.session.m.necfilename.isEmpty());            // the failed file is not proposed next
     QCOMPARE(t.session.box(Box::Text5), QString("2.668")); // the boxes as they were
 }
@@ -134,7 +134,7 @@ void InstallationFileTest::badInstallationSavesNothing()
 {
     TestSession t;
     set_saved_model(t);
-    t.session.installation = copper_over_average_ground(2);
+    t.session.installed.installation = copper_over_average_ground(2);
     ScriptedDialog dialog{t.path("low.nec")};
     QString failure;
     try {
@@ -155,7 +155,7 @@ void InstallationFileTest::savedFileOverAGroundGivesAPatternInNec2c()
         QFAIL("nec2c is not installed");
     TestSession t;
     set_saved_model(t);
-    t.session.installation = copper_over_average_ground(12.5);
+    t.session.installed.installation = copper_over_average_ground(12.5);
     QVERIFY(save_as(t, "installed.nec"));
     QProcess nec;
     nec.setWorkingDirectory(t.dir.path());

@@ -78,7 +78,7 @@ void ModelFileDialogsTest::cancelChangesNothing()
     m.necfilename = t.path("earlier.nec");
     t.write("earlier.nec", joined_lines(saved_model_lines()));
     t.session.set_box(Box::Text1, "7.17");
-    const QString workdir = t.session.workdir;
+    const QString workdir = t.session.folder.path;
 
     ScriptedDialog cancel{QString()};
     QCOMPARE(command(t.session, cancel.chooser()), std::nullopt);
@@ -86,7 +86,7 @@ void ModelFileDialogsTest::cancelChangesNothing()
     QCOMPARE(cancel.requests.size(), 1);
     QCOMPARE(m.l, 2.50004);
     QCOMPARE(m.necfilename, t.path("earlier.nec"));
-    QCOMPARE(t.session.workdir, workdir);
+    QCOMPARE(t.session.folder.path, workdir);
     QCOMPARE(t.session.box(Box::Text5), initial_box_text(Box::Text5));
     QCOMPARE(t.session.box(Box::Text1), QString("7.17"));
     QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files), QStringList{"earlier.nec"});
@@ -110,7 +110,7 @@ void ModelFileDialogsTest::workingDirectoryFollowsTheChosenFile()
     ScriptedDialog dialog{t.path("elsewhere/m.nec")};
 
     QCOMPARE(command(t.session, dialog.chooser()), std::optional<QString>("Brennick - m.nec"));
-    QCOMPARE(t.session.workdir, t.path("elsewhere"));
+    QCOMPARE(t.session.folder.path, t.path("elsewhere"));
     QCOMPARE(t.session.m.necfilename, t.path("elsewhere/m.nec"));
 
     // Later scratch files go to the new working directory, and the next dialog starts there.

@@ -99,7 +99,7 @@ void ModelFileOddCardsTest::cardsThatCannotBeModelledRefuseTheFile()
     TestSession t;
     t.write("odd.nec", joined_lines(lines));
     t.session.set_box(Box::Text5, "2.5");
-    const Installation before = t.session.installation;
+    const Installation before = t.session.installed.installation;
     try {
         open_from(t, "odd.nec");
         QFAIL("the file was opened");
@@ -107,7 +107,7 @@ void ModelFileOddCardsTest::cardsThatCannotBeModelledRefuseTheFile()
         QCOMPARE(error.message(), "The model file " + t.path("odd.nec") + " could not be opened: " + cause + ".");
     }
     QCOMPARE(t.session.box(Box::Text5), QString("2.5"));
-    QVERIFY(t.session.installation == before);
+    QVERIFY(t.session.installed.installation == before);
     QCOMPARE(t.session.m.necfilename, QString());
 }
 
@@ -119,8 +119,8 @@ void ModelFileOddCardsTest::groundCardWithTabsOpens()
     lines[13] = "GN\t0\t0\t0\t0\t13\t0.005";
     t.write("tabs.nec", joined_lines(lines));
     QVERIFY(open_from(t, "tabs.nec"));
-    QCOMPARE(t.session.installation.ground, Ground::Average);
-    QCOMPARE(t.session.installation.height, 12.5);
+    QCOMPARE(t.session.installed.installation.ground, Ground::Average);
+    QCOMPARE(t.session.installed.installation.height, 12.5);
 }
 
 void ModelFileOddCardsTest::exportedDeckOpens_data()
@@ -145,7 +145,7 @@ void ModelFileOddCardsTest::exportedDeckOpens()
     QCOMPARE(t.session.box(Box::Text6), QString("2.8160"));
     QCOMPARE(t.session.box(Box::Text7), QString("3.0010"));
     QCOMPARE(t.session.box(Box::Text12), QString(".0010"));
-    QVERIFY(t.session.installation.plain());
+    QVERIFY(t.session.installed.installation.plain());
 }
 
 QTEST_GUILESS_MAIN(ModelFileOddCardsTest)

@@ -286,7 +286,7 @@ void ModelFileOpenTest::failedOpenChangesNothingAndSaysWhy()
     TestSession t;
     show_earlier_work(t);
     t.session.m.necfilename = t.path("earlier.nec");
-    const QString workdir = t.session.workdir;
+    const QString workdir = t.session.folder.path;
     QVERIFY(QDir(t.dir.path()).mkdir("models"));
     const QStringList boxes_before = input_boxes(t);
     const QList<double> values_before = input_values(t);
@@ -301,7 +301,7 @@ void ModelFileOpenTest::failedOpenChangesNothingAndSaysWhy()
     QCOMPARE(result_boxes(t), results_before);
     // The next Save proposes the file last opened or saved, in the folder it was.
     QCOMPARE(t.session.m.necfilename, t.path("earlier.nec"));
-    QCOMPARE(t.session.workdir, workdir);
+    QCOMPARE(t.session.folder.path, workdir);
 }
 
 void ModelFileOpenTest::radiusAboveTheBoxLimitStaysInTheModel()

@@ -213,7 +213,7 @@ void ModelFileSaveTest::unwritableTargetSaysWhyAndChangesNothing()
     ModelState& m = t.session.m;
     set_dimensions(m, 2.50004, 2.75, 3, 15, 0.001);
     m.necfilename = t.path("earlier.nec");
-    const QString workdir = t.session.workdir;
+    const QString workdir = t.session.folder.path;
     const QString path = QDir(t.dir.path()).absoluteFilePath(name);
 
     QCOMPARE(failure_of_save(t, path),
@@ -229,7 +229,7 @@ void ModelFileSaveTest::unwritableTargetSaysWhyAndChangesNothing()
     // name proposed next, not the folder of the scratch files.
     QCOMPARE(m.l, 2.50004);
     QCOMPARE(m.necfilename, t.path("earlier.nec"));
-    QCOMPARE(t.session.workdir, workdir);
+    QCOMPARE(t.session.folder.path, workdir);
 }
 
 void ModelFileSaveTest::unsetHeightComesFromTheFrequency()

@@ -345,7 +345,7 @@ void ExchangeDeckTest::exportWritesNothingOnCancelAndSaysWhyItFailed()
     t.session.set_box(Box::Text5, "2.667");
     t.session.set_box(Box::Text6, "2.816");
     t.session.set_box(Box::Text7, "3.001");
-    const QString workdir = t.session.workdir;
+    const QString workdir = t.session.folder.path;
     ScriptedDialog cancel;
     export_model(t.session, cancel.chooser());
     QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files), QStringList());
@@ -359,7 +359,7 @@ void ExchangeDeckTest::exportWritesNothingOnCancelAndSaysWhyItFailed()
                  qPrintable(error.message()));
     }
     // The export is not the model file: the working directory stays.
-    QCOMPARE(t.session.workdir, workdir);
+    QCOMPARE(t.session.folder.path, workdir);
     QCOMPARE(t.session.m.necfilename, QString());
 
     t.session.set_box(Box::Text9, "0");

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
         return 2;
     MainWindow window;
     window.session().solver.program = QString::fromLocal8Bit(argv[1]);
-    window.session().workdir = QString::fromLocal8Bit(argv[2]);
+    window.session().folder.path = QString::fromLocal8Bit(argv[2]);
     quit_on_stop_signals(&app);
     window.show();
 

@@ -17,7 +17,7 @@ struct Step {
 struct SearchTrace {
     explicit SearchTrace(Session& session)
     {
-        session.on_evaluated = [this, &session] {
+        session.runs.on_evaluated = [this, &session] {
             const ModelState& m = session.m;
             steps.append({m.l, m.lp, m.vv, m.react, m.fb, m.fbd, m.fgain, m.dir});
         };

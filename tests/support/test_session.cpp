@@ -6,7 +6,7 @@
 
 TestSession::TestSession()
 {
-    session.workdir = dir.path();
+    session.folder.path = dir.path();
     start_session(session);
 }
 

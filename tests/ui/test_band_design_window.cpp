@@ -257,14 +257,14 @@ void BandDesignWindowTest::designsAsInstalledWhenTheCommandsDo()
     QVERIFY(
         f.label("labelInstallation")->text().startsWith("Each design is evaluated in free space with lossless wire."));
     Session& session = f.window.session();
-    session.installation.ground = Ground::Average;
-    session.installation.height = 2;
+    session.installed.installation.ground = Ground::Average;
+    session.installed.installation.height = 2;
     // Not as installed: the commands evaluate free space, and so does the design.
     f.band->hide();
     f.band->show();
     QVERIFY(f.label("labelInstallation")->text().contains("free space"));
 
-    session.as_installed = true;
+    session.installed.as_installed = true;
     const QString mark = f.dir.filePath("solver-ran");
     f.use_script("touch '" + mark.toUtf8() + "'\n");
     f.press("buttonDesign");

@@ -155,7 +155,7 @@ void CommandRunnerTest::progressAndRepaintWhileRunning()
 
     // The result boxes are already written when the evaluation is counted.
     QStringList resistance_seen;
-    w.window.session().on_evaluated = [&] { resistance_seen << w.text("Text3"); };
+    w.window.session().runs.on_evaluated = [&] { resistance_seen << w.text("Text3"); };
 
     w.click("Command4");
     QCOMPARE(messages, QStringList({"Run once: 0 solver runs", "Run once: 1 solver run", QString()}));
@@ -167,7 +167,7 @@ void CommandRunnerTest::progressAndRepaintWhileRunning()
     messages.clear();
     w.click("Command4");
     QCOMPARE(messages, QStringList({"Run once: 0 solver runs", "Run once: 1 solver run", QString()}));
-    QCOMPARE(w.window.session().evaluations, 2);
+    QCOMPARE(w.window.session().runs.evaluations, 2);
     QCOMPARE(resistance_seen.size(), 2); // the earlier hook stays in place
 }
 

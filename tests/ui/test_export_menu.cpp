@@ -102,7 +102,7 @@ void ExportMenuTest::exportThroughTheMenuAndTheDialog()
     QCOMPARE(read_file(path), exchange_deck_bytes(exchange_deck(model_export_cards(design))));
     // Not the model file: the caption and the working directory stay.
     QCOMPARE(w.window.windowTitle(), QString("Halvane"));
-    QCOMPARE(w.window.session().workdir, w.dir.path());
+    QCOMPARE(w.window.session().folder.path, w.dir.path());
 }
 
 void ExportMenuTest::typedNameGetsTheFileTypesSuffix_data()

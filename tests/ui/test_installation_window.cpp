@@ -149,13 +149,13 @@ void InstallationWindowTest::badSettingIsShownNextToItsFieldAndNothingIsTaken()
     QVERIFY(shown && shown->isVisible());
     QCOMPARE(shown->text(), sentence);
     // Nothing taken, shown, kept or handed on.
-    QCOMPARE(w.window.session().installation, Installation());
+    QCOMPARE(w.window.session().installed.installation, Installation());
     QCOMPARE(label(&w.window, "labelInstallation")->text(), QString("Free space, perfect wire"));
     QVERIFY(!QSettings().contains("installation/ground"));
     QVERIFY(designs.isEmpty());
     QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
     QTRY_VERIFY(!w.window.findChild<InstallationDialog*>());
-    QCOMPARE(w.window.session().installation, Installation());
+    QCOMPARE(w.window.session().installed.installation, Installation());
 }
 
 void InstallationWindowTest::settingsAreTakenShownAndKept_data()
@@ -194,7 +194,7 @@ void InstallationWindowTest::settingsAreTakenShownAndKept()
         QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
         QTRY_VERIFY(!w.window.findChild<InstallationDialog*>());
 
-        const Installation& taken = w.window.session().installation;
+        const Installation& taken = w.window.session().installed.installation;
         QCOMPARE(taken.ground, Ground::Average);
         QCOMPARE(taken.model, GroundModel::ReflectionCoefficient);
         QVERIFY(qAbs(taken.height - metres) < 1e-9);
@@ -202,15 +202,15 @@ void InstallationWindowTest::settingsAreTakenShownAndKept()
         QCOMPARE(label(&w.window, "labelInstallation")->text(), summary);
         QCOMPARE(designs.size(), 1); // the analysis and the build sheet get it
         QCOMPARE(designs.last().at(0).value<QuadDesign>().installation, taken);
-        QVERIFY(!w.window.session().as_installed);
+        QVERIFY(!w.window.session().installed.as_installed);
         QTest::mouseClick(w.window.findChild<QCheckBox*>("checkAsInstalled"), Qt::LeftButton);
-        QVERIFY(w.window.session().as_installed);
+        QVERIFY(w.window.session().installed.as_installed);
         expected = taken;
     }
     // The next start has them back.
     WindowFixture again;
-    QCOMPARE(again.window.session().installation, expected);
-    QVERIFY(again.window.session().as_installed);
+    QCOMPARE(again.window.session().installed.installation, expected);
+    QVERIFY(again.window.session().installed.as_installed);
     QVERIFY(again.window.findChild<QCheckBox*>("checkAsInstalled")->isChecked());
     QCOMPARE(label(&again.window, "labelInstallation")->text(), summary);
 }

@@ -220,7 +220,7 @@ void MainWindowTest::runOnceFillsTheResults()
     QVERIFY2(qAbs(value("Text1") - 7.17) < 0.01, qPrintable(w.text("Text1")));
     QVERIFY2(qAbs(value("Text2") + 21.09) < 0.01, qPrintable(w.text("Text2")));
     QVERIFY2(qAbs(value("Text8") - (7.17 + 21.09)) < 0.02, qPrintable(w.text("Text8")));
-    QCOMPARE(w.window.session().evaluations, 1);
+    QCOMPARE(w.window.session().runs.evaluations, 1);
     QVERIFY(QFile::exists(w.dir.filePath(QStringLiteral("o.txt")))); // ran in the working folder
 }
 
@@ -296,7 +296,7 @@ void MainWindowTest::failureIsTitledWithTheCaption()
     // The window's own message box, not the fixture's stand-in.
     QTemporaryDir dir;
     MainWindow window;
-    window.session().workdir = dir.path();
+    window.session().folder.path = dir.path();
     window.setWindowTitle(caption);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -121,7 +121,7 @@ void NonFiniteValuesTest::stopsWithTheCause()
     for (const char* name : kResultBoxes)
         before << w.text(name);
     const QByteArray deck_before = read_file(w.dir.filePath("i.txt"));
-    const int runs_before = w.window.session().evaluations;
+    const int runs_before = w.window.session().runs.evaluations;
 
     std::optional<ScopedEnv> mode;
     if (!fake.isEmpty()) {
@@ -153,14 +153,14 @@ void NonFiniteValuesTest::stopsWithTheCause()
         QCOMPARE(after, before);
         // The deck was not touched and no solver ran.
         QCOMPARE(read_file(w.dir.filePath("i.txt")), deck_before);
-        QCOMPARE(w.window.session().evaluations, runs_before);
+        QCOMPARE(w.window.session().runs.evaluations, runs_before);
         break;
     case Results::Cleared:
         QCOMPARE(after, QStringList(5));
-        QCOMPARE(w.window.session().evaluations, runs_before); // the first run stopped it
+        QCOMPARE(w.window.session().runs.evaluations, runs_before); // the first run stopped it
         break;
     case Results::New:
-        QCOMPARE(w.window.session().evaluations, runs_before + 1);
+        QCOMPARE(w.window.session().runs.evaluations, runs_before + 1);
         QCOMPARE(w.text("Text12"), QStringLiteral("0.2"));
         QCOMPARE(w.window.session().m.wire, 0.2);
         QVERIFY(read_file(w.dir.filePath("i.txt")).contains(", 0.2 ,\r\n"));

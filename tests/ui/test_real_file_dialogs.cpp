@@ -177,7 +177,7 @@ void RealFileDialogsTest::dialogInsideTheRunningCommand()
             QVERIFY(read_file(path).startsWith("CM 2 el quad\r\nCE\r\nGW 1,11,0,"));
     }
     // Scratch files follow a chosen file's folder.
-    QCOMPARE(w.window.session().workdir, chosen ? w.dir.filePath("models") : w.dir.path());
+    QCOMPARE(w.window.session().folder.path, chosen ? w.dir.filePath("models") : w.dir.path());
 }
 
 int main(int argc, char** argv)

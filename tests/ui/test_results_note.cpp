@@ -157,7 +157,7 @@ void ResultsNoteTest::computedForBesideResultsOnSheetAndPdf()
     install(w, Ground(ground), WireMaterial(material));
     if (as_installed)
         toggle_as_installed(w);
-    QCOMPARE(w.window.session().as_installed, as_installed);
+    QCOMPARE(w.window.session().installed.as_installed, as_installed);
     w.click("Command4");
     QVERIFY2(w.failures.isEmpty(), qPrintable(w.failures.join('\n')));
     QVERIFY2(QRegularExpression(note).match(::note(w)).hasMatch(), qPrintable(::note(w)));

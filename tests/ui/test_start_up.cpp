@@ -69,7 +69,7 @@ void StartUpTest::splashThenTheCentredMainWindow()
     QCOMPARE(session.box(Box::Text7), QStringLiteral("3.001"));
     QCOMPARE(session.box(Box::Text11), QStringLiteral("0.142"));
     QCOMPARE(session.m.vv_res, 1.0001);
-    QCOMPARE(session.workdir, QDir::currentPath());
+    QCOMPARE(session.folder.path, QDir::currentPath());
 
     QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 5000);
     QVERIFY(!timer->isActive());

@@ -120,7 +120,7 @@ void WindowCancelTest::cancelEndsTheSolverAndKeepsTheLastFinishedStep()
 
     // What each finished solver run left in the boxes.
     QList<QStringList> finished{box_texts(w)};
-    w.window.session().on_evaluated = [&] { finished << box_texts(w); };
+    w.window.session().runs.on_evaluated = [&] { finished << box_texts(w); };
     ProcessReaper reaper;
     bool busy_at_cancel = false;
     bool shown_at_cancel = false;

@@ -88,14 +88,14 @@ void WindowCommandsTest::optimisingButtons()
     QVERIFY2(w.failures.isEmpty(), qPrintable(w.failures.join("; ")));
     QCOMPARE(w.text("Text5") != driven, drivenChanges);
     QCOMPARE(w.text("Text6") != second, secondChanges);
-    QVERIFY(w.window.session().evaluations > 10);
+    QVERIFY(w.window.session().runs.evaluations > 10);
     // The boxes show the model the last evaluation used.
     QCOMPARE(number_from_text(w.text("Text6")), w.window.session().m.lp);
     QCOMPARE(number_from_text(w.text("Text5")), w.window.session().m.l);
     QVERIFY(!w.text("Text8").isEmpty());
 
     // The button ran that command and no other: the same runs, boxes and model.
-    QCOMPARE(w.window.session().evaluations, direct.session.evaluations);
+    QCOMPARE(w.window.session().runs.evaluations, direct.session.runs.evaluations);
     for (Box box : kAllBoxes)
         QCOMPARE(w.window.session().box(box), direct.session.box(box));
     const ModelState& shown = w.window.session().m;
@@ -171,7 +171,7 @@ void WindowCommandsTest::savedStraightAfterStartUpRuns()
     // so nothing has set the loops' height or the wire radius.
     WindowFixture w;
     prepare_main_window(w.window);
-    QCOMPARE(w.window.session().evaluations, 0);
+    QCOMPARE(w.window.session().runs.evaluations, 0);
     const QString file = w.dir.filePath("fresh.nec");
     w.window.seams().choose_save_file = [&](const FileDialogRequest&) { return file; };
     w.window.findChild<QAction*>("actionSaveFile")->trigger();

@@ -247,7 +247,7 @@ void WindowExplainsTest::progressNamesTheCommand()
     w.click(control.toLatin1().constData());
     QVERIFY2(w.failures.isEmpty(), qPrintable(w.failures.join('\n')));
 
-    const int runs = w.window.session().evaluations;
+    const int runs = w.window.session().runs.evaluations;
     QVERIFY(messages.size() >= 2);
     QCOMPARE(messages.first(), caption + ": 0 solver runs");
     QCOMPARE(messages.last(), QString()); // cleared at the end

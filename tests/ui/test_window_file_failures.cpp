@@ -71,7 +71,7 @@ void WindowFileFailuresTest::failedSaveSaysWhyAndMovesNothing()
         file.write(old_content);
     }
     const QString title = w.window.windowTitle();
-    const QString workdir = w.window.session().workdir;
+    const QString workdir = w.window.session().folder.path;
     w.window.seams().choose_save_file = [&](const FileDialogRequest&) { return target; };
 
     {
@@ -86,7 +86,7 @@ void WindowFileFailuresTest::failedSaveSaysWhyAndMovesNothing()
 
     QCOMPARE(w.failures, QStringList{"The model file " + target + " could not be saved: " + cause + "."});
     QCOMPARE(w.window.windowTitle(), title);
-    QCOMPARE(w.window.session().workdir, workdir);
+    QCOMPARE(w.window.session().folder.path, workdir);
     QCOMPARE(w.window.session().m.necfilename, QString());
     if (unwritable != Unwritable::FolderNobodyMayWrite)
         QCOMPARE(read_file(target), old_content);

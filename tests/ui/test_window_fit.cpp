@@ -216,8 +216,8 @@ void WindowFitTest::analysisPlotsWholeAndFiguresInSight()
     QFETCH(bool, over_ground);
     WindowFixture w;
     if (over_ground) {
-        w.window.session().installation.ground = Ground::Average;
-        w.window.session().installation.height = 12;
+        w.window.session().installed.installation.ground = Ground::Average;
+        w.window.session().installed.installation.height = 12;
     }
     auto* analysis = qobject_cast<AnalysisWindow*>(open_window(w, screen_of_size(screen), "actionSweepPattern"));
     QVERIFY(analysis);

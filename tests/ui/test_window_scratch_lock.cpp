@@ -19,7 +19,7 @@ void WindowScratchLockTest::lockIsHeldOnlyWhileACommandRuns()
 {
     WindowFixture w;
     bool held_during_run = false;
-    w.window.session().on_evaluated = [&] { held_during_run = QFile::exists(w.dir.filePath(kScratchLockFile)); };
+    w.window.session().runs.on_evaluated = [&] { held_during_run = QFile::exists(w.dir.filePath(kScratchLockFile)); };
     w.click("Command4");
     QVERIFY(w.failures.isEmpty());
     QVERIFY(held_during_run);
@@ -45,7 +45,7 @@ void WindowScratchLockTest::folderBusyWithAnotherCopy()
     QCOMPARE(w.failures.size(), 1);
     QVERIFY2(w.failures[0].startsWith("Another copy of the program"), qPrintable(w.failures[0]));
     QCOMPARE(w.text("Text3"), QString()); // nothing was computed
-    QCOMPARE(w.window.session().evaluations, 0);
+    QCOMPARE(w.window.session().runs.evaluations, 0);
 
     QVERIFY(other.waitForFinished(60000));
     QCOMPARE(other.exitCode(), 0);

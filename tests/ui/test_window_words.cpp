@@ -228,7 +228,7 @@ void WindowWordsTest::heightShownAsATapeReadsItAndKeptWhole()
     settings.setValue("buildSheet/units", units);
     save_installation(settings, average_ground(metres)); // as a run before left it
     WindowFixture w;
-    QCOMPARE(w.window.session().installation.height, metres);
+    QCOMPARE(w.window.session().installed.installation.height, metres);
     QSignalSpy designs(&w.window, &MainWindow::designChanged);
     auto* dialog = qobject_cast<InstallationDialog*>(open_tool(w, "buttonInstallation"));
     QVERIFY(dialog);
@@ -236,7 +236,7 @@ void WindowWordsTest::heightShownAsATapeReadsItAndKeptWhole()
     // OK with the field as shown: the height is the one it was, to the last digit.
     QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
     QTRY_VERIFY(!w.window.findChild<InstallationDialog*>());
-    QCOMPARE(w.window.session().installation.height, metres);
+    QCOMPARE(w.window.session().installed.installation.height, metres);
     QCOMPARE(designs.size(), 0);
     QCOMPARE(w.window.findChild<QLabel*>("labelInstallation")->text(), summary);
 }
@@ -297,7 +297,7 @@ void WindowWordsTest::oneSpellingOfOptimize()
 void WindowWordsTest::bandLineFollowsOptimizeAsInstalled()
 {
     WindowFixture w;
-    w.window.session().installation = average_ground(12);
+    w.window.session().installed.installation = average_ground(12);
     auto* band = qobject_cast<BandDesignWindow*>(open_tool(w, "actionDesignForBand"));
     QVERIFY(band);
     auto* line = band->findChild<QLabel*>("labelInstallation");

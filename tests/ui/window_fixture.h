@@ -18,7 +18,7 @@
 struct WindowFixture {
     WindowFixture()
     {
-        window.session().workdir = dir.path();
+        window.session().folder.path = dir.path();
         window.session().solver.program = real_solver();
         window.runner().show_failure = [this](const QString& message) {
             failures << message;
