@@ -21,6 +21,17 @@ QStringList pattern_deck(const QuadDesign& model, double elevation)
     return build_deck(model, deck);
 }
 
+EvaluationOptions analysis_evaluation(const AnalysisOptions& options)
+{
+    EvaluationOptions evaluation;
+    evaluation.frequencies = {linear_steps(options.start, options.stop, options.points)};
+    evaluation.figures = options.sweep;
+    evaluation.pattern = options.pattern;
+    evaluation.keep_reports = true;
+    evaluation.purpose = QStringLiteral("analysis");
+    return evaluation;
+}
+
 std::optional<FrequencySteps> swept_frequencies(const AnalysisResult& result, double frequency)
 {
     if (result.sweep.isEmpty() || result.model.frequency != frequency)

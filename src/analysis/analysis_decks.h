@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/analysis_types.h"
+#include "evaluator/evaluation_types.h"
 #include "nec/deck_builder.h"
 #include "nec/takeoff.h" // forward_phi
 
@@ -16,6 +17,11 @@ QStringList sweep_deck(const QuadDesign& model, const AnalysisOptions& options, 
 // vertical plane through the boom; over a ground, the azimuth cut at the
 // elevation (the take-off angle) and the plane's upper half.
 QStringList pattern_deck(const QuadDesign& model, double elevation = 0);
+
+// What the evaluator is asked for the analysis of a model: the sweep's
+// frequencies and the pattern, as the options say, each report kept for the
+// analysis to read with its own sentences. Its decks are the two above.
+EvaluationOptions analysis_evaluation(const AnalysisOptions& options);
 
 // The sweep's frequencies of a result, for an export for other programs:
 // nothing before a sweep ran, or when it ran for another design frequency.

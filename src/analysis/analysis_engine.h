@@ -2,7 +2,7 @@
 
 #include "analysis/analysis_input.h"
 #include "analysis/analysis_types.h"
-#include "nec/solver_batch.h"
+#include "evaluator/evaluator.h"
 
 #include <QObject>
 #include <QString>
@@ -14,9 +14,9 @@ struct AnalysisOutcome {
     AnalysisResult result; // complete when Done
 };
 
-// Runs an analysis without a window: the sweep deck and the pattern deck go
-// to one solver batch (a private temporary folder, both runs at once), and
-// both reports are read when both runs have ended. Over a ground a first run
+// Runs an analysis without a window: the model's sweep and its pattern go to
+// the evaluator (a private temporary folder, both runs at once), and both
+// reports are read when both runs have ended. Over a ground a first run
 // finds the take-off angle at the design frequency, where the sweep reads
 // its gains and the pattern cuts the azimuth. start() returns at once,
 // finished() follows once, whatever the end.
@@ -47,18 +47,12 @@ signals:
     void finished();
 
 private:
-    void start_decks();
-    void batch_finished();
-    QString take_takeoff();
-    QString read_reports();
+    void evaluation_finished();
+    QString read_reports(const BandEvaluation& band);
 
     bool running_ = false;
-    bool finding_takeoff_ = false; // the first run over a ground
-    int runs_before_ = 0;          // of earlier batches, for progress
-    int runs_ = 0;                 // of the whole analysis
-    SolverSettings solver_;
     AnalysisOutcome outcome_;
-    SolverBatch batch_;
+    Evaluator evaluator_;
 };
 
 // Runs an analysis and waits for its end in an event loop of its own, for a

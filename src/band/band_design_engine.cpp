@@ -84,7 +84,7 @@ void BandDesignEngine::find_takeoff()
     step_ = Step::Takeoff;
     EvaluationOptions options = band_evaluation(outcome_.result.input);
     options.elevations.clear();
-    options.takeoff_only = true;
+    options.figures = false; // the take-off angle alone
     const QList<Problem> problems = evaluator_.start({antenna_of(band_start(outcome_.result.input))}, options, solver_);
     if (!problems.isEmpty())
         finish(BandDesignOutcome::State::Failed, problems_text(problems));

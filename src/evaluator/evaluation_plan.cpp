@@ -34,13 +34,19 @@ QList<EvaluationJob> takeoff_jobs(const QList<Antenna>& designs, const Evaluatio
     return jobs;
 }
 
-QList<EvaluationJob> figure_jobs(const QList<Antenna>& designs, const QList<DesignEvaluation>& results)
+QList<EvaluationJob> figure_jobs(const QList<Antenna>& designs, const QList<DesignEvaluation>& results,
+                                 const EvaluationOptions& options)
 {
     QList<EvaluationJob> jobs;
     for (int d = 0; d < int(designs.size()); ++d)
-        for (int b = 0; b < int(designs[d].bands.size()); ++b)
-            if (results[d].bands[b].problem.isEmpty())
-                jobs.append({d, b, false});
+        for (int b = 0; b < int(designs[d].bands.size()); ++b) {
+            if (!results[d].bands[b].problem.isEmpty())
+                continue;
+            if (options.figures)
+                jobs.append({d, b, false, false});
+            if (options.pattern)
+                jobs.append({d, b, false, true});
+        }
     return jobs;
 }
 
@@ -53,6 +59,12 @@ QStringList job_deck(const Antenna& antenna, const EvaluationJob& job, const Eva
     if (job.takeoff) {
         observation.frequencies.start = antenna.bands[job.band].frequency;
         observation.cuts = {upper_vertical_plane_cut()};
+    } else if (job.pattern) {
+        observation.frequencies.start = antenna.bands[job.band].frequency;
+        if (antenna.installation.over_ground())
+            observation.cuts = {azimuth_cut(elevation), upper_vertical_plane_cut()};
+        else
+            observation.cuts = {azimuth_cut(), vertical_plane_cut()};
     } else {
         observation.frequencies = band_steps(antenna, job.band, options);
         observation.cuts = {boom_directions(elevation)};
@@ -77,6 +89,20 @@ QList<QList<int>> run_groups(int structures, int parallel)
         first += size;
     }
     return groups;
+}
+
+QString run_name(const QList<EvaluationJob>& jobs)
+{
+    bool takeoff = true, pattern = true, sweep = true;
+    for (const EvaluationJob& job : jobs) {
+        takeoff = takeoff && job.takeoff;
+        pattern = pattern && job.pattern;
+        sweep = sweep && !job.takeoff && !job.pattern;
+    }
+    return takeoff ? QStringLiteral("takeoff")
+        : pattern  ? QStringLiteral("pattern")
+        : sweep    ? QStringLiteral("sweep")
+                   : QStringLiteral("structures");
 }
 
 QString structures_noun(const QList<EvaluationJob>& jobs)
@@ -120,17 +146,24 @@ QString read_figures(const QList<FrequencyBlock>& report, const QList<double>& f
     return {};
 }
 
+QString run_ending(const DeckRun& run, const SolverService& solver)
+{
+    QString words;
+    if (run.outcome.crashed || run.outcome.exit_code != 0)
+        words = QStringLiteral(" ") + solver.ended_words(run.outcome) + QStringLiteral(".");
+    return words + SolverService::said(run.outcome, run.report);
+}
+
 QString run_parts(const DeckRun& run, int structures, const QString& noun, const SolverService& solver,
                   QList<QByteArray>& parts)
 {
     parts = split_structures(run.report);
     if (parts.size() == structures)
         return {};
-    QString problem = QStringLiteral("The solver's report holds %1 of the %2 %3 it was given.")
-                          .arg(parts.size())
-                          .arg(structures)
-                          .arg(noun);
-    if (run.outcome.crashed || run.outcome.exit_code != 0)
-        problem += QStringLiteral(" ") + solver.ended_words(run.outcome) + QStringLiteral(".");
-    return problem + SolverService::said(run.outcome, run.report);
+    const QString problem = structures == 1 ? QStringLiteral("The solver wrote no usable report.")
+                                            : QStringLiteral("The solver's report holds %1 of the %2 %3 it was given.")
+                                                  .arg(parts.size())
+                                                  .arg(structures)
+                                                  .arg(noun);
+    return problem + run_ending(run, solver);
 }

@@ -18,12 +18,14 @@
 inline constexpr int kStructuresPerRun = 16;
 
 // One structure: a band of a design, either the take-off deck (the upper
-// vertical plane through the boom at the band's frequency) or the figures'
-// deck (the band's frequencies, the two directions along the boom).
+// vertical plane through the boom at the band's frequency), the figures'
+// deck (the band's frequencies, the two directions along the boom) or the
+// pattern's deck (the band's frequency, the azimuth and the vertical plane).
 struct EvaluationJob {
     int design = 0;
     int band = 0;
     bool takeoff = false;
+    bool pattern = false;
 };
 
 // The band's frequency card: the options' steps for that band, or the band's
@@ -36,10 +38,13 @@ QList<double> step_frequencies(const FrequencySteps& steps);
 // Take-off jobs for every band over a ground without a given elevation.
 QList<EvaluationJob> takeoff_jobs(const QList<Antenna>& designs, const EvaluationOptions& options);
 
-// Figures' jobs for every band that has not failed already.
-QList<EvaluationJob> figure_jobs(const QList<Antenna>& designs, const QList<DesignEvaluation>& results);
+// The figures' and the pattern's jobs, as the options ask, for every band
+// that has not failed already.
+QList<EvaluationJob> figure_jobs(const QList<Antenna>& designs, const QList<DesignEvaluation>& results,
+                                 const EvaluationOptions& options);
 
-// The job's deck; elevation is where the figures' deck reads the gains.
+// The job's deck; elevation is where the figures' deck reads the gains and
+// the pattern cuts the azimuth.
 QStringList job_deck(const Antenna& antenna, const EvaluationJob& job, const EvaluationOptions& options,
                      double elevation);
 
@@ -49,6 +54,10 @@ QStringList job_deck(const Antenna& antenna, const EvaluationJob& job, const Eva
 // grows with its work (nec/solver_time_limit.h), so a run of long sweeps is
 // given the time it needs.
 QList<QList<int>> run_groups(int structures, int parallel);
+
+// A run's name for its files: "takeoff", "sweep" or "pattern" when all its
+// structures are of that kind, else "structures"; the caller numbers it.
+QString run_name(const QList<EvaluationJob>& jobs);
 
 // The runs' name for what its structures are, in the sentences about a run:
 // "designs" when each is a design of its own, else "structures" (the bands
@@ -60,6 +69,10 @@ QString structures_noun(const QList<EvaluationJob>& jobs);
 // leave the band not computed), else what is missing.
 QString read_figures(const QList<FrequencyBlock>& report, const QList<double>& frequencies, double forward_phi,
                      BandEvaluation& band);
+
+// How the run ended, in words to add to a sentence about its report: how
+// the solver ended when it did not end well, and what it said.
+QString run_ending(const DeckRun& run, const SolverService& solver);
 
 // A run's report parted into its structures' reports; an empty result when it
 // holds as many as were asked, else the sentence saying what is missing (of

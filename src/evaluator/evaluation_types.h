@@ -2,6 +2,7 @@
 
 #include "design/antenna.h"
 #include "nec/antenna_deck.h"
+#include "nec/report_parser.h"
 
 #include <QList>
 #include <QString>
@@ -20,9 +21,16 @@ struct EvaluationOptions {
     // design by design, at the band's own frequency. In free space the gains
     // are read along the boom (elevation 0) whatever is given here.
     QList<double> elevations;
-    // Over a ground: find the take-off angles and stop, with no figures'
-    // runs (the bands' elevations are the answer).
-    bool takeoff_only = false;
+    // The runs asked for, band by band: the figures over the band's
+    // frequencies, and the pattern at the band's own frequency (the azimuth
+    // at the elevation and the vertical plane through the boom: its upper
+    // half over a ground). With neither, over a ground only the take-off
+    // angles are found (the bands' elevations are the answer).
+    bool figures = true;
+    bool pattern = false;
+    // The figures' reports are kept for the caller to read with sentences of
+    // its own (BandEvaluation::sweep), not read into points.
+    bool keep_reports = false;
     int parallel = 2; // solver runs at once
     // Names the private folder: halvane-<purpose>-XXXXXX (nec/private_folder.h).
     QString purpose = QStringLiteral("evaluator");
@@ -37,13 +45,24 @@ struct PointFigures {
     double front_to_back = 0; // dB
 };
 
+// A structure's report as the caller reads it: its frequency blocks, and how
+// the run ended in words to add to a sentence about what the report lacks
+// (" The solver nec2c ended (exit code 1). It said: ..."; empty when it
+// ended well and said nothing).
+struct KeptReport {
+    QList<FrequencyBlock> blocks;
+    QString ended;
+};
+
 // One band of one design.
 struct BandEvaluation {
     bool computed = false;      // every number finite
     double elevation = 0;       // where the gains were read: the take-off angle over a ground, found or given
     bool takeoff_found = false; // the elevation is this design's take-off angle, found by the evaluator
     QList<PointFigures> points;
-    QString problem; // why a band has no figures although the solver ran (no take-off angle)
+    QString problem;    // why a band has no figures although the solver ran (no take-off angle)
+    KeptReport sweep;   // the figures' report, with keep_reports
+    KeptReport pattern; // the pattern's report, when asked for
 };
 
 struct DesignEvaluation {

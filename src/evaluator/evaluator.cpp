@@ -29,15 +29,24 @@ QList<Problem> design_problems(const QList<Antenna>& designs)
 }
 
 // The run's work in words, for the sentence about a run stopped at its time
-// limit (%1 its frequencies, %2 its ground): "the run of 12 designs at %1 %2".
-QString run_words(const QList<EvaluationJob>& jobs, bool takeoff)
+// limit (%1 its frequencies, %2 its ground): "the sweep of %1 %2", "the run
+// of 12 designs at %1 %2".
+QString run_words(const QList<EvaluationJob>& jobs)
 {
-    if (takeoff && jobs.size() == 1)
-        return QStringLiteral("the search for the take-off angle %2");
-    const QString noun = jobs.size() == 1 ? QStringLiteral("design") : structures_noun(jobs);
-    const QString count = QString::number(jobs.size()) + QLatin1Char(' ') + noun;
-    return takeoff ? QStringLiteral("the search for the take-off angles of ") + count + QStringLiteral(" %2")
-                   : QStringLiteral("the run of ") + count + QStringLiteral(" at %1 %2");
+    const QString kind = run_name(jobs);
+    if (jobs.size() == 1) {
+        if (kind == QLatin1String("takeoff"))
+            return QStringLiteral("the search for the take-off angle %2");
+        if (kind == QLatin1String("pattern"))
+            return QStringLiteral("the pattern %2");
+        return QStringLiteral("the sweep of %1 %2");
+    }
+    const QString count = QString::number(jobs.size()) + QLatin1Char(' ') + structures_noun(jobs);
+    if (kind == QLatin1String("takeoff"))
+        return QStringLiteral("the search for the take-off angles of ") + count + QStringLiteral(" %2");
+    if (kind == QLatin1String("pattern"))
+        return QStringLiteral("the patterns of ") + count + QStringLiteral(" %2");
+    return QStringLiteral("the run of ") + count + QStringLiteral(" at %1 %2");
 }
 
 } // namespace
@@ -79,14 +88,17 @@ QList<Problem> Evaluator::start(const QList<Antenna>& designs, const EvaluationO
     cancel_asked_ = false;
     runs_before_ = 0;
     const QList<EvaluationJob> takeoff = takeoff_jobs(designs_, options_);
-    const QList<EvaluationJob> figures = figure_jobs(designs_, outcome_.designs);
-    runs_total_ = int(run_groups(int(takeoff.size()), options_.parallel).size());
-    if (!options_.takeoff_only)
-        runs_total_ += int(run_groups(int(figures.size()), options_.parallel).size());
-    // finished() never comes from inside start().
-    QMetaObject::invokeMethod(
-        this, takeoff.isEmpty() && !options_.takeoff_only ? &Evaluator::start_figures : &Evaluator::start_takeoff,
-        Qt::QueuedConnection);
+    const QList<EvaluationJob> figures = figure_jobs(designs_, outcome_.designs, options_);
+    runs_total_ = int(run_groups(int(takeoff.size()), options_.parallel).size())
+        + int(run_groups(int(figures.size()), options_.parallel).size());
+    // The first runs start at once (their folder and processes exist when
+    // start() returns); finished() never comes from inside start().
+    if (!takeoff.isEmpty())
+        start_takeoff();
+    else if (!figures.isEmpty())
+        start_figures();
+    else
+        QMetaObject::invokeMethod(this, &Evaluator::start_figures, Qt::QueuedConnection);
     return {};
 }
 
@@ -108,7 +120,7 @@ void Evaluator::start_takeoff()
 void Evaluator::start_figures()
 {
     takeoff_runs_ = false;
-    start_jobs(figure_jobs(designs_, outcome_.designs));
+    start_jobs(figure_jobs(designs_, outcome_.designs, options_));
 }
 
 void Evaluator::start_jobs(const QList<EvaluationJob>& jobs)
@@ -129,10 +141,8 @@ void Evaluator::start_jobs(const QList<EvaluationJob>& jobs)
                                    outcome_.designs[job.design].bands[job.band].elevation);
             grouped << job;
         }
-        decks.append({QStringLiteral("%1-%2")
-                          .arg(takeoff_runs_ ? QStringLiteral("takeoff") : QStringLiteral("figures"))
-                          .arg(decks.size() + 1),
-                      structure_deck(structures), run_words(grouped, takeoff_runs_)});
+        decks.append({QStringLiteral("%1-%2").arg(run_name(grouped)).arg(decks.size() + 1), structure_deck(structures),
+                      run_words(grouped)});
     }
     outcome_.solver_runs += int(decks.size());
     if (!takeoff_runs_)
@@ -141,7 +151,7 @@ void Evaluator::start_jobs(const QList<EvaluationJob>& jobs)
     batch_.start(decks, solver_, options_.parallel, options_.purpose);
 }
 
-QString Evaluator::read_job(const EvaluationJob& job, const QByteArray& report)
+QString Evaluator::read_job(const EvaluationJob& job, const QByteArray& report, const QString& ending)
 {
     const AntennaBand& band = designs_[job.design].bands[job.band];
     BandEvaluation& result = outcome_.designs[job.design].bands[job.band];
@@ -156,6 +166,10 @@ QString Evaluator::read_job(const EvaluationJob& job, const QByteArray& report)
                                             "for %1, so its take-off angle could not be found.")
                                  .arg(band_words(designs_, job));
         }
+        return {};
+    }
+    if (job.pattern || options_.keep_reports) {
+        (job.pattern ? result.pattern : result.sweep) = KeptReport{blocks, ending};
         return {};
     }
     const QList<double> frequencies = step_frequencies(band_steps(designs_[job.design], job.band, options_));
@@ -176,7 +190,7 @@ QString Evaluator::read_runs()
         if (!missing.isEmpty())
             return missing;
         for (qsizetype i = 0; i < parts.size(); ++i) {
-            const QString problem = read_job(jobs_[groups_[r][i]], parts[i]);
+            const QString problem = read_job(jobs_[groups_[r][i]], parts[i], run_ending(runs[r], batch_.solver()));
             if (!problem.isEmpty())
                 return problem + SolverService::said(runs[r].outcome, runs[r].report);
         }
@@ -196,7 +210,7 @@ void Evaluator::batch_finished()
     const QString problem = read_runs();
     if (!problem.isEmpty())
         return finish(EvaluationOutcome::State::Failed, problem);
-    if (!takeoff_runs_ || options_.takeoff_only)
+    if (!takeoff_runs_)
         return finish(EvaluationOutcome::State::Done);
     runs_before_ += int(groups_.size());
     // The next round starts from the event loop, not from inside the batch's own signal.

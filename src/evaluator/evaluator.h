@@ -51,7 +51,7 @@ private:
     void start_jobs(const QList<EvaluationJob>& jobs);
     void batch_finished();
     QString read_runs();
-    QString read_job(const EvaluationJob& job, const QByteArray& report);
+    QString read_job(const EvaluationJob& job, const QByteArray& report, const QString& ending);
     void finish(EvaluationOutcome::State state, const QString& error = QString());
 
     bool running_ = false;
