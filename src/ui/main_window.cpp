@@ -71,6 +71,11 @@ MainWindow::MainWindow(QWidget* parent)
     bind_commands();
     connect(this, &MainWindow::command_finished, this, &MainWindow::show_solver);
     connect(this, &MainWindow::command_finished, this, &MainWindow::installation_changed); // Open reads one
+    connect(&document_, &Document::antennaChanged, this, [this] {
+        if (const std::optional<QuadDesign> shown = document_.shown_design())
+            emit designChanged(*shown);
+    });
+    document_.set_shown_design(design());
     show_solver();
     update_segment_warning();
 }
@@ -86,8 +91,8 @@ void MainWindow::follow_installation_bar()
     });
 }
 
-// Every change of a box: the results' mark and note, and the signals of the
-// design and the feed that the tool windows follow.
+// Every change of a box: the results' mark and note, the document (the
+// boxes' values are its shown band) and the feed that the tool windows follow.
 void MainWindow::follow_boxes()
 {
     const auto session_handlers = boxes_.on_changed;
@@ -101,7 +106,7 @@ void MainWindow::follow_boxes()
         case Box::Text7:
         case Box::Text9:
         case Box::Text12:
-            emit designChanged(design());
+            document_.set_shown_design(design());
             update_segment_warning(); // as the boxes read now, not at the last run
             // Typed inputs leave the result boxes with an earlier model's figures.
             emit feedChanged(current_feed(session_));
@@ -224,70 +229,7 @@ void MainWindow::installation_changed()
         return;
     shown_installation_ = session_.installed.installation;
     save_installation(*settings_, session_.installed.installation);
-    emit designChanged(design());
-}
-
-void MainWindow::show_build_sheet()
-{
-    if (!build_sheet_) {
-        const SheetModel model{design(), current_feed(session_), results_of_earlier_model(session_),
-                               results_installation(session_)};
-        build_sheet_ = new BuildSheetWindow(session_, model, this);
-        connect(this, &MainWindow::designChanged, build_sheet_, &BuildSheetWindow::set_design);
-        connect(this, &MainWindow::feedChanged, build_sheet_, [this](const std::optional<std::complex<double>>& feed) {
-            build_sheet_->set_feed(feed, results_of_earlier_model(session_), results_installation(session_));
-        });
-    }
-    build_sheet_->show();
-    build_sheet_->raise();
-    build_sheet_->activateWindow();
-}
-
-AnalysisWindow* MainWindow::show_analysis()
-{
-    if (!analysis_) {
-        analysis_ = new AnalysisWindow(session_, design(), this);
-        connect(this, &MainWindow::designChanged, analysis_, &AnalysisWindow::set_design);
-    }
-    analysis_->show();
-    analysis_->raise();
-    analysis_->activateWindow();
-    return analysis_;
-}
-
-BandDesignWindow* MainWindow::show_band_design()
-{
-    if (!band_design_) {
-        band_design_ = new BandDesignWindow(session_, design(), this);
-        connect(this, &MainWindow::designChanged, band_design_, &BandDesignWindow::set_design);
-        connect(this, &MainWindow::asInstalledChanged, band_design_, &BandDesignWindow::settings_changed);
-        connect(band_design_, &BandDesignWindow::applyRequested, this, &MainWindow::apply_design);
-    }
-    band_design_->show();
-    band_design_->raise();
-    band_design_->activateWindow();
-    return band_design_;
-}
-
-void MainWindow::apply_design(const QuadDesign& design)
-{
-    // A command reads and writes the boxes while it runs.
-    if (runner_.busy()) {
-        show_failure_box(this,
-                         QStringLiteral("The design was not applied: a command is running in the main window. "
-                                        "Apply it when the command has ended."));
-        return;
-    }
-    set_design_boxes(boxes_, design);
-}
-
-void MainWindow::show_about()
-{
-    if (!about_)
-        about_ = new AboutWindow(this, solver_status_line(session_.solver));
-    about_->show();
-    about_->raise();
-    about_->activateWindow();
+    document_.set_shown_design(design());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

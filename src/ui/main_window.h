@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/document.h"
 #include "model/session.h"
 #include "ui/about_window.h"
 #include "ui/analysis_window.h"
@@ -51,11 +52,15 @@ public:
     // Shows the Design for Band window, or brings the open one to the front.
     BandDesignWindow* show_band_design();
     BandDesignWindow* band_design_window() const { return band_design_; }
-    // Puts a design into the input boxes, unless a command is running.
+    // Puts a design into the document and so into the input boxes, unless a
+    // command is running.
     void apply_design(const QuadDesign& design);
 
     // The design that the input boxes hold now, over the session's installation.
     QuadDesign design() const;
+
+    // The antenna the windows show: the boxes are its view.
+    const Document& document() const { return document_; }
 
     // Opens the installation dialog (window-modal) and returns it; OK sets
     // the session's installation and keeps it in the settings.
@@ -64,7 +69,8 @@ public:
 signals:
     // A box took a different text, typed or written by a command.
     void boxes_changed();
-    // An input box took a different text: the design it now holds.
+    // The document's antenna changed (an input box took another value, the
+    // installation changed, a design was applied): the design the boxes hold.
     void designChanged(const QuadDesign& design);
     // A result box of the feed impedance or an input box took a different
     // text: the impedance of the model the input boxes hold now, or none (no
@@ -97,6 +103,7 @@ private:
     QWidget* client_; // built first: the boxes live in it
     WidgetBoxes boxes_;
     Session session_;
+    Document document_;
     CommandRunner runner_;
     WindowSeams seams_;
     QPointer<AboutWindow> about_;

@@ -1,0 +1,39 @@
+#include "document/document.h"
+
+Document::Document(QObject* parent) : QObject(parent) {}
+
+std::optional<QuadDesign> Document::shown_design() const
+{
+    if (shown_band_ >= antenna_.bands.size())
+        return std::nullopt;
+    Antenna band = antenna_;
+    band.bands = {antenna_.bands[shown_band_]};
+    return quad_design_of(band);
+}
+
+void Document::set_antenna(const Antenna& antenna)
+{
+    shown_band_ = 0;
+    take(antenna);
+}
+
+void Document::set_shown_design(const QuadDesign& design)
+{
+    const Antenna shown = antenna_of(design);
+    Antenna antenna = antenna_;
+    antenna.radius = shown.radius;
+    antenna.installation = shown.installation;
+    if (shown_band_ < antenna.bands.size())
+        antenna.bands[shown_band_] = shown.bands.front();
+    else
+        antenna.bands = shown.bands;
+    take(antenna);
+}
+
+void Document::take(const Antenna& antenna)
+{
+    if (antenna == antenna_)
+        return;
+    antenna_ = antenna;
+    emit antennaChanged(antenna_);
+}

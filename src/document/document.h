@@ -1,0 +1,44 @@
+#pragma once
+
+#include "design/antenna.h"
+
+#include <QObject>
+#include <optional>
+
+// The antenna being worked on, as one value, for the windows that show it.
+// Whatever changes it (a box typed, a command's result written to a box, a
+// design applied, a file opened) goes through here, and every window that
+// shows it follows antennaChanged. The main window's boxes show one band's
+// two loops (shown_band()); the document may hold more bands and loops than
+// they show, and a change of what the boxes show touches that band alone.
+class Document : public QObject {
+    Q_OBJECT
+public:
+    explicit Document(QObject* parent = nullptr);
+
+    const Antenna& antenna() const { return antenna_; }
+    int shown_band() const { return shown_band_; }
+
+    // The band the boxes show as the two-element model: its two loops, its
+    // frequency, the wire radius and the installation; nothing when that band
+    // is not of that shape.
+    std::optional<QuadDesign> shown_design() const;
+
+    // A whole antenna: a design applied, a file opened. The boxes show its
+    // first band.
+    void set_antenna(const Antenna& antenna);
+
+    // What the boxes hold now: the shown band becomes the two-element model
+    // (its loops, frequency, radius and installation); other bands stay.
+    void set_shown_design(const QuadDesign& design);
+
+signals:
+    // The antenna is another value than before (never for the same value).
+    void antennaChanged(const Antenna& antenna);
+
+private:
+    void take(const Antenna& antenna);
+
+    Antenna antenna_;
+    int shown_band_ = 0;
+};

@@ -1,0 +1,78 @@
+// The tool windows the main window opens, each one at a time, following the
+// document's design, and the design they hand back.
+#include "ui/main_window.h"
+
+#include "model/current_feed.h"
+#include "model/design_boxes.h"
+#include "model/results_note.h"
+#include "ui/failure_box.h"
+#include "ui/installation_settings.h"
+
+void MainWindow::show_build_sheet()
+{
+    if (!build_sheet_) {
+        const SheetModel model{design(), current_feed(session_), results_of_earlier_model(session_),
+                               results_installation(session_)};
+        build_sheet_ = new BuildSheetWindow(session_, model, this);
+        connect(this, &MainWindow::designChanged, build_sheet_, &BuildSheetWindow::set_design);
+        connect(this, &MainWindow::feedChanged, build_sheet_, [this](const std::optional<std::complex<double>>& feed) {
+            build_sheet_->set_feed(feed, results_of_earlier_model(session_), results_installation(session_));
+        });
+    }
+    build_sheet_->show();
+    build_sheet_->raise();
+    build_sheet_->activateWindow();
+}
+
+AnalysisWindow* MainWindow::show_analysis()
+{
+    if (!analysis_) {
+        analysis_ = new AnalysisWindow(session_, design(), this);
+        connect(this, &MainWindow::designChanged, analysis_, &AnalysisWindow::set_design);
+    }
+    analysis_->show();
+    analysis_->raise();
+    analysis_->activateWindow();
+    return analysis_;
+}
+
+BandDesignWindow* MainWindow::show_band_design()
+{
+    if (!band_design_) {
+        band_design_ = new BandDesignWindow(session_, design(), this);
+        connect(this, &MainWindow::designChanged, band_design_, &BandDesignWindow::set_design);
+        connect(this, &MainWindow::asInstalledChanged, band_design_, &BandDesignWindow::settings_changed);
+        connect(band_design_, &BandDesignWindow::applyRequested, this, &MainWindow::apply_design);
+    }
+    band_design_->show();
+    band_design_->raise();
+    band_design_->activateWindow();
+    return band_design_;
+}
+
+void MainWindow::apply_design(const QuadDesign& design)
+{
+    // A command reads and writes the boxes while it runs.
+    if (runner_.busy()) {
+        show_failure_box(this,
+                         QStringLiteral("The design was not applied: a command is running in the main window. "
+                                        "Apply it when the command has ended."));
+        return;
+    }
+    Antenna applied = antenna_of(design);
+    applied.installation = session_.installed.installation;
+    document_.set_antenna(applied);
+    // The boxes show the document's band in their text form, and what they
+    // hold is then the document's (their on_changed hands each value on).
+    if (const std::optional<QuadDesign> shown = document_.shown_design())
+        set_design_boxes(boxes_, *shown);
+}
+
+void MainWindow::show_about()
+{
+    if (!about_)
+        about_ = new AboutWindow(this, solver_status_line(session_.solver));
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}

@@ -1,0 +1,83 @@
+// The document: one antenna value, what the boxes show of it, and a signal
+// for every change of value and none without one.
+#include "document/document.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const QuadDesign kTwenty{14.175, 0.001, 2.662, 2.812, 2.995};
+
+// Two bands' loops on one boom, each band a reflector and a driven loop.
+Antenna two_bands()
+{
+    Antenna a;
+    a.radius = 0.001;
+    a.bands = {{14.175, {{LoopRole::Reflector, 2.81, -2.5}, {LoopRole::Driven, 2.66, 0}}},
+               {21.225, {{LoopRole::Reflector, 1.87, -1.7}, {LoopRole::Driven, 1.77, 0}}}};
+    return a;
+}
+
+} // namespace
+
+class DocumentTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aChangeOfValueIsSignalledOnce();
+    void theBoxesChangeTheShownBandAlone();
+    void theShownDesignOfAnAntennaOfOtherShape();
+};
+
+void DocumentTest::aChangeOfValueIsSignalledOnce()
+{
+    Document document;
+    QSignalSpy changed(&document, &Document::antennaChanged);
+    document.set_shown_design(kTwenty);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(document.antenna(), antenna_of(kTwenty));
+    QCOMPARE(changed.last().at(0).value<Antenna>(), antenna_of(kTwenty));
+    document.set_shown_design(kTwenty); // the same value again: a box retyped to the same number
+    QCOMPARE(changed.size(), 1);
+    QuadDesign longer = kTwenty;
+    longer.driven = 2.7;
+    document.set_shown_design(longer);
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(document.shown_design()->driven, 2.7);
+    QuadDesign installed = longer;
+    installed.installation.ground = Ground::Average;
+    installed.installation.height = 15;
+    document.set_shown_design(installed); // the installation is part of the value
+    QCOMPARE(changed.size(), 3);
+    QCOMPARE(document.antenna().installation, installed.installation);
+}
+
+void DocumentTest::theBoxesChangeTheShownBandAlone()
+{
+    Document document;
+    document.set_antenna(two_bands());
+    QCOMPARE(document.shown_band(), 0);
+    QuadDesign boxes = *document.shown_design();
+    QCOMPARE(boxes.frequency, 14.175);
+    QCOMPARE(boxes.spacing, 2.5);
+    boxes.second = 2.9;
+    document.set_shown_design(boxes);
+    QCOMPARE(document.antenna().bands.size(), 2);
+    QCOMPARE(document.antenna().bands[1], two_bands().bands[1]); // the 15 m loops untouched
+    QCOMPARE(document.shown_design()->second, 2.9);
+}
+
+void DocumentTest::theShownDesignOfAnAntennaOfOtherShape()
+{
+    Document document;
+    QVERIFY(!document.shown_design()); // nothing yet
+    Antenna three = two_bands();
+    three.bands.removeLast();
+    three.bands[0].loops.append({LoopRole::Director, 2.55, 2.0});
+    document.set_antenna(three);
+    QVERIFY(!document.shown_design()); // three loops are not the two-element model
+    QCOMPARE(document.antenna(), three);
+}
+
+QTEST_GUILESS_MAIN(DocumentTest)
+#include "test_document.moc"
