@@ -37,3 +37,11 @@ void Document::take(const Antenna& antenna)
     antenna_ = antenna;
     emit antennaChanged(antenna_);
 }
+
+void Document::set_figures(const ShownFigures& figures)
+{
+    if (figures == figures_)
+        return;
+    figures_ = figures;
+    emit figuresChanged(figures_);
+}

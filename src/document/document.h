@@ -3,7 +3,23 @@
 #include "design/antenna.h"
 
 #include <QObject>
+#include <complex>
 #include <optional>
+
+// The figures of the latest solver run as the result boxes show them.
+struct ShownFigures {
+    // The feed impedance, when both of its result boxes hold a number.
+    std::optional<std::complex<double>> feed;
+    // Computed for other values than the input boxes hold now.
+    bool of_earlier_model = false;
+    // The installation the run evaluated the antenna in.
+    Installation computed_for;
+
+    bool operator==(const ShownFigures& o) const
+    {
+        return feed == o.feed && of_earlier_model == o.of_earlier_model && computed_for == o.computed_for;
+    }
+};
 
 // The antenna being worked on, as one value, for the windows that show it.
 // Whatever changes it (a box typed, a command's result written to a box, a
@@ -32,13 +48,20 @@ public:
     // (its loops, frequency, radius and installation); other bands stay.
     void set_shown_design(const QuadDesign& design);
 
+    const ShownFigures& figures() const { return figures_; }
+    // What the result boxes show now.
+    void set_figures(const ShownFigures& figures);
+
 signals:
     // The antenna is another value than before (never for the same value).
     void antennaChanged(const Antenna& antenna);
+    // The figures are other values than before.
+    void figuresChanged(const ShownFigures& figures);
 
 private:
     void take(const Antenna& antenna);
 
     Antenna antenna_;
     int shown_band_ = 0;
+    ShownFigures figures_;
 };

@@ -19,10 +19,10 @@ class SheetLengthBox;
 struct Session;
 
 // "Build Sheet": what to cut for the model, in the builder's units. The
-// design and the feed impedance come in through set_design and set_feed (the
-// main window's designChanged and feedChanged); the session gives only the
-// working folder. It has the sheet computed from them and the choices, and
-// shows it. The units are kept between runs.
+// design and the feed impedance come in through set_design and set_feed
+// (the main window's designChanged and the document's figuresChanged); the
+// session gives only the working folder. It has the sheet computed from them
+// and the choices, and shows it. The units are kept between runs.
 class BuildSheetWindow : public QWidget {
     Q_OBJECT
 public:

@@ -76,6 +76,7 @@ MainWindow::MainWindow(QWidget* parent)
             emit designChanged(*shown);
     });
     document_.set_shown_design(design());
+    show_figures();
     show_solver();
     update_segment_warning();
 }
@@ -109,10 +110,10 @@ void MainWindow::follow_boxes()
             document_.set_shown_design(design());
             update_segment_warning(); // as the boxes read now, not at the last run
             // Typed inputs leave the result boxes with an earlier model's figures.
-            emit feedChanged(current_feed(session_));
+            show_figures();
             break;
         case Box::Text3:
-        case Box::Text4: emit feedChanged(current_feed(session_)); break;
+        case Box::Text4: show_figures(); break;
         default: break;
         }
     };
@@ -192,6 +193,11 @@ void MainWindow::show_solver()
     const int room = client_->width() / 2;
     solver_label_->setText(fitted_text(solver_label_->fontMetrics(), line, room));
     solver_label_->setToolTip(line);
+}
+
+void MainWindow::show_figures()
+{
+    document_.set_figures({current_feed(session_), results_of_earlier_model(session_), results_installation(session_)});
 }
 
 QuadDesign MainWindow::design() const

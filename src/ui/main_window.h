@@ -72,10 +72,6 @@ signals:
     // The document's antenna changed (an input box took another value, the
     // installation changed, a design was applied): the design the boxes hold.
     void designChanged(const QuadDesign& design);
-    // A result box of the feed impedance or an input box took a different
-    // text: the impedance of the model the input boxes hold now, or none (no
-    // number in either box, or figures of an earlier model).
-    void feedChanged(const std::optional<std::complex<double>>& feed);
     // A command ran to its end (or stopped on a failure).
     void command_finished();
     // "Optimize as installed" was ticked or cleared.
@@ -96,6 +92,8 @@ private:
     // the design on when it differs from the one shown (set by a dialog or a
     // model file).
     void installation_changed();
+    // Hands the result boxes' figures to the document.
+    void show_figures();
     // Says beside the result boxes what their figures were computed for, and
     // greys them while they are of an earlier model.
     void show_results();

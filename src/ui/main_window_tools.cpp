@@ -15,8 +15,8 @@ void MainWindow::show_build_sheet()
                                results_installation(session_)};
         build_sheet_ = new BuildSheetWindow(session_, model, this);
         connect(this, &MainWindow::designChanged, build_sheet_, &BuildSheetWindow::set_design);
-        connect(this, &MainWindow::feedChanged, build_sheet_, [this](const std::optional<std::complex<double>>& feed) {
-            build_sheet_->set_feed(feed, results_of_earlier_model(session_), results_installation(session_));
+        connect(&document_, &Document::figuresChanged, build_sheet_, [this](const ShownFigures& figures) {
+            build_sheet_->set_feed(figures.feed, figures.of_earlier_model, figures.computed_for);
         });
     }
     build_sheet_->show();

@@ -27,6 +27,7 @@ private slots:
     void aChangeOfValueIsSignalledOnce();
     void theBoxesChangeTheShownBandAlone();
     void theShownDesignOfAnAntennaOfOtherShape();
+    void figuresAreSignalledWhenTheyChange();
 };
 
 void DocumentTest::aChangeOfValueIsSignalledOnce()
@@ -77,6 +78,25 @@ void DocumentTest::theShownDesignOfAnAntennaOfOtherShape()
     document.set_antenna(three);
     QVERIFY(!document.shown_design()); // three loops are not the two-element model
     QCOMPARE(document.antenna(), three);
+}
+
+void DocumentTest::figuresAreSignalledWhenTheyChange()
+{
+    Document document;
+    QSignalSpy changed(&document, &Document::figuresChanged);
+    const ShownFigures run{std::complex<double>(120.65, -0.53), false, Installation()};
+    document.set_figures(run);
+    QCOMPARE(changed.size(), 1);
+    document.set_figures(run); // a result box rewritten with the same number
+    QCOMPARE(changed.size(), 1);
+    ShownFigures typed = run;
+    typed.of_earlier_model = true; // an input typed since: the same impedance, of an earlier model
+    document.set_figures(typed);
+    QCOMPARE(changed.size(), 2);
+    QVERIFY(changed.last().at(0).value<ShownFigures>().of_earlier_model);
+    document.set_figures({});
+    QCOMPARE(changed.size(), 3);
+    QVERIFY(!document.figures().feed);
 }
 
 QTEST_GUILESS_MAIN(DocumentTest)
