@@ -14,7 +14,7 @@ std::optional<QuadDesign> Document::shown_design() const
 void Document::set_antenna(const Antenna& antenna)
 {
     shown_band_ = 0;
-    take(antenna);
+    adopt(antenna);
 }
 
 void Document::set_shown_design(const QuadDesign& design)
@@ -27,10 +27,10 @@ void Document::set_shown_design(const QuadDesign& design)
         antenna.bands[shown_band_] = shown.bands.front();
     else
         antenna.bands = shown.bands;
-    take(antenna);
+    adopt(antenna);
 }
 
-void Document::take(const Antenna& antenna)
+void Document::adopt(const Antenna& antenna)
 {
     if (antenna == antenna_)
         return;

@@ -59,7 +59,7 @@ signals:
     void figuresChanged(const ShownFigures& figures);
 
 private:
-    void take(const Antenna& antenna);
+    void adopt(const Antenna& antenna);
 
     Antenna antenna_;
     int shown_band_ = 0;

@@ -37,7 +37,7 @@ void write_input_file(Session& session)
 
 void write_scratch_deck(const Session& session, const QStringList& lines)
 {
-    const QString path = session.folder.file(QString::fromLatin1(kDeckFile));
+    const QString path = session.folder.path_of(QString::fromLatin1(kDeckFile));
     QFile file(path);
     const QByteArray bytes = crlf_lines(lines);
     // Overwritten in place and then cut to length: truncating on open costs

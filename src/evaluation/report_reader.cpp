@@ -112,7 +112,7 @@ ReportReading readvalues(Session& session, const QByteArray& report)
 
 ReportReading readvalues(Session& session)
 {
-    QFile file(session.folder.file(QString::fromLatin1(kReportFile)));
+    QFile file(session.folder.path_of(QString::fromLatin1(kReportFile)));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return readvalues(session, file.readAll());

@@ -7,7 +7,7 @@
 
 void hold_scratch_folder(WorkFolder& work)
 {
-    const QString path = work.file(QString::fromLatin1(kScratchLockFile));
+    const QString path = work.path_of(QString::fromLatin1(kScratchLockFile));
     if (work.lock && work.lock->fileName() == path)
         return;
     release_scratch_folder(work);
@@ -20,7 +20,7 @@ void hold_scratch_folder(WorkFolder& work)
         work.lock = std::move(lock);
         return;
     }
-    const QString folder = work.file(QString());
+    const QString folder = work.path_of(QString());
     if (lock->error() == QLockFile::LockFailedError) {
         qint64 pid = 0;
         QString host, application;

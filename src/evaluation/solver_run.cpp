@@ -12,7 +12,7 @@
 
 ScratchRun run_scratch_solver(Session& session)
 {
-    const QString report_path = session.folder.file(QString::fromLatin1(kReportFile));
+    const QString report_path = session.folder.path_of(QString::fromLatin1(kReportFile));
 
     // An old report left in place would be read as this deck's result.
     QFile old_report(report_path);

@@ -67,7 +67,7 @@ void export_model(Session& session, const ChooseFile& choose, std::optional<Freq
     FileDialogRequest request;
     request.proposed_name = export_file_name(QStringLiteral("model"), design.frequency);
     request.filter = QString::fromLatin1(kExportFilter);
-    request.initial_folder = QDir::cleanPath(session.folder.file(QStringLiteral(".")));
+    request.initial_folder = QDir::cleanPath(session.folder.path_of(QStringLiteral(".")));
     const QString chosen = choose ? choose(request) : QString();
     if (chosen.isEmpty())
         return;

@@ -13,7 +13,7 @@ std::optional<QString> choose_model_file(const Session& session, const ChooseFil
     FileDialogRequest request;
     request.proposed_name = proposed_name;
     request.filter = filter;
-    request.initial_folder = QDir::cleanPath(session.folder.file(QStringLiteral(".")));
+    request.initial_folder = QDir::cleanPath(session.folder.path_of(QStringLiteral(".")));
 
     const QString chosen = choose ? choose(request) : QString();
     if (chosen.isEmpty())

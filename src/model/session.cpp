@@ -7,7 +7,7 @@ WorkFolder::WorkFolder() = default;
 
 WorkFolder::~WorkFolder() = default;
 
-QString WorkFolder::file(const QString& name) const
+QString WorkFolder::path_of(const QString& name) const
 {
     const QDir dir(path.isEmpty() ? QDir::currentPath() : path);
     return dir.absoluteFilePath(name);

@@ -21,7 +21,7 @@ struct WorkFolder {
     QString path; // empty means the process's working directory
     std::unique_ptr<QLockFile> lock;
     // The file's absolute path in the folder.
-    QString file(const QString& name) const;
+    QString path_of(const QString& name) const;
 };
 
 // How the commands evaluate the antenna: as installed (its ground, height

@@ -154,7 +154,7 @@ void AnalysisWindow::export_file(const ExportRequest& export_request)
     request.filter = export_request.suffix == QLatin1String(".csv") ? QStringLiteral("CSV file|*.csv|All Files|*.*")
         : export_request.suffix == QLatin1String(".s1p") ? QStringLiteral("Touchstone file|*.s1p|All Files|*.*")
                                                          : QStringLiteral("PNG picture|*.png|All Files|*.*");
-    request.initial_folder = export_folder_.isEmpty() ? session_.folder.file(QString()) : export_folder_;
+    request.initial_folder = export_folder_.isEmpty() ? session_.folder.path_of(QString()) : export_folder_;
     const QString path = choose_export_file(request);
     if (path.isEmpty())
         return;
@@ -171,7 +171,7 @@ void AnalysisWindow::choose_measured()
 {
     FileDialogRequest request;
     request.filter = QStringLiteral("Touchstone one-port file|*.s1p|All Files|*.*");
-    request.initial_folder = export_folder_.isEmpty() ? session_.folder.file(QString()) : export_folder_;
+    request.initial_folder = export_folder_.isEmpty() ? session_.folder.path_of(QString()) : export_folder_;
     const QString path = choose_measured_file(request);
     if (!path.isEmpty())
         load_measured(path);
