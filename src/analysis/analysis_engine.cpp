@@ -76,17 +76,12 @@ void AnalysisEngine::evaluation_finished()
     if (!running_)
         return;
     const EvaluationOutcome& evaluation = evaluator_.outcome();
-    switch (evaluation.state) {
-    case EvaluationOutcome::State::Done:
+    outcome_.state = evaluation.state;
+    outcome_.error = evaluation.error;
+    if (evaluation.state == RunState::Done) {
         outcome_.error = read_reports(evaluation.designs[0].bands[0]);
         if (!outcome_.error.isEmpty())
-            outcome_.state = AnalysisOutcome::State::Failed;
-        break;
-    case EvaluationOutcome::State::Failed:
-        outcome_.state = AnalysisOutcome::State::Failed;
-        outcome_.error = evaluation.error;
-        break;
-    case EvaluationOutcome::State::Cancelled: outcome_.state = AnalysisOutcome::State::Cancelled; break;
+            outcome_.state = RunState::Failed;
     }
     if (outcome_.state != AnalysisOutcome::State::Done) {
         AnalysisResult& result = outcome_.result;

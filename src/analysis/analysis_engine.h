@@ -8,7 +8,7 @@
 #include <QString>
 
 struct AnalysisOutcome {
-    enum class State { Done, Failed, Cancelled };
+    using State = RunState;
     State state = State::Done;
     QString error;         // the sentence when Failed
     AnalysisResult result; // complete when Done

@@ -28,7 +28,7 @@ struct BandDesignResult {
 };
 
 struct BandDesignOutcome {
-    enum class State { Done, Failed, Cancelled };
+    using State = RunState;
     State state = State::Done;
     QString error; // the sentence when Failed
     BandDesignResult result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/run_state.h"
 #include "design/antenna.h"
 #include "nec/antenna_deck.h"
 #include "nec/report_parser.h"
@@ -70,7 +71,7 @@ struct DesignEvaluation {
 };
 
 struct EvaluationOutcome {
-    enum class State { Done, Failed, Cancelled };
+    using State = RunState;
     State state = State::Done;
     QString error;                   // the sentence when Failed
     QList<DesignEvaluation> designs; // in the order given, complete when Done

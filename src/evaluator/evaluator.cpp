@@ -202,11 +202,8 @@ void Evaluator::batch_finished()
 {
     if (!running_)
         return;
-    switch (batch_.state()) {
-    case SolverBatch::State::Cancelled: return finish(EvaluationOutcome::State::Cancelled);
-    case SolverBatch::State::Failed: return finish(EvaluationOutcome::State::Failed, batch_.error());
-    case SolverBatch::State::Done: break;
-    }
+    if (batch_.state() != RunState::Done)
+        return finish(batch_.state(), batch_.error());
     const QString problem = read_runs();
     if (!problem.isEmpty())
         return finish(EvaluationOutcome::State::Failed, problem);

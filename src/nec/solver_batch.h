@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/run_state.h"
 #include "nec/solver_service.h"
 
 #include <QList>
@@ -46,7 +47,7 @@ struct DeckRun {
 class SolverBatch : public QObject {
     Q_OBJECT
 public:
-    enum class State { Done, Failed, Cancelled };
+    using State = RunState;
 
     explicit SolverBatch(QObject* parent = nullptr);
     ~SolverBatch() override; // runs still going are ended with their groups
