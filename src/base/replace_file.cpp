@@ -80,10 +80,10 @@ bool replace_file(const QString& path, const QByteArray& bytes, QString* why)
     return true;
 }
 
-QString write_user_file(const QString& path, const QByteArray& bytes)
+std::optional<Failure> write_user_file(const QString& path, const QByteArray& bytes)
 {
     QString why;
     if (replace_file(path, bytes, &why))
-        return {};
-    return QStringLiteral("The file %1 could not be written: %2.").arg(QDir::toNativeSeparators(path), why);
+        return std::nullopt;
+    return Failure{QStringLiteral("The file %1 could not be written: %2.").arg(QDir::toNativeSeparators(path), why)};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/failure.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,9 +12,9 @@
 bool replace_file(const QString& path, const QByteArray& bytes, QString* why = nullptr);
 
 // The same for a file written out for the user (an export, a Touchstone
-// file, a picture): empty when written, else the one sentence every such
+// file, a picture): nothing when written, else the failure every such
 // writer shows, "The file <path> could not be written: <why>."
-QString write_user_file(const QString& path, const QByteArray& bytes);
+std::optional<Failure> write_user_file(const QString& path, const QByteArray& bytes);
 
 // A system's reason ("Permission denied") as the end of a sentence.
 QString reason_in_sentence(const QString& reason);

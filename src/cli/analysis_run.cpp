@@ -130,6 +130,8 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     if (!request.measured_path.isEmpty())
         outcome.measurement = measurement_beside(ran.result, measured.points, options.z0, request.units);
     if (!request.touchstone_path.isEmpty())
-        outcome.failure = write_user_file(request.touchstone_path, sweep_touchstone(ran.result));
+        if (const std::optional<Failure> failure =
+                write_user_file(request.touchstone_path, sweep_touchstone(ran.result)))
+            outcome.failure = failure->sentence;
     return outcome;
 }

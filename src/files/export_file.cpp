@@ -22,9 +22,8 @@ void write_exchange_file(const QString& path, const QStringList& cards)
     const ExchangeDeck deck = exchange_deck(cards);
     if (!deck.problem.isEmpty())
         throw CommandError(QStringLiteral("The deck could not be exported: %1").arg(deck.problem));
-    const QString failure = write_user_file(path, exchange_deck_bytes(deck));
-    if (!failure.isEmpty())
-        throw CommandError(failure);
+    if (const std::optional<Failure> failure = write_user_file(path, exchange_deck_bytes(deck)))
+        throw CommandError(failure->sentence);
 }
 
 QStringList model_export_cards(const QuadDesign& design, std::optional<double> takeoff,

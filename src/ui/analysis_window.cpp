@@ -160,11 +160,11 @@ void AnalysisWindow::export_file(const ExportRequest& export_request)
         return;
     export_folder_ = QFileInfo(path).absolutePath();
     const QByteArray content = export_request.bytes();
-    const QString failure = content.isEmpty()
-        ? QStringLiteral("The file %1 could not be written: there was nothing to write.").arg(path)
+    const std::optional<Failure> failure = content.isEmpty()
+        ? Failure{QStringLiteral("The file %1 could not be written: there was nothing to write.").arg(path)}
         : write_user_file(path, content);
-    if (!failure.isEmpty())
-        show_failure(failure);
+    if (failure)
+        show_failure(failure->sentence);
 }
 
 void AnalysisWindow::choose_measured()

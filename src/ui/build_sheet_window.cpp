@@ -288,6 +288,6 @@ void BuildSheetWindow::print()
     printer.setDocName(sheet_title(model_));
     if (!choose_printer(printer))
         return;
-    if (const std::optional<QString> failure = print_sheet(sheet_title(model_), sections_, printer))
-        show_failure(*failure);
+    if (const std::optional<Failure> failure = print_sheet(sheet_title(model_), sections_, printer))
+        show_failure(failure->sentence);
 }

@@ -80,19 +80,19 @@ bool CommandRunner::run(const Command& command, const QString& name)
         show_ending(QString());
     if (show_cancel)
         show_cancel(true);
-    std::optional<QString> failure = run_blocked(command, name);
+    const std::optional<Failure> failure = run_blocked(command, name);
     if (show_cancel)
         show_cancel(false);
     busy_ = false;
     // Shown only after the input block is lifted, so the message box can be answered.
     if (failure && show_failure)
-        show_failure(*failure);
+        show_failure(failure->sentence);
     return true;
 }
 
-std::optional<QString> CommandRunner::run_blocked(const Command& command, const QString& name)
+std::optional<Failure> CommandRunner::run_blocked(const Command& command, const QString& name)
 {
-    std::optional<QString> failure;
+    std::optional<Failure> failure;
     CancelInput cancel_here = cancel_input;
     cancel_here.cancel = [this] { cancel(); };
     InputBlocker blocker(cancel_here);
@@ -113,11 +113,11 @@ std::optional<QString> CommandRunner::run_blocked(const Command& command, const 
         command(session_);
     } catch (const Cancelled&) {
     } catch (const CommandError& error) {
-        failure = error.message();
+        failure = Failure{error.message()};
     } catch (const std::exception& error) {
-        failure = QString::fromLocal8Bit(error.what());
+        failure = Failure{QString::fromLocal8Bit(error.what())};
     } catch (...) {
-        failure = QStringLiteral("The command failed.");
+        failure = Failure{QStringLiteral("The command failed.")};
     }
     session_.runs.on_evaluated = earlier_hook;
     release_scratch_folder(session_.folder); // another copy may use the folder between commands
@@ -130,7 +130,7 @@ std::optional<QString> CommandRunner::run_blocked(const Command& command, const 
             show_ending(cancelled_sentence(name, session_.runs.evaluations - first));
         return std::nullopt;
     }
-    if (failure && failure->isEmpty())
-        failure = QStringLiteral("The command failed.");
+    if (failure && failure->sentence.isEmpty())
+        failure = Failure{QStringLiteral("The command failed.")};
     return failure;
 }

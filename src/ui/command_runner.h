@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/failure.h"
 #include "ui/input_blocker.h"
 #include "ui/window_commands.h"
 
@@ -42,9 +43,9 @@ public:
 
 private:
     void report(const QString& text);
-    // Runs the command with the input block up; the sentence of its failure,
-    // or nothing.
-    std::optional<QString> run_blocked(const Command& command, const QString& name);
+    // Runs the command with the input block up: the exceptions of a command
+    // stop here. Nothing when it ended well or was cancelled, else its failure.
+    std::optional<Failure> run_blocked(const Command& command, const QString& name);
 
     Session& session_;
     bool busy_ = false;

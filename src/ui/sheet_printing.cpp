@@ -5,13 +5,13 @@
 #include <QPrinter>
 #include <QTextDocument>
 
-std::optional<QString> print_sheet(const QString& title, const QList<SheetSection>& sections, QPrinter& printer)
+std::optional<Failure> print_sheet(const QString& title, const QList<SheetSection>& sections, QPrinter& printer)
 {
     QTextDocument document;
     fill_sheet_document(document, title, sections);
     document.print(&printer);
     if (printer.printerState() != QPrinter::Error)
         return std::nullopt;
-    return QStringLiteral("The build sheet could not be printed on %1.")
-        .arg(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName());
+    return Failure{QStringLiteral("The build sheet could not be printed on %1.")
+                       .arg(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName())};
 }

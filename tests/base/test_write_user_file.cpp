@@ -63,7 +63,7 @@ void WriteUserFileTest::failureNamesItsCause()
     case Target::MissingFolder: path = dir.filePath("none/sweep.csv"); break;
     }
 
-    QString failure;
+    std::optional<Failure> failure;
     {
         std::optional<ReadOnlyFile> read_only;
         std::optional<FileSizeLimit> limit;
@@ -73,7 +73,8 @@ void WriteUserFileTest::failureNamesItsCause()
             QVERIFY(limit.emplace(100).ok());
         failure = write_user_file(path, QByteArray(4000, 'x'));
     }
-    QCOMPARE(failure, "The file " + path + " could not be written: " + cause.arg(dir.path()) + ".");
+    QVERIFY(failure);
+    QCOMPARE(failure->sentence, "The file " + path + " could not be written: " + cause.arg(dir.path()) + ".");
     if (target == Target::ReadOnlyFile || target == Target::FullDisk)
         QCOMPARE(read_file(path), old_content);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
@@ -91,12 +92,13 @@ void WriteUserFileTest::replacedFileKeepsItsMode()
         file.write("old");
         file.close();
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
-        const QString failure = write_user_file(path, "new");
+        const std::optional<Failure> failure = write_user_file(path, "new");
         if (mode == 0444 && ::geteuid() != 0) {
-            QCOMPARE(failure, "The file " + path + " could not be written: the file is read-only.");
+            QVERIFY(failure);
+            QCOMPARE(failure->sentence, "The file " + path + " could not be written: the file is read-only.");
             continue;
         }
-        QCOMPARE(failure, QString());
+        QVERIFY2(!failure, qPrintable(failure ? failure->sentence : QString()));
         QCOMPARE(read_file(path), QByteArray("new"));
         struct stat status = {};
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
