@@ -1,5 +1,6 @@
 // The document: one antenna value, what the boxes show of it, and a signal
 // for every change of value and none without one.
+#include "antenna_testing.h"
 #include "document/document.h"
 
 #include <QSignalSpy>
@@ -8,16 +9,6 @@
 namespace {
 
 const QuadDesign kTwenty{14.175, 0.001, 2.662, 2.812, 2.995};
-
-// Two bands' loops on one boom, each band a reflector and a driven loop.
-Antenna two_bands()
-{
-    Antenna a;
-    a.radius = 0.001;
-    a.bands = {{14.175, {{LoopRole::Reflector, 2.81, -2.5}, {LoopRole::Driven, 2.66, 0}}},
-               {21.225, {{LoopRole::Reflector, 1.87, -1.7}, {LoopRole::Driven, 1.77, 0}}}};
-    return a;
-}
 
 } // namespace
 

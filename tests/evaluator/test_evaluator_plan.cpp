@@ -1,3 +1,4 @@
+#include "antenna_testing.h"
 #include "design_testing.h"
 #include "evaluator/evaluation_plan.h"
 #include "nec/takeoff.h"
@@ -9,16 +10,6 @@
 // runs, which decks they are, and how a report becomes figures.
 
 namespace {
-
-Antenna two_bands(const Installation& installation = Installation())
-{
-    Antenna a;
-    a.radius = 0.001;
-    a.installation = installation;
-    a.bands = {{14.175, {{LoopRole::Reflector, 2.81, -2.5}, {LoopRole::Driven, 2.66, 0}}},
-               {21.225, {{LoopRole::Reflector, 1.87, -1.7}, {LoopRole::Driven, 1.77, 0}}}};
-    return a;
-}
 
 QList<QByteArray> fixture_structures()
 {

@@ -1,3 +1,4 @@
+#include "antenna_testing.h"
 #include "base/text_file.h"
 #include "design/antenna.h"
 #include "design_testing.h"
@@ -37,17 +38,6 @@ DeckOptions options(double start, double stop, int count, const QList<PatternCut
 
 const QList<PatternCut> kBoom = {boom_directions()};
 const QList<PatternCut> kPattern = {azimuth_cut(), vertical_plane_cut()};
-
-// 20 m and 15 m on one spider, each a reflector behind its driven loop.
-Antenna two_bands(const Installation& installation = Installation())
-{
-    Antenna a;
-    a.radius = 0.001;
-    a.installation = installation;
-    a.bands = {{14.175, {{LoopRole::Reflector, 2.81, -2.5}, {LoopRole::Driven, 2.66, 0}}},
-               {21.225, {{LoopRole::Reflector, 1.87, -1.7}, {LoopRole::Driven, 1.77, 0}}}};
-    return a;
-}
 
 QStringList cards_named(const QStringList& deck, const QString& name)
 {
