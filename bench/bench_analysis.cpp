@@ -39,7 +39,7 @@ AnalysisOutcome analyse(const QuadDesign& model, const AnalysisOptions& options,
     s.program = solver;
     AnalysisOutcome outcome = run_analysis(model, options, s);
     if (outcome.state != AnalysisOutcome::State::Done) {
-        std::fprintf(stderr, "analysis failed: %s\n", qPrintable(outcome.error));
+        std::fprintf(stderr, "analysis failed: %s\n", qPrintable(sentence_of(outcome.failure)));
         std::exit(1);
     }
     return outcome;

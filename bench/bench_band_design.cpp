@@ -56,7 +56,7 @@ int main(int argc, char** argv)
         last = run_band_design(input, kFbRefAll);
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
         if (last.state != BandDesignOutcome::State::Done) {
-            std::fprintf(stderr, "the design failed: %s\n", qPrintable(last.error));
+            std::fprintf(stderr, "the design failed: %s\n", qPrintable(sentence_of(last.failure)));
             return 1;
         }
         const BandDesignResult& result = last.result;

@@ -53,7 +53,7 @@ std::vector<Scored> evaluate(const std::vector<Point>& points, const BandInput& 
         }
         const EvaluationOutcome outcome = evaluate(antennas, band_evaluation(input), settings);
         if (outcome.state != EvaluationOutcome::State::Done) {
-            std::fprintf(stderr, "evaluation failed: %s\n", qPrintable(outcome.error));
+            std::fprintf(stderr, "evaluation failed: %s\n", qPrintable(sentence_of(outcome.failure)));
             std::exit(1);
         }
         for (qsizetype i = 0; i < designs.size(); ++i) {
@@ -99,7 +99,7 @@ int run_search(const BandInput& input, const Scored* brute)
     const double cpu = children_cpu_seconds();
     const BandDesignOutcome outcome = run_band_design(input);
     if (outcome.state != BandDesignOutcome::State::Done) {
-        std::fprintf(stderr, "the design failed: %s\n", qPrintable(outcome.error));
+        std::fprintf(stderr, "the design failed: %s\n", qPrintable(sentence_of(outcome.failure)));
         return 1;
     }
     const BandDesignResult& r = outcome.result;

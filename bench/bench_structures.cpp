@@ -25,7 +25,7 @@ double timed_batch(const QList<BatchDeck>& decks)
     QElapsedTimer clock;
     clock.start();
     if (run_batch(batch, decks, settings, 1) != SolverBatch::State::Done) {
-        std::fprintf(stderr, "solver batch failed: %s\n", qPrintable(batch.error()));
+        std::fprintf(stderr, "solver batch failed: %s\n", qPrintable(sentence_of(batch.failure())));
         std::exit(1);
     }
     return clock.nsecsElapsed() / 1e9;

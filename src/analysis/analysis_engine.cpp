@@ -77,11 +77,13 @@ void AnalysisEngine::evaluation_finished()
         return;
     const EvaluationOutcome& evaluation = evaluator_.outcome();
     outcome_.state = evaluation.state;
-    outcome_.error = evaluation.error;
+    outcome_.failure = evaluation.failure;
     if (evaluation.state == RunState::Done) {
-        outcome_.error = read_reports(evaluation.designs[0].bands[0]);
-        if (!outcome_.error.isEmpty())
+        const QString problem = read_reports(evaluation.designs[0].bands[0]);
+        if (!problem.isEmpty()) {
             outcome_.state = RunState::Failed;
+            outcome_.failure = Failure{problem};
+        }
     }
     if (outcome_.state != AnalysisOutcome::State::Done) {
         AnalysisResult& result = outcome_.result;
@@ -102,7 +104,7 @@ AnalysisOutcome run_analysis(const QuadDesign& model, const AnalysisOptions& opt
     if (!problems.isEmpty()) {
         AnalysisOutcome outcome;
         outcome.state = AnalysisOutcome::State::Failed;
-        outcome.error = problem_lines(problems);
+        outcome.failure = Failure{problem_lines(problems)};
         return outcome;
     }
     wait_for_end(engine);

@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_input.h"
 #include "analysis/analysis_types.h"
+#include "base/failure.h"
 #include "evaluator/evaluator.h"
 
 #include <QObject>
@@ -10,8 +11,8 @@
 struct AnalysisOutcome {
     using State = RunState;
     State state = State::Done;
-    QString error;         // the sentence when Failed
-    AnalysisResult result; // complete when Done
+    std::optional<Failure> failure; // why, when Failed
+    AnalysisResult result;          // complete when Done
 };
 
 // Runs an analysis without a window: the model's sweep and its pattern go to

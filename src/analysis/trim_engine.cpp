@@ -130,7 +130,7 @@ void TrimEngine::round_finished()
         solver_runs_ += outcome.solver_runs;
         cancelled = cancelled || outcome.state == EvaluationOutcome::State::Cancelled;
         if (outcome.state == EvaluationOutcome::State::Failed && problem.isEmpty())
-            problem = outcome.error;
+            problem = sentence_of(outcome.failure);
     }
     if (!problem.isEmpty())
         return finish(trim_without_advice(plan_, failed + problem));

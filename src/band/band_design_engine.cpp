@@ -87,7 +87,7 @@ void BandDesignEngine::find_takeoff()
     options.figures = false; // the take-off angle alone
     const QList<Problem> problems = evaluator_.start({antenna_of(band_start(outcome_.result.input))}, options, solver_);
     if (!problems.isEmpty())
-        finish(BandDesignOutcome::State::Failed, problems_text(problems));
+        finish(BandDesignOutcome::State::Failed, Failure{problems_text(problems)});
 }
 
 QString BandDesignEngine::read_takeoff()
@@ -119,7 +119,7 @@ void BandDesignEngine::read_before()
     BandDesignResult& result = outcome_.result;
     const EvaluationOutcome& evaluation = evaluator_.outcome();
     if (evaluation.state != EvaluationOutcome::State::Done) {
-        result.before_problem = evaluation.error;
+        result.before_problem = sentence_of(evaluation.failure);
         return;
     }
     result.before_figures = band_figures(evaluation.designs[0].bands[0], result.input);
@@ -151,7 +151,7 @@ void BandDesignEngine::next_batch()
     }
     const QList<Problem> problems = evaluator_.start(antennas, band_evaluation(input), solver_);
     if (!problems.isEmpty())
-        finish(BandDesignOutcome::State::Failed, problems_text(problems));
+        finish(BandDesignOutcome::State::Failed, Failure{problems_text(problems)});
 }
 
 void BandDesignEngine::run_finished(int structures)
@@ -188,11 +188,11 @@ void BandDesignEngine::evaluation_finished()
     if (step_ == Step::Before) {
         read_before();
     } else if (evaluation.state == EvaluationOutcome::State::Failed) {
-        return finish(BandDesignOutcome::State::Failed, evaluation.error);
+        return finish(BandDesignOutcome::State::Failed, evaluation.failure);
     } else if (step_ == Step::Takeoff) {
         const QString problem = read_takeoff();
         if (!problem.isEmpty())
-            return finish(BandDesignOutcome::State::Failed, problem);
+            return finish(BandDesignOutcome::State::Failed, Failure{problem});
     } else {
         read_candidates();
         emit progress(progress_);
@@ -217,7 +217,7 @@ void BandDesignEngine::take_if_better(const QuadDesign& design, const BandFigure
     outcome_.result.design = design;
 }
 
-void BandDesignEngine::finish(BandDesignOutcome::State state, const QString& error)
+void BandDesignEngine::finish(BandDesignOutcome::State state, const std::optional<Failure>& failure)
 {
     BandDesignResult& result = outcome_.result;
     result.candidates = search_->evaluations();
@@ -227,11 +227,11 @@ void BandDesignEngine::finish(BandDesignOutcome::State state, const QString& err
     if (state == BandDesignOutcome::State::Done && !progress_.best.computed)
         state = BandDesignOutcome::State::Failed;
     outcome_.state = state;
-    outcome_.error = error;
-    if (state == BandDesignOutcome::State::Failed && error.isEmpty())
-        outcome_.error = QStringLiteral("No design for the band could be computed: the solver gave no finite "
-                                        "numbers for any of the %1 tried.")
-                             .arg(counted(result.candidates, "design", "designs"));
+    outcome_.failure = failure;
+    if (state == BandDesignOutcome::State::Failed && !failure)
+        outcome_.failure = Failure{QStringLiteral("No design for the band could be computed: the solver gave no finite "
+                                                  "numbers for any of the %1 tried.")
+                                       .arg(counted(result.candidates, "design", "designs"))};
     running_ = false;
     search_.reset();
     emit finished();
@@ -248,7 +248,7 @@ BandDesignOutcome run_band_design(const BandInput& input, const std::optional<Qu
     if (!problems.isEmpty()) {
         BandDesignOutcome outcome;
         outcome.state = BandDesignOutcome::State::Failed;
-        outcome.error = problem_lines(problems);
+        outcome.failure = Failure{problem_lines(problems)};
         return outcome;
     }
     wait_for_end(engine);

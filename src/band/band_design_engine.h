@@ -2,6 +2,7 @@
 
 #include "band/band_figures.h"
 #include "band/band_space.h"
+#include "base/failure.h"
 #include "evaluator/evaluator.h"
 
 #include <QObject>
@@ -30,7 +31,7 @@ struct BandDesignResult {
 struct BandDesignOutcome {
     using State = RunState;
     State state = State::Done;
-    QString error; // the sentence when Failed
+    std::optional<Failure> failure; // why, when Failed
     BandDesignResult result;
 };
 
@@ -96,7 +97,7 @@ private:
     void read_before();
     void read_candidates();
     void take_if_better(const QuadDesign& design, const BandFigures& figures);
-    void finish(BandDesignOutcome::State state, const QString& error = QString());
+    void finish(BandDesignOutcome::State state, const std::optional<Failure>& failure = std::nullopt);
 
     bool running_ = false;
     bool cancel_asked_ = false;

@@ -10,11 +10,11 @@
 
 namespace {
 
-bool fail(QString* why, const QString& cause)
+// The failure every writer of a user's file shows, with its cause.
+Failure fail(const QString& path, const QString& cause)
 {
-    if (why)
-        *why = cause;
-    return false;
+    return Failure{QStringLiteral("The file %1 could not be written: %2.").arg(QDir::toNativeSeparators(path), cause),
+                   cause};
 }
 
 } // namespace
@@ -31,29 +31,29 @@ QString reason_in_sentence(const QString& reason)
     return text;
 }
 
-bool replace_file(const QString& path, const QByteArray& bytes, QString* why)
+std::optional<Failure> write_user_file(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo target(path);
     if (!target.dir().exists())
         return fail(
-            why, QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(target.absolutePath())));
+            path, QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(target.absolutePath())));
     if (target.isDir())
-        return fail(why, QStringLiteral("it is a folder"));
+        return fail(path, QStringLiteral("it is a folder"));
     // Renamed over, a pipe or a device would become a plain file.
     if (target.exists() && !target.isFile())
-        return fail(why, QStringLiteral("it is not a regular file"));
+        return fail(path, QStringLiteral("it is not a regular file"));
     // Root may write a read-only file; the new one keeps the old one's mode.
     struct stat old_status = {};
     const bool keep_mode = ::stat(QFile::encodeName(path).constData(), &old_status) == 0;
     if (target.exists() && !target.isWritable())
-        return fail(why, QStringLiteral("the file is read-only"));
+        return fail(path, QStringLiteral("the file is read-only"));
 
     // QSaveFile writes a temporary file beside the target and renames it over
     // the target on commit; without a commit the temporary file is removed.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(
-            why,
+            path,
             QStringLiteral("no file could be made in its folder (%1)").arg(reason_in_sentence(file.errorString())));
     // commit() ignores a failure of its own final flush (a full disk after a
     // short write) and would rename the cut-off file over the old one, so the
@@ -66,24 +66,16 @@ bool replace_file(const QString& path, const QByteArray& bytes, QString* why)
         const QString reason =
             reason_in_sentence(error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : file.errorString());
         file.cancelWriting();
-        return fail(why, QStringLiteral("only part of it could be written (%1); the disk may be full").arg(reason));
+        return fail(path, QStringLiteral("only part of it could be written (%1); the disk may be full").arg(reason));
     }
     if (keep_mode && ::fchmod(file.handle(), old_status.st_mode & 07777) != 0) {
         const int error = errno;
         file.cancelWriting();
-        return fail(why,
+        return fail(path,
                     QStringLiteral("its permissions could not be kept (%1)")
                         .arg(reason_in_sentence(QString::fromLocal8Bit(std::strerror(error)))));
     }
     if (!file.commit())
-        return fail(why, reason_in_sentence(file.errorString()));
-    return true;
-}
-
-std::optional<Failure> write_user_file(const QString& path, const QByteArray& bytes)
-{
-    QString why;
-    if (replace_file(path, bytes, &why))
-        return std::nullopt;
-    return Failure{QStringLiteral("The file %1 could not be written: %2.").arg(QDir::toNativeSeparators(path), why)};
+        return fail(path, reason_in_sentence(file.errorString()));
+    return std::nullopt;
 }

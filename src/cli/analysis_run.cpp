@@ -5,9 +5,9 @@
 #include "analysis/analysis_input.h"
 #include "analysis/touchstone.h"
 #include "analysis/trim_engine.h"
-#include "base/command_error.h"
 #include "base/number_forms.h"
 #include "base/replace_file.h"
+#include "base/step_failure.h"
 #include "cli/model_setup.h"
 #include "files/export_file.h"
 #include "model/design_boxes.h"
@@ -62,17 +62,14 @@ MeasurementOutcome measurement_beside(const AnalysisResult& modelled, const QLis
 // The model written for other NEC-2 programs, with the sweep's frequencies
 // when it ran, as File > Export gives them after an analysis; the sentence
 // of the failure, or nothing.
-QString export_model(const QString& path, const QuadDesign& model, const AnalysisOptions& options,
-                     std::optional<double> elevation)
+std::optional<Failure> export_model(const QString& path, const QuadDesign& model, const AnalysisOptions& options,
+                                    std::optional<double> elevation)
 {
-    try {
+    return step_failure([&] {
         const std::optional<FrequencySteps> sweep =
             options.sweep ? std::optional(linear_steps(options.start, options.stop, options.points)) : std::nullopt;
         write_exchange_file(path, model_export_cards(model, elevation, sweep));
-    } catch (const CommandError& error) {
-        return error.message();
-    }
-    return {};
+    });
 }
 
 } // namespace
@@ -82,10 +79,8 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     AnalysisRunOutcome outcome;
 
     HeadlessSession host(request.workdir);
-    try {
-        set_up_model(host.session, request);
-    } catch (const CommandError& error) {
-        outcome.failure = error.message();
+    if (const std::optional<Failure> failure = step_failure([&] { set_up_model(host.session, request); })) {
+        outcome.failure = failure->sentence;
         return outcome;
     }
 
@@ -103,7 +98,7 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     // The deck the solver is given. Over a ground it reads the gains at the
     // take-off angle, which only the run finds: written once that is known.
     const auto export_deck = [&](std::optional<double> elevation) {
-        outcome.failure = export_model(request.export_path, model, options, elevation);
+        outcome.failure = sentence_of(export_model(request.export_path, model, options, elevation));
         return outcome.failure.isEmpty();
     };
     const bool over_ground = model.installation.over_ground();
@@ -121,7 +116,7 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
 
     const AnalysisOutcome ran = run_analysis(model, options);
     if (ran.state != AnalysisOutcome::State::Done) {
-        outcome.failure = ran.error.isEmpty() ? QStringLiteral("The analysis was stopped.") : ran.error;
+        outcome.failure = ran.failure ? ran.failure->sentence : QStringLiteral("The analysis was stopped.");
         return outcome;
     }
     if (!request.export_path.isEmpty() && over_ground && !export_deck(ran.result.elevation))

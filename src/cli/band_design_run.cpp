@@ -2,8 +2,8 @@
 
 #include "band/band_check.h"
 #include "band/band_text.h"
-#include "base/command_error.h"
 #include "base/number_forms.h"
+#include "base/step_failure.h"
 #include "cli/model_setup.h"
 #include "model/design_boxes.h"
 #include "model/session_start.h"
@@ -15,10 +15,8 @@ BandDesignRunOutcome run_design_band_request(const CommandRequest& request,
 {
     BandDesignRunOutcome outcome;
     HeadlessSession host(request.workdir);
-    try {
-        set_up_model(host.session, request);
-    } catch (const CommandError& error) {
-        outcome.failure = error.message();
+    if (const std::optional<Failure> failure = step_failure([&] { set_up_model(host.session, request); })) {
+        outcome.failure = failure->sentence;
         return outcome;
     }
     const QuadDesign before = design_from_boxes(host.session.boxes);
@@ -46,6 +44,6 @@ BandDesignRunOutcome run_design_band_request(const CommandRequest& request,
     if (ran.state == BandDesignOutcome::State::Done)
         outcome.result = ran.result;
     else
-        outcome.failure = ran.error.isEmpty() ? QStringLiteral("The design for the band was stopped.") : ran.error;
+        outcome.failure = ran.failure ? ran.failure->sentence : QStringLiteral("The design for the band was stopped.");
     return outcome;
 }

@@ -71,7 +71,7 @@ void take_design(const BandDesignOutcome& ran, BandDesignRow& row)
     if (ran.state == BandDesignOutcome::State::Done)
         row.result = ran.result;
     else
-        row.failure = ran.error.isEmpty() ? QStringLiteral("The design for this band was stopped.") : ran.error;
+        row.failure = ran.failure ? ran.failure->sentence : QStringLiteral("The design for this band was stopped.");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "cli/command_run.h"
 
-#include "base/command_error.h"
+#include "base/step_failure.h"
 #include "cli/batch_commands.h"
 #include "cli/model_setup.h"
 #include "commands/command_table.h"
@@ -45,6 +45,21 @@ QString unused_installation_problem(const Session& session, const CommandRequest
     return problems.isEmpty() ? QString() : problems.first().sentence;
 }
 
+// The model after the command, saved and exported as the request asks.
+void keep_model(Session& session, const CommandRequest& request, std::optional<double> takeoff)
+{
+    if (!request.save_path.isEmpty()) {
+        save_file(session, given_path(request.save_path)); // says why it failed, if it does
+        session.folder.path = request.workdir;
+    }
+    if (!request.export_path.isEmpty()) {
+        // The model as installed; a command as installed gives it the elevation it read the gains at.
+        QuadDesign exported = design_from_boxes(session.boxes);
+        exported.installation = session.installed.installation;
+        write_exchange_file(request.export_path, model_export_cards(exported, takeoff));
+    }
+}
+
 } // namespace
 
 CommandOutcome run_command_request(const CommandRequest& request,
@@ -60,49 +75,36 @@ CommandOutcome run_command_request(const CommandRequest& request,
     HeadlessSession host(request.workdir);
     Session& session = host.session;
     ScratchRelease release{session};
-    const QString caption = QString::fromLatin1(command->caption);
-    try {
-        set_up_model(session, request);
-        outcome.failure = unused_installation_problem(session, request);
-        if (!outcome.failure.isEmpty()) {
-            outcome.bad_options = true;
-            return outcome;
-        }
-
-        // The take-off angle is found at the command's start and forgotten at its end.
-        std::optional<double> takeoff;
-        session.runs.on_evaluated = [&] {
-            takeoff = session.installed.takeoff;
-            if (progress)
-                progress(with_takeoff(caption, session.installed), session.runs.evaluations);
-        };
-        if (progress)
-            progress(caption, 0);
-        command->run(session);
-        session.runs.on_evaluated = nullptr;
-        release_scratch_folder(session.folder);
-        outcome.result = result_of(session, *command);
-        outcome.result->gain_elevation = takeoff;
-        outcome.notes = session.results.notes;
-
-        if (!request.save_path.isEmpty()) {
-            save_file(session, given_path(request.save_path)); // says why it failed, if it does
-            session.folder.path = request.workdir;
-        }
-        if (!request.export_path.isEmpty()) {
-            // The model as installed; a command as installed gives it the elevation it read the gains at.
-            QuadDesign exported = design_from_boxes(session.boxes);
-            exported.installation = session.installed.installation;
-            write_exchange_file(request.export_path, model_export_cards(exported, takeoff));
-        }
-    } catch (const CommandError& error) {
-        outcome.failure += (outcome.failure.isEmpty() ? QString() : QStringLiteral("\n")) + error.message();
-    } catch (const std::exception& error) {
-        outcome.failure = QString::fromLocal8Bit(error.what());
-    } catch (...) {
-        outcome.result.reset();
+    if (const std::optional<Failure> failure = step_failure([&] { set_up_model(session, request); })) {
+        outcome.failure = failure->sentence;
+        return outcome;
     }
-    if (!outcome.result && outcome.failure.isEmpty())
-        outcome.failure = QStringLiteral("The command failed.");
+    outcome.failure = unused_installation_problem(session, request);
+    if (!outcome.failure.isEmpty()) {
+        outcome.bad_options = true;
+        return outcome;
+    }
+
+    // The take-off angle is found at the command's start and forgotten at its end.
+    const QString caption = QString::fromLatin1(command->caption);
+    std::optional<double> takeoff;
+    session.runs.on_evaluated = [&] {
+        takeoff = session.installed.takeoff;
+        if (progress)
+            progress(with_takeoff(caption, session.installed), session.runs.evaluations);
+    };
+    if (progress)
+        progress(caption, 0);
+    const std::optional<Failure> failure = step_failure([&] { command->run(session); });
+    session.runs.on_evaluated = nullptr;
+    if (failure) {
+        outcome.failure = failure->sentence.isEmpty() ? QStringLiteral("The command failed.") : failure->sentence;
+        return outcome;
+    }
+    release_scratch_folder(session.folder);
+    outcome.result = result_of(session, *command);
+    outcome.result->gain_elevation = takeoff;
+    outcome.notes = session.results.notes;
+    outcome.failure = sentence_of(step_failure([&] { keep_model(session, request, takeoff); }));
     return outcome;
 }

@@ -1,8 +1,8 @@
 #include "cli/sheet_run.h"
 #include "cli/result_fields.h"
 
-#include "base/command_error.h"
 #include "base/number_forms.h"
+#include "base/step_failure.h"
 #include "cli/batch_commands.h"
 #include "cli/model_setup.h"
 #include "commands/command_table.h"
@@ -53,12 +53,10 @@ SheetRunOutcome run_sheet_request(const CommandRequest& request)
     SheetRunOutcome outcome;
     HeadlessSession host(request.workdir);
     Session& session = host.session;
-    try {
+    outcome.failure = sentence_of(step_failure([&] {
         set_up_model(session, request);
         find_batch_command(u"run")->run(session);
-    } catch (const CommandError& error) {
-        outcome.failure = error.message();
-    }
+    }));
     release_scratch_folder(session.folder);
     if (!outcome.failure.isEmpty())
         return outcome;
@@ -130,7 +128,7 @@ QByteArray format_sheet_json(const SheetReport& report)
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
-std::optional<QString> write_sheet_pdf(const SheetReport& report, const QString& path)
+std::optional<Failure> write_sheet_pdf(const SheetReport& report, const QString& path)
 {
     return save_sheet_pdf(sheet_title(report.model), report.sections, path);
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/build_sheet.h"
 #include "analysis/build_sheet_text.h"
+#include "base/failure.h"
 #include "cli/batch_options.h"
 
 #include <QByteArray>
@@ -33,4 +34,4 @@ SheetRunOutcome run_sheet_request(const CommandRequest& request);
 // drawn without a display; the sentence of a failure is returned.
 QByteArray format_sheet_text(const SheetReport& report);
 QByteArray format_sheet_json(const SheetReport& report);
-std::optional<QString> write_sheet_pdf(const SheetReport& report, const QString& path);
+std::optional<Failure> write_sheet_pdf(const SheetReport& report, const QString& path);

@@ -39,8 +39,8 @@ public:
         write_out(request.format == OutputFormat::Json ? format_sheet_json(*outcome.report)
                                                        : format_sheet_text(*outcome.report));
         if (!command.pdf_path.isEmpty())
-            if (const std::optional<QString> failure = write_sheet_pdf(*outcome.report, command.pdf_path)) {
-                write_error(*failure + u'\n');
+            if (const std::optional<Failure> failure = write_sheet_pdf(*outcome.report, command.pdf_path)) {
+                write_error(failure->sentence + u'\n');
                 return 1;
             }
         return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/failure.h"
 #include "base/run_state.h"
 #include "design/antenna.h"
 #include "nec/antenna_deck.h"
@@ -73,7 +74,7 @@ struct DesignEvaluation {
 struct EvaluationOutcome {
     using State = RunState;
     State state = State::Done;
-    QString error;                   // the sentence when Failed
+    std::optional<Failure> failure;  // why, when Failed
     QList<DesignEvaluation> designs; // in the order given, complete when Done
     int solver_runs = 0;
 };

@@ -203,10 +203,10 @@ void Evaluator::batch_finished()
     if (!running_)
         return;
     if (batch_.state() != RunState::Done)
-        return finish(batch_.state(), batch_.error());
+        return finish(batch_.state(), batch_.failure());
     const QString problem = read_runs();
     if (!problem.isEmpty())
-        return finish(EvaluationOutcome::State::Failed, problem);
+        return finish(EvaluationOutcome::State::Failed, Failure{problem});
     if (!takeoff_runs_)
         return finish(EvaluationOutcome::State::Done);
     runs_before_ += int(groups_.size());
@@ -214,10 +214,10 @@ void Evaluator::batch_finished()
     QMetaObject::invokeMethod(this, &Evaluator::start_figures, Qt::QueuedConnection);
 }
 
-void Evaluator::finish(EvaluationOutcome::State state, const QString& error)
+void Evaluator::finish(EvaluationOutcome::State state, const std::optional<Failure>& failure)
 {
     outcome_.state = state;
-    outcome_.error = error;
+    outcome_.failure = failure;
     if (state != EvaluationOutcome::State::Done)
         outcome_.designs.clear();
     running_ = false;
@@ -234,7 +234,7 @@ EvaluationOutcome evaluate(const QList<Antenna>& designs, const EvaluationOption
     if (!problems.isEmpty()) {
         EvaluationOutcome outcome;
         outcome.state = EvaluationOutcome::State::Failed;
-        outcome.error = problems_text(problems);
+        outcome.failure = Failure{problems_text(problems)};
         return outcome;
     }
     wait_for_end(evaluator);

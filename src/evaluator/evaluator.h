@@ -52,7 +52,7 @@ private:
     void batch_finished();
     QString read_runs();
     QString read_job(const EvaluationJob& job, const QByteArray& report, const QString& ending);
-    void finish(EvaluationOutcome::State state, const QString& error = QString());
+    void finish(EvaluationOutcome::State state, const std::optional<Failure>& failure = std::nullopt);
 
     bool running_ = false;
     bool cancel_asked_ = false;

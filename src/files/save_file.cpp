@@ -72,9 +72,8 @@ std::optional<QString> save_file(Session& session, const ChooseFile& choose)
             lines[rp] = pattern_card(upper_vertical_plane_cut());
     }
     const QByteArray bytes = crlf_lines(lines);
-    QString why;
-    if (!replace_file(*path, bytes, &why))
-        throw CommandError(save_failure(*path, why));
+    if (const std::optional<Failure> failure = write_user_file(*path, bytes))
+        throw CommandError(save_failure(*path, failure->cause));
     // Saved: the model keeps the values as written.
     ModelState& m = session.m;
     m.l = saved.l;

@@ -40,7 +40,7 @@ void SolverBatch::start(const QList<BatchDeck>& decks, const SolverSettings& set
     running_ = true;
     finish_queued_ = false;
     state_ = State::Done;
-    error_.clear();
+    failure_.reset();
     parallel_ = qMax(1, parallel);
     next_ = 0;
     ended_ = 0;
@@ -126,7 +126,7 @@ void SolverBatch::run_ended(int index)
 void SolverBatch::fail(const QString& sentence)
 {
     state_ = State::Failed;
-    error_ = sentence;
+    failure_ = Failure{sentence};
     finish_soon();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/failure.h"
 #include "base/run_state.h"
 #include "nec/solver_service.h"
 
@@ -60,7 +61,7 @@ public:
 
     bool running() const { return running_; }
     State state() const { return state_; }
-    const QString& error() const { return error_; } // the sentence when Failed
+    const std::optional<Failure>& failure() const { return failure_; } // why, when Failed
     const QList<DeckRun>& runs() const { return runs_; }
     const SolverService& solver() const { return solver_; }
 
@@ -82,7 +83,7 @@ private:
     bool running_ = false;
     bool finish_queued_ = false;
     State state_ = State::Done;
-    QString error_;
+    std::optional<Failure> failure_;
     SolverService solver_;
     int parallel_ = 2;
     int next_ = 0;

@@ -30,7 +30,7 @@ void fill_sheet_document(QTextDocument& document, const QString& title, const QL
     document.setHtml(html);
 }
 
-std::optional<QString> save_sheet_pdf(const QString& title, const QList<SheetSection>& sections, const QString& path)
+std::optional<Failure> save_sheet_pdf(const QString& title, const QList<SheetSection>& sections, const QString& path)
 {
     QTextDocument document;
     fill_sheet_document(document, title, sections);
@@ -48,8 +48,8 @@ std::optional<QString> save_sheet_pdf(const QString& title, const QList<SheetSec
 
     // Written beside the target and renamed over it only when whole, so an
     // earlier sheet of that name is never left cut off.
-    QString why;
-    if (!replace_file(path, pdf.data(), &why))
-        return QStringLiteral("The build sheet could not be saved as %1: %2.").arg(path, why);
+    if (const std::optional<Failure> failure = write_user_file(path, pdf.data()))
+        return Failure{QStringLiteral("The build sheet could not be saved as %1: %2.").arg(path, failure->cause),
+                       failure->cause};
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/build_sheet_text.h"
+#include "base/failure.h"
 
 #include <QString>
 #include <optional>
@@ -13,5 +14,5 @@ class QTextDocument;
 void fill_sheet_document(QTextDocument& document, const QString& title, const QList<SheetSection>& sections);
 
 // Writes the sheet as an A4 PDF. The file is replaced only once the whole
-// PDF is written; on failure the sentence saying why is returned.
-std::optional<QString> save_sheet_pdf(const QString& title, const QList<SheetSection>& sections, const QString& path);
+// PDF is written; on failure, why.
+std::optional<Failure> save_sheet_pdf(const QString& title, const QList<SheetSection>& sections, const QString& path);

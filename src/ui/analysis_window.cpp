@@ -131,8 +131,8 @@ void AnalysisWindow::analysis_ended()
         // The last good plots stay, and the sentence says whose they are; the
         // trim advice for them was cancelled when the update started.
         form_->show_status(result_.sweep.isEmpty()
-                               ? outcome.error
-                               : outcome.error + QStringLiteral(" The plots show the previous result."),
+                               ? sentence_of(outcome.failure)
+                               : sentence_of(outcome.failure) + QStringLiteral(" The plots show the previous result."),
                            true);
         start_trim();
         break;

@@ -146,7 +146,7 @@ void BandDesignWindow::design_ended()
                                       counted(r.solver_runs, "solver run", "solver runs"),
                                       QString::number(clock_.elapsed() / 1000.0, 'f', 1)));
         break;
-    case BandDesignOutcome::State::Failed: form_->show_progress(outcome.error, true); break;
+    case BandDesignOutcome::State::Failed: form_->show_progress(sentence_of(outcome.failure), true); break;
     case BandDesignOutcome::State::Cancelled:
         form_->show_progress(QStringLiteral("Cancelled: every solver run of the design was ended; nothing changed."));
         break;

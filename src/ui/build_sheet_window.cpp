@@ -276,8 +276,8 @@ void BuildSheetWindow::save_pdf()
     const QString path = choose_pdf_file(start);
     if (path.isEmpty())
         return;
-    if (const std::optional<QString> failure = save_sheet_pdf(sheet_title(model_), sections_, path))
-        show_failure(*failure);
+    if (const std::optional<Failure> failure = save_sheet_pdf(sheet_title(model_), sections_, path))
+        show_failure(failure->sentence);
 }
 
 void BuildSheetWindow::print()

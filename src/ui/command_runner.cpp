@@ -1,6 +1,6 @@
 #include "ui/command_runner.h"
 
-#include "base/command_error.h"
+#include "base/step_failure.h"
 #include "evaluation/scratch_lock.h"
 #include "evaluation/takeoff_run.h"
 #include "model/boxes_snapshot.h"
@@ -109,16 +109,13 @@ std::optional<Failure> CommandRunner::run_blocked(const Command& command, const 
             throw Cancelled();
     };
     report(progress_text(name, session_, 0));
-    try {
-        command(session_);
-    } catch (const Cancelled&) {
-    } catch (const CommandError& error) {
-        failure = Failure{error.message()};
-    } catch (const std::exception& error) {
-        failure = Failure{QString::fromLocal8Bit(error.what())};
-    } catch (...) {
-        failure = Failure{QStringLiteral("The command failed.")};
-    }
+    failure = step_failure([&] {
+        try {
+            command(session_);
+        } catch (const Cancelled&) {
+            // cut short by the user: no failure
+        }
+    });
     session_.runs.on_evaluated = earlier_hook;
     release_scratch_folder(session_.folder); // another copy may use the folder between commands
     // What the command noted (a search held at the ground, say) stays in the status bar.

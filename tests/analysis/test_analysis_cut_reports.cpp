@@ -65,7 +65,7 @@ void AnalysisCutReportsTest::cutReportFailsTheAnalysis()
     model.spacing = 3.001;
     const AnalysisOutcome outcome = run_analysis(model, default_options(model.frequency), solver);
     QCOMPARE(int(outcome.state), int(AnalysisOutcome::State::Failed));
-    QCOMPARE(outcome.error, sentence);
+    QCOMPARE(sentence_of(outcome.failure), sentence);
     QVERIFY(outcome.result.sweep.isEmpty());
     QVERIFY(!outcome.result.design.valid);
 }

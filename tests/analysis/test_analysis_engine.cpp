@@ -66,7 +66,7 @@ void AnalysisEngineTest::sweepAndPatternWithNec2c()
     const QuadDesign model = precalc_model();
     const AnalysisOutcome outcome = run_analysis(model, default_options(model.frequency), nec2c());
     QCOMPARE(int(outcome.state), int(AnalysisOutcome::State::Done));
-    QVERIFY(outcome.error.isEmpty());
+    QVERIFY(sentence_of(outcome.failure).isEmpty());
     const AnalysisResult& r = outcome.result;
 
     // 14.15 MHz +- 2.5 %: 13.79625 to 14.50375 MHz in 41 points.
@@ -230,7 +230,8 @@ void AnalysisEngineTest::timeLimitStopsTheRun()
     const QList<qint64> pids = engine.solver_process_ids();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
     QCOMPARE(int(engine.outcome().state), int(AnalysisOutcome::State::Failed));
-    QVERIFY2(engine.outcome().error.contains("was still running after 0.3 s"), qPrintable(engine.outcome().error));
+    QVERIFY2(sentence_of(engine.outcome().failure).contains("was still running after 0.3 s"),
+             qPrintable(sentence_of(engine.outcome().failure)));
     for (qint64 pid : pids)
         QTRY_VERIFY_WITH_TIMEOUT(!group_alive(pid), 3000); // a kill reaches the rest of the group a moment later
 }
@@ -241,9 +242,10 @@ void AnalysisEngineTest::solverFailureInItsOwnWords()
     const AnalysisOutcome outcome = run_analysis(precalc_model(), default_options(14.15),
                                                  script(dir, "echo 'DATA CARD ERROR: no such card' >&2\nexit 3\n"));
     QCOMPARE(int(outcome.state), int(AnalysisOutcome::State::Failed));
-    QVERIFY2(outcome.error.contains("exit code 3"), qPrintable(outcome.error));
-    QVERIFY2(outcome.error.contains("It said: DATA CARD ERROR: no such card"), qPrintable(outcome.error));
-    QCOMPARE(outcome.error.count("no such card"), 1);
+    QVERIFY2(sentence_of(outcome.failure).contains("exit code 3"), qPrintable(sentence_of(outcome.failure)));
+    QVERIFY2(sentence_of(outcome.failure).contains("It said: DATA CARD ERROR: no such card"),
+             qPrintable(sentence_of(outcome.failure)));
+    QCOMPARE(sentence_of(outcome.failure).count("no such card"), 1);
 }
 
 void AnalysisEngineTest::notFiniteResultsAreRejected()
@@ -255,7 +257,8 @@ void AnalysisEngineTest::notFiniteResultsAreRejected()
           "sed -i 's/ 1.2065E+02 -5.3342E-01/        NAN       -NAN/' \"$4\"\n";
     const AnalysisOutcome outcome = run_analysis(precalc_model(), default_options(14.15), script(dir, body));
     QCOMPARE(int(outcome.state), int(AnalysisOutcome::State::Failed));
-    QVERIFY2(outcome.error.contains("at 14.15 MHz are not finite numbers"), qPrintable(outcome.error));
+    QVERIFY2(sentence_of(outcome.failure).contains("at 14.15 MHz are not finite numbers"),
+             qPrintable(sentence_of(outcome.failure)));
     QVERIFY(outcome.result.sweep.isEmpty());
     QVERIFY(!outcome.result.design.valid);
 }
@@ -267,14 +270,16 @@ void AnalysisEngineTest::noSolverFound()
         ScopedEnv path("PATH", empty.path().toLocal8Bit());
         const AnalysisOutcome outcome = run_analysis(precalc_model(), default_options(14.15));
         QCOMPARE(int(outcome.state), int(AnalysisOutcome::State::Failed));
-        QVERIFY2(outcome.error.startsWith("No NEC-2 solver was found"), qPrintable(outcome.error));
+        QVERIFY2(sentence_of(outcome.failure).startsWith("No NEC-2 solver was found"),
+                 qPrintable(sentence_of(outcome.failure)));
     }
     qputenv("PATH", "/usr/local/bin:/usr/bin:/bin");
     SolverSettings missing;
     missing.program = empty.filePath("nec2c");
     const AnalysisOutcome outcome = run_analysis(precalc_model(), default_options(14.15), missing);
     QCOMPARE(int(outcome.state), int(AnalysisOutcome::State::Failed));
-    QVERIFY2(outcome.error.startsWith("The solver nec2c could not be started"), qPrintable(outcome.error));
+    QVERIFY2(sentence_of(outcome.failure).startsWith("The solver nec2c could not be started"),
+             qPrintable(sentence_of(outcome.failure)));
 }
 
 void AnalysisEngineTest::badInputRunsNothing_data()

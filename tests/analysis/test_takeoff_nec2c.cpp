@@ -32,7 +32,7 @@ AnalysisResult pattern_of(const Installation& installation, bool sweep = false)
     solver.program = real_solver();
     const AnalysisOutcome outcome = run_analysis(design, options, solver);
     if (outcome.state != AnalysisOutcome::State::Done)
-        qWarning("%s", qPrintable(outcome.error));
+        qWarning("%s", qPrintable(sentence_of(outcome.failure)));
     return outcome.result;
 }
 

@@ -89,7 +89,7 @@ void EvaluatorNec2cTest::threeLoopsAgreeWithAHandDeck()
     EvaluationOptions options;
     options.frequencies = {linear_steps(14.0, 14.35, 3)};
     const EvaluationOutcome outcome = evaluate({three_loops()}, options, nec2c(60000));
-    QVERIFY2(outcome.state == EvaluationOutcome::State::Done, qPrintable(outcome.error));
+    QVERIFY2(outcome.state == EvaluationOutcome::State::Done, qPrintable(sentence_of(outcome.failure)));
     QCOMPARE(outcome.solver_runs, 1);
     const BandEvaluation& band = outcome.designs.at(0).bands.at(0);
     QVERIFY(band.computed);
@@ -122,7 +122,7 @@ void EvaluatorNec2cTest::twoNestedBandsAgreeWithHandDecks()
 {
     const Antenna antenna = two_bands_over_ground();
     const EvaluationOutcome outcome = evaluate({antenna}, EvaluationOptions(), nec2c(60000));
-    QVERIFY2(outcome.state == EvaluationOutcome::State::Done, qPrintable(outcome.error));
+    QVERIFY2(outcome.state == EvaluationOutcome::State::Done, qPrintable(sentence_of(outcome.failure)));
     QCOMPARE(outcome.solver_runs, 4); // the take-off angles (two runs at once), then the figures
     for (int b = 0; b < 2; ++b) {
         const BandEvaluation& band = outcome.designs.at(0).bands.at(b);
@@ -170,7 +170,7 @@ void EvaluatorNec2cTest::whatTheOtherDrivenLoopIsMatters()
         EvaluationOptions options;
         options.unused.kind = kind;
         const EvaluationOutcome outcome = evaluate({antenna}, options, nec2c(60000));
-        QVERIFY2(outcome.state == EvaluationOutcome::State::Done, qPrintable(outcome.error));
+        QVERIFY2(outcome.state == EvaluationOutcome::State::Done, qPrintable(sentence_of(outcome.failure)));
         z << outcome.designs.at(0).bands.at(1).points.at(0).z;
     }
     QVERIFY(std::abs(z[0] - z[1]) > 1);
@@ -190,7 +190,7 @@ void EvaluatorNec2cTest::singleFrequenciesShareRunsAndAgreeWithLoneRuns()
     const EvaluationOutcome together = evaluate(designs, EvaluationOptions(), nec2c(60000), [&](int done, int runs) {
         reports.append({done, runs});
     });
-    QVERIFY2(together.state == EvaluationOutcome::State::Done, qPrintable(together.error));
+    QVERIFY2(together.state == EvaluationOutcome::State::Done, qPrintable(sentence_of(together.failure)));
     QCOMPARE(together.solver_runs, 2); // five structures, two runs at once
     QCOMPARE(reports.first(), std::make_pair(0, 2));
     QCOMPARE(reports.last(), std::make_pair(2, 2));
@@ -242,7 +242,7 @@ void EvaluatorNec2cTest::failuresAreSaid()
 
     const EvaluationOutcome missing = evaluate({three_loops()}, EvaluationOptions(), {"/nonexistent/nec2c", 10000});
     QVERIFY(missing.state == EvaluationOutcome::State::Failed);
-    QVERIFY(!missing.error.isEmpty());
+    QVERIFY(!sentence_of(missing.failure).isEmpty());
     QVERIFY(missing.designs.isEmpty());
 }
 

@@ -123,7 +123,8 @@ void SolverBatchTest::aRunPastItsTimeEndsTheBatch()
     const QList<qint64> pids = batch.solver_process_ids();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
     QCOMPARE(batch.state(), SolverBatch::State::Failed);
-    QVERIFY2(batch.error().contains("was still running after 0.3 s on the hang"), qPrintable(batch.error()));
+    QVERIFY2(sentence_of(batch.failure()).contains("was still running after 0.3 s on the hang"),
+             qPrintable(sentence_of(batch.failure())));
     QVERIFY(!batch.runs()[2].ended);
     for (qint64 pid : pids)
         QTRY_VERIFY_WITH_TIMEOUT(!group_alive(pid), 3000);
@@ -158,7 +159,7 @@ void SolverBatchTest::noSolverFound()
     const SolverBatch::State state = run_batch(batch, decks({"a"}), SolverSettings());
     qputenv("PATH", path);
     QCOMPARE(state, SolverBatch::State::Failed);
-    QCOMPARE(batch.error(), SolverService::not_found_sentence());
+    QCOMPARE(sentence_of(batch.failure()), SolverService::not_found_sentence());
 }
 
 QTEST_GUILESS_MAIN(SolverBatchTest)

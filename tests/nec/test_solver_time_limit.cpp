@@ -76,7 +76,8 @@ void SolverTimeLimitTest::theLimitGrowsWithTheWork()
         run_batch(batch, {{"sweep", sweep_deck(model, options, 10)}}, waiting_solver(dir, 0.8, 500), 1);
     QCOMPARE(int(state), int(ends ? SolverBatch::State::Done : SolverBatch::State::Failed));
     if (!ends)
-        QVERIFY2(batch.error().contains("was still running after 0.5 s"), qPrintable(batch.error()));
+        QVERIFY2(sentence_of(batch.failure()).contains("was still running after 0.5 s"),
+                 qPrintable(sentence_of(batch.failure())));
 }
 
 void SolverTimeLimitTest::aStoppedRunNamesItsWork_data()
@@ -103,9 +104,9 @@ void SolverTimeLimitTest::aStoppedRunNamesItsWork()
         AnalysisOptions options = default_options(14.15);
         options.pattern = false;
         const QuadDesign model = precalc_model(what.contains("Sommerfeld") ? sommerfeld() : Installation());
-        error = run_analysis(model, options, solver).error;
+        error = sentence_of(run_analysis(model, options, solver).failure);
     } else {
-        error = run_band_design(BandInput(), std::nullopt, solver, 24).error;
+        error = sentence_of(run_band_design(BandInput(), std::nullopt, solver, 24).failure);
     }
     QVERIFY2(error.contains(words), qPrintable(error));
     QVERIFY2(error.startsWith("The solver waiting-solver was still running after "), qPrintable(error));
