@@ -80,7 +80,7 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
 
     HeadlessSession host(request.workdir);
     if (const std::optional<Failure> failure = step_failure([&] { set_up_model(host.session, request); })) {
-        outcome.failure = failure->sentence;
+        outcome.failure = failure;
         return outcome;
     }
 
@@ -89,7 +89,7 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     AnalysisOptions options = default_options(model.frequency);
     const QList<InputProblem> problems = read_settings(request, model, options);
     if (!problems.isEmpty()) {
-        outcome.failure = problem_lines(problems);
+        outcome.failure = Failure(problem_lines(problems));
         outcome.bad_options = std::any_of(problems.begin(), problems.end(), [&request](const InputProblem& problem) {
             return given_by_user(problem, request.analysis);
         });
@@ -98,8 +98,8 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     // The deck the solver is given. Over a ground it reads the gains at the
     // take-off angle, which only the run finds: written once that is known.
     const auto export_deck = [&](std::optional<double> elevation) {
-        outcome.failure = sentence_of(export_model(request.export_path, model, options, elevation));
-        return outcome.failure.isEmpty();
+        outcome.failure = export_model(request.export_path, model, options, elevation);
+        return !outcome.failure;
     };
     const bool over_ground = model.installation.over_ground();
     if (!request.export_path.isEmpty() && !over_ground && !export_deck(std::nullopt))
@@ -109,14 +109,14 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     if (!request.measured_path.isEmpty()) {
         measured = read_touchstone_file(request.measured_path);
         if (!measured.problem.isEmpty()) {
-            outcome.failure = measured.problem;
+            outcome.failure = Failure(measured.problem);
             return outcome;
         }
     }
 
     const AnalysisOutcome ran = run_analysis(model, options);
     if (ran.state != AnalysisOutcome::State::Done) {
-        outcome.failure = ran.failure ? ran.failure->sentence : QStringLiteral("The analysis was stopped.");
+        outcome.failure = ran.failure ? ran.failure : Failure(QStringLiteral("The analysis was stopped."));
         return outcome;
     }
     if (!request.export_path.isEmpty() && over_ground && !export_deck(ran.result.elevation))
@@ -127,6 +127,6 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     if (!request.touchstone_path.isEmpty())
         if (const std::optional<Failure> failure =
                 write_user_file(request.touchstone_path, sweep_touchstone(ran.result)))
-            outcome.failure = failure->sentence;
+            outcome.failure = failure;
     return outcome;
 }

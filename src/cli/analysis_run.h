@@ -3,6 +3,7 @@
 #include "analysis/analysis_types.h"
 #include "analysis/resonance.h"
 #include "analysis/trim.h"
+#include "base/failure.h"
 #include "cli/batch_options.h"
 
 #include <optional>
@@ -19,7 +20,7 @@ struct MeasurementOutcome {
 struct AnalysisRunOutcome {
     std::optional<AnalysisResult> result;
     std::optional<MeasurementOutcome> measurement;
-    QString failure;
+    std::optional<Failure> failure;
     bool bad_options = false; // the failure is about the options given (--start, --points, ...), not the model
 };
 

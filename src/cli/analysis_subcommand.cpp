@@ -53,7 +53,7 @@ public:
         if (const int status = stop.exit_status())
             return status;
         if (!outcome.result) {
-            write_error(outcome.failure + u'\n');
+            write_failure(outcome.failure);
             return outcome.bad_options ? 2 : 1;
         }
         const MeasurementOutcome* measurement = outcome.measurement ? &*outcome.measurement : nullptr;
@@ -67,8 +67,8 @@ public:
             break;
         }
         // The analysis ran; a file written after it may still have failed.
-        if (!outcome.failure.isEmpty()) {
-            write_error(outcome.failure + u'\n');
+        if (outcome.failure) {
+            write_failure(outcome.failure);
             return 1;
         }
         return 0;

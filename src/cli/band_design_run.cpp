@@ -16,7 +16,7 @@ BandDesignRunOutcome run_design_band_request(const CommandRequest& request,
     BandDesignRunOutcome outcome;
     HeadlessSession host(request.workdir);
     if (const std::optional<Failure> failure = step_failure([&] { set_up_model(host.session, request); })) {
-        outcome.failure = failure->sentence;
+        outcome.failure = failure;
         return outcome;
     }
     const QuadDesign before = design_from_boxes(host.session.boxes);
@@ -30,7 +30,7 @@ BandDesignRunOutcome run_design_band_request(const CommandRequest& request,
     // a model that does not fit (its radius, its installation) is the model's.
     const QList<BandProblem> problems = check_band_input(input);
     if (!problems.isEmpty()) {
-        outcome.failure = problem_lines(problems);
+        outcome.failure = Failure(problem_lines(problems));
         outcome.bad_options = std::any_of(problems.begin(), problems.end(), [](const BandProblem& problem) {
             return problem.field != BandField::Radius && problem.field != BandField::Installation;
         });
@@ -44,6 +44,6 @@ BandDesignRunOutcome run_design_band_request(const CommandRequest& request,
     if (ran.state == BandDesignOutcome::State::Done)
         outcome.result = ran.result;
     else
-        outcome.failure = ran.failure ? ran.failure->sentence : QStringLiteral("The design for the band was stopped.");
+        outcome.failure = ran.failure ? ran.failure : Failure(QStringLiteral("The design for the band was stopped."));
     return outcome;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "band/band_design_engine.h"
+#include "base/failure.h"
 #include "cli/batch_options.h"
 
 #include <functional>
@@ -10,7 +11,7 @@
 // sentence of what failed (the model, the settings, the solver).
 struct BandDesignRunOutcome {
     std::optional<BandDesignResult> result;
-    QString failure;
+    std::optional<Failure> failure;
     bool bad_options = false; // the failure is about a setting given on the command line
 };
 

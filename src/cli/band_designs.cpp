@@ -71,7 +71,7 @@ void take_design(const BandDesignOutcome& ran, BandDesignRow& row)
     if (ran.state == BandDesignOutcome::State::Done)
         row.result = ran.result;
     else
-        row.failure = ran.failure ? ran.failure->sentence : QStringLiteral("The design for this band was stopped.");
+        row.failure = ran.failure ? ran.failure : Failure(QStringLiteral("The design for this band was stopped."));
 }
 
 } // namespace
@@ -97,7 +97,7 @@ BandDesignsOutcome run_band_designs(const BandsRequest& request, const std::func
             engine->start(input_of(request, row, radius), std::nullopt, SolverSettings(), budget);
         if (problems.isEmpty())
             return true;
-        row.failure = problem_lines(problems);
+        row.failure = Failure(problem_lines(problems));
         return false;
     };
     auto stop = [&engines] {
@@ -116,7 +116,7 @@ QByteArray format_band_designs_text(const std::vector<BandDesignRow>& rows)
     for (const BandDesignRow& row : rows)
         table << (row.result ? design_cells(row)
                              : QStringList{row.band.name.isEmpty() ? row.frequency : row.band.name,
-                                           QStringLiteral("failed: ") + row.failure});
+                                           QStringLiteral("failed: ") + sentence_of(row.failure)});
     return (QStringLiteral("Design for Band, each band from its preset edges\n") + aligned_columns(table)).toUtf8();
 }
 
@@ -135,7 +135,7 @@ QByteArray format_band_designs_json(const std::vector<BandDesignRow>& rows)
                                 ? QJsonValue(QJsonValue::Null)
                                 : json_value_of_box(cells[i]));
         } else {
-            band.insert(QStringLiteral("error"), row.failure);
+            band.insert(QStringLiteral("error"), sentence_of(row.failure));
         }
         bands.append(band);
     }
@@ -152,7 +152,7 @@ QByteArray format_band_designs_csv(const std::vector<BandDesignRow>& rows)
         if (row.result)
             cells << design_cells(row) << QString();
         else
-            cells << row.band.name << QStringList(int(header().size()) - 1, QString()) << row.failure;
+            cells << row.band.name << QStringList(int(header().size()) - 1, QString()) << sentence_of(row.failure);
         out += csv_record(cells) + u'\n';
     }
     return out.toUtf8();

@@ -2,6 +2,7 @@
 
 #include "band/band_design_engine.h"
 #include "band/band_presets.h"
+#include "base/failure.h"
 #include "cli/batch_options.h"
 
 #include <QByteArray>
@@ -15,7 +16,7 @@ struct BandDesignRow {
     QString frequency; // as given
     BandPreset band;
     std::optional<BandDesignResult> result;
-    QString failure;
+    std::optional<Failure> failure;
 };
 
 struct BandDesignsOutcome {

@@ -28,18 +28,17 @@ struct Band {
     std::unique_ptr<QProcess> process;
 };
 
-// The boxes out of a lone run's CSV: a header row and a value row.
-std::optional<CommandResult> result_of_csv(const QByteArray& output, QString& problem)
+// The boxes out of a lone run's CSV: a header row and a value row; nothing
+// when the output is not that.
+std::optional<CommandResult> result_of_csv(const QByteArray& output)
 {
     const QList<QByteArray> lines = output.trimmed().split('\n');
     if (lines.size() != 2) {
-        problem = QStringLiteral("its result could not be read");
         return std::nullopt;
     }
     const QStringList header = csv_fields(QString::fromUtf8(lines[0]).trimmed());
     const QStringList values = csv_fields(QString::fromUtf8(lines[1]).trimmed());
     if (header.size() != values.size()) {
-        problem = QStringLiteral("its result could not be read");
         return std::nullopt;
     }
     QHash<QString, QString> by_key;
@@ -53,7 +52,6 @@ std::optional<CommandResult> result_of_csv(const QByteArray& output, QString& pr
     bool ok = false;
     result.solver_runs = by_key.value(QString::fromLatin1(kSolverRunsKey)).toInt(&ok);
     if (!ok) {
-        problem = QStringLiteral("its result could not be read");
         return std::nullopt;
     }
     return result;
@@ -64,16 +62,16 @@ void take_outcome(Band& band)
     QProcess& process = *band.process;
     const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
     if (process.exitStatus() == QProcess::CrashExit) {
-        band.row.failure = QStringLiteral("The run for this band crashed.");
+        band.row.failure = Failure(QStringLiteral("The run for this band crashed."));
     } else if (process.exitCode() != 0) {
-        band.row.failure = !said.isEmpty()
-            ? said
-            : QStringLiteral("The run for this band ended with exit code %1.").arg(process.exitCode());
+        band.row.failure = Failure(
+            !said.isEmpty() ? said
+                            : QStringLiteral("The run for this band ended with exit code %1.").arg(process.exitCode()));
     } else {
-        QString problem;
-        band.row.result = result_of_csv(process.readAllStandardOutput(), problem);
+        band.row.result = result_of_csv(process.readAllStandardOutput());
         if (!band.row.result)
-            band.row.failure = QStringLiteral("The run for this band ended, but %1.").arg(problem);
+            band.row.failure =
+                Failure(QStringLiteral("The run for this band ended, but its result could not be read."));
     }
 }
 
@@ -143,8 +141,8 @@ private:
     {
         band.folder = std::make_unique<PrivateFolder>(QStringLiteral("band"));
         if (!band.folder->isValid()) {
-            band.row.failure = QStringLiteral("No private temporary folder could be made for this band: %1.")
-                                   .arg(band.folder->errorString());
+            band.row.failure = Failure(QStringLiteral("No private temporary folder could be made for this band: %1.")
+                                           .arg(band.folder->errorString()));
             band.folder.reset();
             return false;
         }
@@ -153,14 +151,14 @@ private:
             take_outcome(band);
             finish_later(band);
         });
-        QObject::connect(band.process.get(), &QProcess::errorOccurred, &context_,
-                         [this, &band](QProcess::ProcessError error) {
-                             if (error != QProcess::FailedToStart)
-                                 return;
-                             band.row.failure = QStringLiteral("The program %1 could not be started for this band: %2.")
-                                                    .arg(program_, band.process->errorString());
-                             finish_later(band);
-                         });
+        QObject::connect(
+            band.process.get(), &QProcess::errorOccurred, &context_, [this, &band](QProcess::ProcessError error) {
+                if (error != QProcess::FailedToStart)
+                    return;
+                band.row.failure = Failure(QStringLiteral("The program %1 could not be started for this band: %2.")
+                                               .arg(program_, band.process->errorString()));
+                finish_later(band);
+            });
         band.process->start();
         return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/failure.h"
 #include "cli/batch_options.h"
 #include "cli/result_fields.h"
 
@@ -11,7 +12,7 @@
 struct BandRow {
     QString frequency; // as given
     std::optional<CommandResult> result;
-    QString failure;
+    std::optional<Failure> failure;
 };
 
 // The rows, and the signal that stopped the run early (0 when none did).

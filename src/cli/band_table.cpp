@@ -61,7 +61,8 @@ QByteArray format_bands_text(const QString& caption, const std::vector<BandRow>&
 
     QList<QStringList> table{header};
     for (const BandRow& row : rows)
-        table << (row.result ? band_cells(row) : QStringList{row.frequency, QStringLiteral("failed: ") + row.failure});
+        table << (row.result ? band_cells(row)
+                             : QStringList{row.frequency, QStringLiteral("failed: ") + sentence_of(row.failure)});
     return (caption + QStringLiteral(", each band from its Pre-calc model\n") + aligned_columns(table)).toUtf8();
 }
 
@@ -76,7 +77,7 @@ QByteArray format_bands_json(const QString& command, const std::vector<BandRow>&
                 band.insert(QString::fromLatin1(column.key), json_value_of_box(text_of(*row.result, column.key)));
             band.insert(QString::fromLatin1(kSolverRunsKey), row.result->solver_runs);
         } else {
-            band.insert(QStringLiteral("error"), row.failure);
+            band.insert(QStringLiteral("error"), sentence_of(row.failure));
         }
         bands.append(band);
     }
@@ -100,7 +101,7 @@ QByteArray format_bands_csv(const std::vector<BandRow>& rows)
             cells << row.frequency;
             for (qsizetype i = 1; i < header.size() - 1; ++i)
                 cells << QString();
-            cells << row.failure;
+            cells << sentence_of(row.failure);
         }
         out += csv_record(cells) + u'\n';
     }

@@ -17,6 +17,11 @@ void write_error(const QString& text)
     std::fflush(stderr);
 }
 
+void write_failure(const std::optional<Failure>& failure)
+{
+    write_error((failure ? failure->sentence : QStringLiteral("The command failed.")) + u'\n');
+}
+
 SolversStopOnSignal::SolversStopOnSignal()
 {
     QObject::connect(&signals_, &StopSignals::stopRequested, [] { SolverProcess::cancel_all(); });

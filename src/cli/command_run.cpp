@@ -34,15 +34,17 @@ CommandResult result_of(const Session& session, const ModelCommand& command)
 // Without --as-installed, --save or --export the command leaves the
 // installation unused; a height that cannot hold the loops must still not
 // pass unseen, as a negative one does not. The first problem, or nothing.
-QString unused_installation_problem(const Session& session, const CommandRequest& request)
+std::optional<Failure> unused_installation_problem(const Session& session, const CommandRequest& request)
 {
     const bool unused = !session.installed.as_installed && request.save_path.isEmpty() && request.export_path.isEmpty();
     if (request.installation.arguments.isEmpty() || !unused)
-        return {};
+        return std::nullopt;
     QuadDesign installed = design_from_boxes(session.boxes);
     installed.installation = session.installed.installation;
     const QList<InstallationProblem> problems = installation_problems(installed);
-    return problems.isEmpty() ? QString() : problems.first().sentence;
+    if (problems.isEmpty())
+        return std::nullopt;
+    return Failure(problems.first().sentence);
 }
 
 // The model after the command, saved and exported as the request asks.
@@ -68,7 +70,7 @@ CommandOutcome run_command_request(const CommandRequest& request,
     CommandOutcome outcome;
     const ModelCommand* command = find_batch_command(request.command);
     if (!command) {
-        outcome.failure = QStringLiteral("There is no command %1.").arg(request.command);
+        outcome.failure = Failure(QStringLiteral("There is no command %1.").arg(request.command));
         return outcome;
     }
 
@@ -76,11 +78,11 @@ CommandOutcome run_command_request(const CommandRequest& request,
     Session& session = host.session;
     ScratchRelease release{session};
     if (const std::optional<Failure> failure = step_failure([&] { set_up_model(session, request); })) {
-        outcome.failure = failure->sentence;
+        outcome.failure = failure;
         return outcome;
     }
     outcome.failure = unused_installation_problem(session, request);
-    if (!outcome.failure.isEmpty()) {
+    if (outcome.failure) {
         outcome.bad_options = true;
         return outcome;
     }
@@ -98,13 +100,13 @@ CommandOutcome run_command_request(const CommandRequest& request,
     const std::optional<Failure> failure = step_failure([&] { command->run(session); });
     session.runs.on_evaluated = nullptr;
     if (failure) {
-        outcome.failure = failure->sentence.isEmpty() ? QStringLiteral("The command failed.") : failure->sentence;
+        outcome.failure = failure->sentence.isEmpty() ? Failure(QStringLiteral("The command failed.")) : *failure;
         return outcome;
     }
     release_scratch_folder(session.folder);
     outcome.result = result_of(session, *command);
     outcome.result->gain_elevation = takeoff;
     outcome.notes = session.results.notes;
-    outcome.failure = sentence_of(step_failure([&] { keep_model(session, request, takeoff); }));
+    outcome.failure = step_failure([&] { keep_model(session, request, takeoff); });
     return outcome;
 }

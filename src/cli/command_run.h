@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/failure.h"
 #include "cli/batch_options.h"
 #include "cli/result_fields.h"
 
@@ -10,7 +11,7 @@
 // and the sentence of whatever failed (the command, or the save after it).
 struct CommandOutcome {
     std::optional<CommandResult> result;
-    QString failure;
+    std::optional<Failure> failure;
     QStringList notes;        // what the command said beside its results
     bool bad_options = false; // the failure is about a value given on the command line
 };

@@ -43,7 +43,7 @@ public:
         if (const int status = stop.exit_status())
             return status;
         if (!outcome.result) {
-            write_error(outcome.failure + u'\n');
+            write_failure(outcome.failure);
             return outcome.bad_options ? 2 : 1;
         }
         switch (request.format) {

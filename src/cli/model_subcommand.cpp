@@ -50,8 +50,8 @@ public:
             write_out(formatted(*outcome.result, request.format));
         for (const QString& note : std::as_const(outcome.notes))
             write_error(note + u'\n');
-        if (!outcome.failure.isEmpty()) {
-            write_error(outcome.failure + u'\n');
+        if (outcome.failure) {
+            write_failure(outcome.failure);
             return outcome.bad_options ? 2 : 1;
         }
         return 0;

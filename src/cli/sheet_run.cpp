@@ -53,12 +53,12 @@ SheetRunOutcome run_sheet_request(const CommandRequest& request)
     SheetRunOutcome outcome;
     HeadlessSession host(request.workdir);
     Session& session = host.session;
-    outcome.failure = sentence_of(step_failure([&] {
+    outcome.failure = step_failure([&] {
         set_up_model(session, request);
         find_batch_command(u"run")->run(session);
-    }));
+    });
     release_scratch_folder(session.folder);
-    if (!outcome.failure.isEmpty())
+    if (outcome.failure)
         return outcome;
 
     SheetReport report;
@@ -68,7 +68,7 @@ SheetRunOutcome run_sheet_request(const CommandRequest& request)
     report.units = request.units;
     const BuildSheetResult result = compute_build_sheet(report.model, report.options);
     if (!result.sheet) {
-        outcome.failure = sheet_problem_text(result.problems);
+        outcome.failure = Failure(sheet_problem_text(result.problems));
         return outcome;
     }
     report.sheet = *result.sheet;

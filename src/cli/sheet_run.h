@@ -20,7 +20,7 @@ struct SheetReport {
 
 struct SheetRunOutcome {
     std::optional<SheetReport> report;
-    QString failure; // the sentence of what failed; the sheet's problems when its inputs are unusable
+    std::optional<Failure> failure; // the sentence of what failed; the sheet's problems when its inputs are unusable
 };
 
 // Builds the model as every command does, solves it once as Run once does

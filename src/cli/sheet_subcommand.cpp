@@ -33,14 +33,14 @@ public:
         if (const int status = stop.exit_status())
             return status;
         if (!outcome.report) {
-            write_error(outcome.failure + u'\n');
+            write_failure(outcome.failure);
             return 1;
         }
         write_out(request.format == OutputFormat::Json ? format_sheet_json(*outcome.report)
                                                        : format_sheet_text(*outcome.report));
         if (!command.pdf_path.isEmpty())
             if (const std::optional<Failure> failure = write_sheet_pdf(*outcome.report, command.pdf_path)) {
-                write_error(failure->sentence + u'\n');
+                write_failure(failure);
                 return 1;
             }
         return 0;
