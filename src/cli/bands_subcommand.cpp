@@ -142,8 +142,8 @@ public:
         bands.radius = number_option(p.parser, p.radius, error);
         if (error)
             return *error;
-        if (const std::optional<QString> e = p.installation.read(p.parser, bands.installation))
-            return UsageError{*e};
+        if (std::optional<UsageError> e = p.installation.read(p.parser, bands.installation))
+            return *e;
         if (auto e = read_jobs(p, bands))
             return *e;
         return BatchRequest{bands, format, this};

@@ -4,6 +4,7 @@
 #include "cli/band_options.h"
 #include "cli/batch_commands.h"
 #include "cli/installation_options.h"
+#include "cli/usage_error.h"
 
 #include <QString>
 #include <QStringList>
@@ -77,11 +78,6 @@ struct BatchRequest {
     std::variant<CommandRequest, BandsRequest> what;
     OutputFormat format = OutputFormat::Text;
     const Subcommand* subcommand = nullptr; // the one that parsed it, and runs it
-};
-
-// Why the options could not be taken; the program prints it with the usage line.
-struct UsageError {
-    QString message;
 };
 
 // What --help or --version asks to be printed; the program then ends with status 0.

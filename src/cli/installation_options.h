@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/usage_error.h"
 #include "design/installation.h"
 
 #include <QCommandLineOption>
@@ -56,6 +57,6 @@ struct InstallationOptionSet {
     // Reads the options that are set. An unknown word, a value that is not a
     // finite number or that no installation takes (a negative height, εr
     // below 1, σ below 0, a conductivity of 0 or less), or a value without
-    // the choice it belongs to, is a sentence for the usage error.
-    std::optional<QString> read(const QCommandLineParser& parser, InstallationOptions& options) const;
+    // the choice it belongs to, is a usage error.
+    std::optional<UsageError> read(const QCommandLineParser& parser, InstallationOptions& options) const;
 };

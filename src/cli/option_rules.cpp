@@ -110,8 +110,8 @@ std::variant<BatchRequest, UsageError> command_request(const BatchParser& p, con
     command.command = positional.first();
     if (auto e = read_numbers(p, command))
         return *e;
-    if (const std::optional<QString> e = p.installation.read(p.parser, command.installation))
-        return UsageError{*e};
+    if (std::optional<UsageError> e = p.installation.read(p.parser, command.installation))
+        return *e;
     command.precalc = p.parser.isSet(p.precalc);
     if (auto e = read_paths(p, command))
         return *e;
