@@ -30,8 +30,8 @@ QString word_of(const Words<Choice>& words, Choice choice)
 
 // The choice the option's word names; a word that names none is a usage error.
 template <class Choice>
-std::optional<QString> read_word(const QCommandLineParser& parser, const QString& name, const Words<Choice>& words,
-                                 std::optional<Choice>& out)
+std::optional<UsageError> read_word(const QCommandLineParser& parser, const QString& name, const Words<Choice>& words,
+                                    std::optional<Choice>& out)
 {
     if (!parser.isSet(name))
         return std::nullopt;
@@ -44,7 +44,8 @@ std::optional<QString> read_word(const QCommandLineParser& parser, const QString
             return std::nullopt;
         }
     }
-    return QStringLiteral("--%1 is %2, not %3.").arg(name, choices.join(QStringLiteral(" or ")), quoted(given));
+    return UsageError{
+        QStringLiteral("--%1 is %2, not %3.").arg(name, choices.join(QStringLiteral(" or ")), quoted(given))};
 }
 
 } // namespace
@@ -89,24 +90,25 @@ QStringList given_band_options(const QCommandLineParser& parser)
     return given;
 }
 
-std::optional<QString> read_band_options(const QCommandLineParser& parser, bool band_edges, BandOptionTexts& texts)
+std::optional<UsageError> read_band_options(const QCommandLineParser& parser, bool band_edges, BandOptionTexts& texts)
 {
-    auto take = [&](const QString& name, std::optional<QString>& out) -> std::optional<QString> {
+    auto take = [&](const QString& name, std::optional<QString>& out) -> std::optional<UsageError> {
         if (!parser.isSet(name))
             return std::nullopt;
         const QString text = parser.value(name);
         const std::optional<double> value = strict_number(text);
         if (!value || !std::isfinite(*value))
-            return QStringLiteral("The value %1 of --%2 is not a number.").arg(quoted(text), name);
+            return UsageError{QStringLiteral("The value %1 of --%2 is not a number.").arg(quoted(text), name)};
         out = text;
         return std::nullopt;
     };
     if (!band_edges)
         for (const char* name : {"low", "high"})
             if (parser.isSet(QString::fromLatin1(name)))
-                return QStringLiteral("--%1 cannot be used with bands: each frequency stands for the amateur band "
-                                      "that holds it.")
-                    .arg(QString::fromLatin1(name));
+                return UsageError{
+                    QStringLiteral("--%1 cannot be used with bands: each frequency stands for the amateur band "
+                                   "that holds it.")
+                        .arg(QString::fromLatin1(name))};
     for (auto [name, out] : {std::pair{"low", &texts.low}, std::pair{"high", &texts.high},
                              std::pair{"points", &texts.points}, std::pair{"z0", &texts.z0}, std::pair{"zq", &texts.zq},
                              std::pair{"swr", &texts.swr}, std::pair{"min-fb", &texts.min_fb}})
@@ -123,20 +125,23 @@ std::optional<QString> read_band_options(const QCommandLineParser& parser, bool 
         const QString text = parser.value(QStringLiteral("budget"));
         const qlonglong budget = text.toLongLong(&whole);
         if (!whole || budget < 1)
-            return QStringLiteral("The value %1 of --budget is not a whole number of at least 1.").arg(quoted(text));
+            return UsageError{
+                QStringLiteral("The value %1 of --budget is not a whole number of at least 1.").arg(quoted(text))};
         if (budget > kMaxBandBudget)
-            return QStringLiteral("The value %1 of --budget is more than %2, the most candidates a search may "
-                                  "evaluate.")
-                .arg(quoted(text))
-                .arg(kMaxBandBudget);
+            return UsageError{
+                QStringLiteral("The value %1 of --budget is more than %2, the most candidates a search may "
+                               "evaluate.")
+                    .arg(quoted(text))
+                    .arg(kMaxBandBudget)};
         texts.budget = int(budget);
     }
     if (band_edges && (!texts.low || !texts.high))
-        return QStringLiteral("design-band needs the band's edges: --low and --high (MHz).");
+        return UsageError{QStringLiteral("design-band needs the band's edges: --low and --high (MHz).")};
     if (texts.zq && texts.feed == BandFeed::Direct)
-        return QStringLiteral("--zq is the quarter-wave section's impedance; --feed direct has no section.");
+        return UsageError{
+            QStringLiteral("--zq is the quarter-wave section's impedance; --feed direct has no section.")};
     if (texts.min_fb && texts.goal != BandGoal::Gain)
-        return QStringLiteral("--min-fb is the F/B floor of --goal gain.");
+        return UsageError{QStringLiteral("--min-fb is the F/B floor of --goal gain.")};
     return std::nullopt;
 }
 

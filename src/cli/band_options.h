@@ -1,6 +1,7 @@
 #pragma once
 
 #include "band/band_input.h"
+#include "cli/usage_error.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -38,7 +39,7 @@ inline constexpr char kDesignBandCommand[] = "design-band";
 // its frequencies names its band). Words that are not one of the choices and
 // numbers that are not numbers are usage errors, as are options that do not
 // go with the others (--zq with --feed direct, --min-fb without --goal gain).
-std::optional<QString> read_band_options(const QCommandLineParser& parser, bool band_edges, BandOptionTexts& texts);
+std::optional<UsageError> read_band_options(const QCommandLineParser& parser, bool band_edges, BandOptionTexts& texts);
 
 // The words of --feed and --goal for a choice, as the results name it too.
 QString feed_word(BandFeed feed);

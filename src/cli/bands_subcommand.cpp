@@ -29,7 +29,7 @@ std::optional<UsageError> read_bands_command(const BatchParser& p, BandsRequest&
                               .arg(quoted(bands.command))};
     if (bands.command == QLatin1String(kDesignBandCommand)) {
         if (auto e = read_band_options(p.parser, false, bands.band))
-            return UsageError{*e};
+            return *e;
         return reject_installation_without_as_installed(p);
     }
     if (auto e = reject_options(p, {&p.points, &p.z0, &p.zq},

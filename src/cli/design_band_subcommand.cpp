@@ -22,7 +22,7 @@ public:
                                                    "changes no box.")))
             return *e;
         if (auto e = read_band_options(p.parser, true, command.band))
-            return UsageError{*e};
+            return *e;
         if (auto e = reject_installation_without_as_installed(p))
             return *e;
         if (auto e = first_broken(p, {no_sweep_files, no_sheet_options, no_units}))
