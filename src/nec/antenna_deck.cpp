@@ -11,13 +11,28 @@ namespace {
 
 const QString kComma = QStringLiteral(",");
 
-// The four wires of a loop in the plane x: top, bottom, -y side, +y side.
-QStringList loop_cards(int first_tag, const QString& x, double half, double h, const QString& wire)
+// nec2c refuses a card longer than this ("GEOMETRY DATA CARD ERROR").
+constexpr qsizetype kLongestCard = 133;
+
+// A number of a wire card: as every deck writes it, or in 10 significant
+// digits (well under a micrometre on a loop) where 15 would make the card
+// too long for nec2c, as a build's dimensions off by random errors can.
+QString wire_number(double value, bool short_form)
 {
-    const QString a = deck_text(half);
-    const QString minus_a = deck_text(-half);
-    const QString up = deck_text(half + h);
-    const QString down = deck_text(-half + h);
+    return short_form ? QString::number(value, 'G', 10) : deck_text(value);
+}
+
+// The four wires of a loop in the plane x: top, bottom, -y side, +y side.
+QStringList loop_cards(int first_tag, double position, bool zero_x, double half, double h, const QString& wire,
+                       bool short_form)
+{
+    // The first loop's plane x = 0 is written "0", as the two-element deck
+    // has always written its driven loop's.
+    const QString x = zero_x ? QStringLiteral("0") : wire_number(position, short_form);
+    const QString a = wire_number(half, short_form);
+    const QString minus_a = wire_number(-half, short_form);
+    const QString up = wire_number(half + h, short_form);
+    const QString down = wire_number(-half + h, short_form);
     auto gw = [&](int tag, const QString& y1, const QString& z1, const QString& y2, const QString& z2) {
         return QStringLiteral("GW ") + QString::number(tag) + kComma + QString::number(kSegmentsPerSide) + kComma + x
             + kComma + y1 + kComma + z1 + kComma + x + kComma + y2 + kComma + z2 + kComma + wire + kComma;
@@ -34,10 +49,12 @@ QStringList geometry_cards(const Antenna& antenna)
     int k = 0;
     for (const AntennaBand& band : antenna.bands) {
         for (const QuadLoop& loop : band.loops) {
-            // The first loop's plane x = 0 is written "0", as the two-element
-            // deck has always written its driven loop's.
-            const QString x = k == 0 && loop.position == 0 ? QStringLiteral("0") : deck_text(loop.position);
-            cards += loop_cards(4 * k + 1, x, loop.half_side, h, wire);
+            const bool zero_x = k == 0 && loop.position == 0;
+            QStringList loop_wires = loop_cards(4 * k + 1, loop.position, zero_x, loop.half_side, h, wire, false);
+            if (std::any_of(loop_wires.begin(), loop_wires.end(),
+                            [](const QString& card) { return card.size() > kLongestCard; }))
+                loop_wires = loop_cards(4 * k + 1, loop.position, zero_x, loop.half_side, h, wire, true);
+            cards += loop_wires;
             ++k;
         }
     }

@@ -59,6 +59,7 @@ private slots:
     void twoElementDecksEqualTheBuilders();
     void structuresEqualTheFixture();
     void loopsAreTaggedInOrder();
+    void fullPrecisionKeepsCardsShortEnough();
     void unusedFeeds_data();
     void unusedFeeds();
     void loadsFollowTheWireMaterial();
@@ -144,6 +145,30 @@ void AntennaDeckTest::loopsAreTaggedInOrder()
     QCOMPARE(cards_named(deck, "LD"), QStringList());
     QCOMPARE(loop_tag(a, 0, 2), 9);
     QCOMPARE(loop_tag(a, 0, 3), -1);
+}
+
+void AntennaDeckTest::fullPrecisionKeepsCardsShortEnough()
+{
+    // A build off by random errors: every number of its loops at 16 or 17
+    // significant digits. At 15 digits with the deck's spaces a card runs to
+    // 160 characters, and nec2c refuses a card over 133.
+    Antenna a;
+    a.radius = 0.001;
+    a.bands = {{14.175,
+                {{LoopRole::Driven, 2.6431234567891234, -0.012345678901234567},
+                 {LoopRole::Reflector, 2.8351234567891234, 3.8941234567891234}}}};
+    const QStringList gw = cards_named(antenna_deck(a, band_observation(a, 0, 0)), "GW");
+    QCOMPARE(gw.size(), 8);
+    for (const QString& card : gw)
+        QVERIFY2(card.size() <= 133, qPrintable(card));
+    // Still the loops' numbers, to well under a micrometre: the driven
+    // loop's plane and half side on its top wire, the reflector's on its own.
+    const QStringList driven_top = gw[0].split(',');
+    const QStringList reflector_top = gw[4].split(',');
+    QVERIFY2(std::fabs(driven_top[2].toDouble() + 0.012345678901234567) < 1e-9, qPrintable(gw[0]));
+    QVERIFY2(std::fabs(driven_top[3].toDouble() - 2.6431234567891234) < 1e-9, qPrintable(gw[0]));
+    QVERIFY2(std::fabs(reflector_top[2].toDouble() - 3.8941234567891234) < 1e-9, qPrintable(gw[4]));
+    QVERIFY2(std::fabs(reflector_top[3].toDouble() - 2.8351234567891234) < 1e-9, qPrintable(gw[4]));
 }
 
 void AntennaDeckTest::unusedFeeds_data()
