@@ -90,7 +90,8 @@ QStringList given_band_options(const QCommandLineParser& parser)
     return given;
 }
 
-std::optional<UsageError> read_band_options(const QCommandLineParser& parser, bool band_edges, BandOptionTexts& texts)
+std::optional<UsageError> read_band_options(const QCommandLineParser& parser, BandEdges band_edges,
+                                            BandOptionTexts& texts)
 {
     auto take = [&](const QString& name, std::optional<QString>& out) -> std::optional<UsageError> {
         if (!parser.isSet(name))
@@ -102,7 +103,7 @@ std::optional<UsageError> read_band_options(const QCommandLineParser& parser, bo
         out = text;
         return std::nullopt;
     };
-    if (!band_edges)
+    if (band_edges == BandEdges::Refused)
         for (const char* name : {"low", "high"})
             if (parser.isSet(QString::fromLatin1(name)))
                 return UsageError{
@@ -135,7 +136,7 @@ std::optional<UsageError> read_band_options(const QCommandLineParser& parser, bo
                     .arg(kMaxBandBudget)};
         texts.budget = int(budget);
     }
-    if (band_edges && (!texts.low || !texts.high))
+    if (band_edges == BandEdges::Required && (!texts.low || !texts.high))
         return UsageError{QStringLiteral("design-band needs the band's edges: --low and --high (MHz).")};
     if (texts.zq && texts.feed == BandFeed::Direct)
         return UsageError{

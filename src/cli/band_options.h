@@ -34,12 +34,17 @@ QList<QCommandLineOption> band_design_options();
 // The command's name on the command line.
 inline constexpr char kDesignBandCommand[] = "design-band";
 
-// Reads the band options from a parsed command line. `band_edges`: the
-// command takes --low and --high (design-band does, bands does not: each of
-// its frequencies names its band). Words that are not one of the choices and
-// numbers that are not numbers are usage errors, as are options that do not
-// go with the others (--zq with --feed direct, --min-fb without --goal gain).
-std::optional<UsageError> read_band_options(const QCommandLineParser& parser, bool band_edges, BandOptionTexts& texts);
+// Whether a command takes --low and --high: design-band needs them, bands
+// refuses them (each of its frequencies names its band), tolerance takes
+// them or the amateur band holding the design frequency.
+enum class BandEdges { Required, Refused, Optional };
+
+// Reads the band options from a parsed command line. Words that are not one
+// of the choices and numbers that are not numbers are usage errors, as are
+// options that do not go with the others (--zq with --feed direct, --min-fb
+// without --goal gain).
+std::optional<UsageError> read_band_options(const QCommandLineParser& parser, BandEdges band_edges,
+                                            BandOptionTexts& texts);
 
 // The words of --feed and --goal for a choice, as the results name it too.
 QString feed_word(BandFeed feed);

@@ -28,7 +28,7 @@ std::optional<UsageError> read_bands_command(const BatchParser& p, BandsRequest&
         return UsageError{QStringLiteral("bands runs a design command for every band; %1 is an analysis.")
                               .arg(quoted(bands.command))};
     if (bands.command == QLatin1String(kDesignBandCommand)) {
-        if (auto e = read_band_options(p.parser, false, bands.band))
+        if (auto e = read_band_options(p.parser, BandEdges::Refused, bands.band))
             return *e;
         return reject_installation_without_as_installed(p);
     }

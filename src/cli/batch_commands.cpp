@@ -1,6 +1,7 @@
 #include "cli/batch_commands.h"
 
 #include "cli/band_options.h"
+#include "cli/tolerance_options.h"
 #include "commands/command_table.h"
 
 namespace {
@@ -43,6 +44,7 @@ QStringList batch_command_names()
         if (is_batch_command(command))
             names << QString::fromLatin1(command.name);
     names << analysis_command_name(AnalysisKind::Sweep) << analysis_command_name(AnalysisKind::Pattern)
-          << QString::fromLatin1(kDesignBandCommand) << QString::fromLatin1(kSheetCommand);
+          << QString::fromLatin1(kDesignBandCommand) << QString::fromLatin1(kSheetCommand)
+          << QString::fromLatin1(kToleranceCommand);
     return names;
 }

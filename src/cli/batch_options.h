@@ -4,6 +4,7 @@
 #include "cli/band_options.h"
 #include "cli/batch_commands.h"
 #include "cli/installation_options.h"
+#include "cli/tolerance_options.h"
 #include "cli/usage_error.h"
 
 #include <QString>
@@ -48,7 +49,8 @@ struct CommandRequest {
     AnalysisKind analysis_kind = AnalysisKind::Sweep; // of sweep and pattern
     ModelOptions model;
     AnalysisOptionTexts analysis;
-    BandOptionTexts band; // design-band only
+    BandOptionTexts band; // design-band, tolerance
+    ToleranceOptions tolerance;
     InstallationOptions installation;
     SheetOptionTexts sheet;
     QString open_path; // absolute, empty when not given

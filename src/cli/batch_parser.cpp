@@ -27,6 +27,7 @@ BatchParser::BatchParser()
                touchstone, measured, units,  allowance, overhang, cable_vf, wire_vf, pdf,     workdir,
                json,       csv,      start,  stop,      points,   z0,       zq,      command, jobs};
     options += band_design_options();
+    options += tolerance_options();
     options += installation.all();
     parser.addOptions(options);
     parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("One of: %1.").arg(command_list()));
@@ -50,6 +51,9 @@ QString BatchParser::description()
         "  halvane --batch [model options] [--allowance M] [--overhang M] [--zq OHMS] [--cable-vf VF]\n"
         "      [--wire-vf VF] [--units UNITS] [--pdf FILE.pdf] [--json] sheet\n"
         "  halvane --batch bands MHZ... [--command COMMAND] [--radius M] [-j N] [--json | --csv]\n"
+        "  halvane --batch [model options] tolerance [--low MHZ --high MHZ] [--points N] [--feed qw|direct]\n"
+        "      [--samples N] [--seed N] [--side-mm MM] [--position-mm MM] [--distribution uniform|normal]\n"
+        "      [--target-fb DB] [--json | --csv]\n"
         "Any of them takes the installation: [--ground G [--epsilon ER --sigma S/M]] [--ground-model M]\n"
         "[--height M] [--material W [--conductivity S/M]] [--as-installed].\n"
         "The model is built in this order: --open, then --frequency and --radius, then --precalc (from that\n"
@@ -61,6 +65,8 @@ QString BatchParser::description()
         "design-band searches the three lengths for the band from --low to --high, as the Design for\n"
         "Band window does, and shows the model built by the options beside it; with bands --command\n"
         "design-band, each frequency stands for the amateur band that holds it.\n"
+        "tolerance says how exactly the model must be built: each figure's change per cm of each dimension,\n"
+        "the spread of random builds, and the side tolerance that keeps the band's limits in 95 % of them.\n"
         "The installation (ground, height, wire) starts as --open's file gives it, else free space with\n"
         "lossless wire; sweep and pattern analyse it, --save writes it, and with --as-installed the\n"
         "commands design for it, reading the gains at the take-off angle of the design frequency.\n"

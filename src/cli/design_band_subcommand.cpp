@@ -21,7 +21,7 @@ public:
                                     QStringLiteral("cannot be used with design-band: it prints a design and "
                                                    "changes no box.")))
             return *e;
-        if (auto e = read_band_options(p.parser, true, command.band))
+        if (auto e = read_band_options(p.parser, BandEdges::Required, command.band))
             return *e;
         if (auto e = reject_installation_without_as_installed(p))
             return *e;

@@ -32,3 +32,4 @@ const Subcommand& analysis_subcommand();    // sweep, pattern
 const Subcommand& design_band_subcommand(); // design-band
 const Subcommand& sheet_subcommand();       // sheet
 const Subcommand& bands_subcommand();       // bands MHZ...
+const Subcommand& tolerance_subcommand();   // tolerance

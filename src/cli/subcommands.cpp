@@ -3,7 +3,7 @@
 const Subcommand* find_subcommand(QStringView name)
 {
     for (const Subcommand* s : {&model_subcommand(), &analysis_subcommand(), &design_band_subcommand(),
-                                &sheet_subcommand(), &bands_subcommand()})
+                                &sheet_subcommand(), &bands_subcommand(), &tolerance_subcommand()})
         if (s->answers_to(name))
             return s;
     return nullptr;
