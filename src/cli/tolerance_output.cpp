@@ -3,10 +3,10 @@
 #include "base/counted.h"
 #include "base/number_forms.h"
 #include "cli/band_options.h"
-#include "cli/csv.h"
 #include "cli/result_fields.h"
 #include "cli/text_columns.h"
 #include "tolerance/dimensions.h"
+#include "tolerance/tolerance_csv.h"
 #include "tolerance/tolerance_text.h"
 
 #include <QJsonArray>
@@ -30,11 +30,6 @@ QString answer_word(ToleranceAnswer::Kind kind)
     case ToleranceAnswer::Kind::DesignFails: return QStringLiteral("design_fails");
     }
     return QString();
-}
-
-bool has_tolerance(const ToleranceAnswer& answer)
-{
-    return answer.kind == ToleranceAnswer::Kind::Found || answer.kind == ToleranceAnswer::Kind::AtLeast;
 }
 
 QJsonObject histogram_json(const Histogram& histogram)
@@ -95,7 +90,7 @@ QByteArray format_tolerance_json(const ToleranceResult& r)
                               {figure_key(Figure::HighestSwr), histogram_json(r.spread.highest_swr)}});
     object.insert(QStringLiteral("share_within_limits"), json_number(r.spread.share()));
     object.insert(QStringLiteral("tolerance_mm"),
-                  has_tolerance(r.answer) ? json_number(r.answer.side * 1000) : QJsonValue(QJsonValue::Null));
+                  r.answer.has_side() ? json_number(r.answer.side * 1000) : QJsonValue(QJsonValue::Null));
     object.insert(QStringLiteral("tolerance_kind"), answer_word(r.answer.kind));
     object.insert(QStringLiteral("answer"), answer_sentence(r));
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
@@ -103,21 +98,7 @@ QByteArray format_tolerance_json(const ToleranceResult& r)
 
 QByteArray format_tolerance_csv(const ToleranceResult& r)
 {
-    QStringList lines{csv_record({"section", "dimension", "figure", "value"})};
-    const Antenna& antenna = r.input.antenna;
-    for (const Sensitivity& row : r.sensitivities)
-        lines << csv_record(
-            {"per_cm", dimension_key(antenna, row.dimension), figure_key(row.figure), general_text(row.per_cm)});
-    for (Figure figure : kFiguresByWeight) {
-        const FigureSpread& s = r.spread[figure];
-        lines << csv_record({"design", "", figure_key(figure), general_text(r.design[figure])})
-              << csv_record({"p5", "", figure_key(figure), general_text(s.p5)})
-              << csv_record({"median", "", figure_key(figure), general_text(s.median)})
-              << csv_record({"p95", "", figure_key(figure), general_text(s.p95)});
-    }
-    lines << csv_record({"share_within_limits", "", "", general_text(r.spread.share())})
-          << csv_record({"tolerance_mm", "", "", has_tolerance(r.answer) ? general_text(r.answer.side * 1000) : ""});
-    return (lines.join(u'\n') + u'\n').toUtf8();
+    return tolerance_csv(r);
 }
 
 QByteArray format_tolerance_text(const ToleranceResult& r)

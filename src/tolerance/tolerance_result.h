@@ -18,6 +18,9 @@ struct ToleranceAnswer {
     Kind kind = Kind::Found;
     double side = 0;  // metres
     double share = 0; // of the builds within the limits at that side tolerance
+
+    // Whether the answer is a side tolerance (found, or at least the largest tried).
+    bool has_side() const { return kind == Kind::Found || kind == Kind::AtLeast; }
 };
 
 // The largest side tolerance the search tries and its resolution, metres.
