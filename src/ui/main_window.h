@@ -7,6 +7,7 @@
 #include "ui/band_design_window.h"
 #include "ui/build_sheet_window.h"
 #include "ui/command_runner.h"
+#include "ui/tolerance_window.h"
 #include "ui/widget_boxes.h"
 #include "ui/window_commands.h"
 
@@ -52,6 +53,10 @@ public:
     // Shows the Design for Band window, or brings the open one to the front.
     BandDesignWindow* show_band_design();
     BandDesignWindow* band_design_window() const { return band_design_; }
+
+    // Shows the Tolerance window, or brings the open one to the front.
+    ToleranceWindow* show_tolerance();
+    ToleranceWindow* tolerance_window() const { return tolerance_; }
     // Puts a design into the document and so into the input boxes, unless a
     // command is running.
     void apply_design(const QuadDesign& design);
@@ -108,6 +113,7 @@ private:
     QPointer<BuildSheetWindow> build_sheet_;
     QPointer<AnalysisWindow> analysis_;
     QPointer<BandDesignWindow> band_design_;
+    QPointer<ToleranceWindow> tolerance_;
     QLabel* solver_label_;
     QSettings* settings_;
     InstallationBar* installation_bar_;

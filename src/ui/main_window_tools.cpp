@@ -50,6 +50,21 @@ BandDesignWindow* MainWindow::show_band_design()
     return band_design_;
 }
 
+ToleranceWindow* MainWindow::show_tolerance()
+{
+    if (!tolerance_) {
+        tolerance_ = new ToleranceWindow(session_, document_.antenna(), this);
+        connect(&document_, &Document::antennaChanged, tolerance_, &ToleranceWindow::set_antenna);
+        // "Optimize as installed" decides whether the study stands over the ground.
+        connect(this, &MainWindow::asInstalledChanged, tolerance_,
+                [this] { tolerance_->set_antenna(document_.antenna()); });
+    }
+    tolerance_->show();
+    tolerance_->raise();
+    tolerance_->activateWindow();
+    return tolerance_;
+}
+
 void MainWindow::apply_design(const QuadDesign& design)
 {
     // A command reads and writes the boxes while it runs.

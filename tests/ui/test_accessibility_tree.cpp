@@ -50,6 +50,8 @@ QWidget* open_window(MainWindow& window, const QString& name)
         opened = window.show_analysis();
     else if (name == QLatin1String("Design for Band"))
         opened = window.show_band_design();
+    else if (name == QLatin1String("Tolerance"))
+        opened = window.show_tolerance();
     else if (name == QLatin1String("Installation"))
         opened = window.show_installation_dialog();
     else if (name == QLatin1String("About")) {
@@ -91,7 +93,8 @@ private slots:
 void AccessibilityTreeTest::everyReachableControlHasAName_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char* window : {"Main", "Sweep and Pattern", "Design for Band", "Build Sheet", "Installation", "About"})
+    for (const char* window :
+         {"Main", "Sweep and Pattern", "Design for Band", "Tolerance", "Build Sheet", "Installation", "About"})
         QTest::newRow(window) << window;
 }
 
@@ -127,6 +130,9 @@ void AccessibilityTreeTest::comboBoxesAreNamedByTheirLabels_data()
     QTest::newRow("Band") << "Design for Band"
                           << "comboBand"
                           << "Band";
+    QTest::newRow("Tolerance distribution") << "Tolerance"
+                                            << "comboDistribution"
+                                            << "Distribution";
     QTest::newRow("Feed") << "Design for Band"
                           << "comboFeed"
                           << "Feed";
@@ -188,6 +194,7 @@ void AccessibilityTreeTest::toolWindowsAreWindows_data()
     QTest::newRow("Main") << "Main" << int(QAccessible::Window);
     QTest::newRow("Sweep and Pattern") << "Sweep and Pattern" << int(QAccessible::Window);
     QTest::newRow("Design for Band") << "Design for Band" << int(QAccessible::Window);
+    QTest::newRow("Tolerance") << "Tolerance" << int(QAccessible::Window);
     QTest::newRow("Build Sheet") << "Build Sheet" << int(QAccessible::Window);
     QTest::newRow("About") << "About" << int(QAccessible::Window);
     QTest::newRow("Installation") << "Installation" << int(QAccessible::Dialog);
@@ -217,6 +224,12 @@ void AccessibilityTreeTest::tablesAndChartsAreNamed_data()
     const int chart = QAccessible::Client; // a picture in a scroll area
     QTest::newRow("band table") << "Design for Band"
                                 << "tableBand" << int(QAccessible::Table) << "Figures across the band";
+    QTest::newRow("spread table") << "Tolerance"
+                                  << "tableSpread" << int(QAccessible::Table) << "Figures of the builds";
+    QTest::newRow("sensitivity table") << "Tolerance"
+                                       << "tableSensitivities" << int(QAccessible::Table) << "Sensitivities";
+    QTest::newRow("F/B histogram") << "Tolerance"
+                                   << "chartLowestFb" << chart << "Lowest F/B of the builds";
     QTest::newRow("sheet table") << "Build Sheet"
                                  << "SheetTable" << int(QAccessible::Table) << "Build sheet";
     QTest::newRow("SWR chart") << "Sweep and Pattern"

@@ -37,6 +37,8 @@ QWidget* open_tool_window(MainWindow& window, const QString& name)
         return window.show_analysis();
     if (name == QLatin1String("Design for Band"))
         return window.show_band_design();
+    if (name == QLatin1String("Tolerance"))
+        return window.show_tolerance();
     if (name == QLatin1String("Build Sheet")) {
         window.show_build_sheet();
         return window.build_sheet_window();
@@ -78,6 +80,8 @@ bool happened(const QString& effect, WindowFixture& w, const DialogCounts& dialo
         return QTest::qWaitFor([&] { return window.analysis_window() && window.analysis_window()->isVisible(); });
     if (effect == QLatin1String("band"))
         return QTest::qWaitFor([&] { return window.band_design_window() && window.band_design_window()->isVisible(); });
+    if (effect == QLatin1String("tolerance"))
+        return QTest::qWaitFor([&] { return window.tolerance_window() && window.tolerance_window()->isVisible(); });
     if (effect == QLatin1String("about"))
         return QTest::qWaitFor([&] { return window.about_window() && window.about_window()->isVisible(); });
     return false;
@@ -123,6 +127,7 @@ void KeyboardAccessTest::menusOpenFromTheKeyboard_data()
     QTest::newRow("Alt+A, B") << int(Qt::Key_A) << alt << "menuAnalysis" << int(Qt::Key_B) << "build sheet";
     QTest::newRow("Alt+A, S") << int(Qt::Key_A) << alt << "menuAnalysis" << int(Qt::Key_S) << "sweep";
     QTest::newRow("Alt+A, D") << int(Qt::Key_A) << alt << "menuAnalysis" << int(Qt::Key_D) << "band";
+    QTest::newRow("Alt+A, T") << int(Qt::Key_A) << alt << "menuAnalysis" << int(Qt::Key_T) << "tolerance";
     QTest::newRow("Alt+H, A") << int(Qt::Key_H) << alt << "menuHelp" << int(Qt::Key_A) << "about";
     QTest::newRow("F10, O") << int(Qt::Key_F10) << 0 << "menuFile" << int(Qt::Key_O) << "open dialog";
 }
@@ -161,6 +166,9 @@ void KeyboardAccessTest::shortcutsWorkFromEveryWindow_data()
     QTest::newRow("Ctrl+S in Design for Band") << "Design for Band" << int(Qt::Key_S) << ctrl << "save dialog";
     QTest::newRow("Ctrl+Q in Build Sheet") << "Build Sheet" << int(Qt::Key_Q) << ctrl << "quit";
     QTest::newRow("Ctrl+B in Sweep and Pattern") << "Sweep and Pattern" << int(Qt::Key_B) << ctrl << "build sheet";
+    QTest::newRow("Ctrl+S in Tolerance") << "Tolerance" << int(Qt::Key_S) << ctrl << "save dialog";
+    QTest::newRow("Ctrl+Shift+T in Design for Band")
+        << "Design for Band" << int(Qt::Key_T) << int(Qt::ControlModifier | Qt::ShiftModifier) << "tolerance";
     QTest::newRow("Ctrl+Shift+D in Build Sheet")
         << "Build Sheet" << int(Qt::Key_D) << int(Qt::ControlModifier | Qt::ShiftModifier) << "band";
 }
@@ -214,7 +222,7 @@ void KeyboardAccessTest::closeKeysCloseAToolWindow_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    for (const char* window : {"Sweep and Pattern", "Design for Band", "Build Sheet", "About"}) {
+    for (const char* window : {"Sweep and Pattern", "Design for Band", "Tolerance", "Build Sheet", "About"}) {
         QTest::addRow("Escape in %s", window) << window << int(Qt::Key_Escape) << 0;
         QTest::addRow("Ctrl+W in %s", window) << window << int(Qt::Key_W) << int(Qt::ControlModifier);
     }
