@@ -119,8 +119,8 @@ QByteArray format_tolerance_text(const ToleranceResult& r)
                              figure_text(figure, s.median), figure_text(figure, s.p95)};
     }
     text += aligned_columns(table) + u'\n';
-    text += QStringLiteral("Within the limits (F/B at or above %1 dB, SWR at or below %2): %3 of %4 builds\n\n")
-                .arg(fixed_text(r.target_fb, 1), general_text(in.band.swr_limit))
+    text += QStringLiteral("Within the limits (%1): %2 of %3 builds\n\n")
+                .arg(limits_words(r))
                 .arg(r.spread.within_limits)
                 .arg(r.spread.builds);
     text += QStringLiteral("What matters most (per cm of each dimension):\n");

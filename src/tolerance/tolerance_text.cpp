@@ -18,14 +18,13 @@ int decimals_of(Figure figure)
     return 2;
 }
 
-// "F/B at or above 13.9 dB and SWR at or below 2".
+} // namespace
+
 QString limits_words(const ToleranceResult& result)
 {
     return QStringLiteral("F/B at or above %1 dB and SWR at or below %2")
-        .arg(fixed_text(result.target_fb, 1), general_text(result.input.band.swr_limit));
+        .arg(fixed_text(result.target_fb, 2), general_text(result.input.band.swr_limit));
 }
-
-} // namespace
 
 QString tolerance_mm_text(double metres)
 {

@@ -7,6 +7,10 @@
 // "±2.5 mm": a tolerance in metres as a builder reads it.
 QString tolerance_mm_text(double metres);
 
+// "F/B at or above 13.95 dB and SWR at or below 2": the limits a build must
+// keep (the target to the hundredth of a dB, as the F/B figures are read).
+QString limits_words(const ToleranceResult& result);
+
 // "14.000-14.350 MHz": the band's edges.
 QString band_edges_text(const BandInput& band);
 

@@ -1,4 +1,6 @@
 #include "ui/build_sheet_window.h"
+#include "tolerance/tolerance_sheet.h"
+#include "ui/sheet_table.h"
 
 #include "base/number_forms.h"
 #include "model/session.h"
@@ -215,11 +217,19 @@ void BuildSheetWindow::set_feed(const std::optional<std::complex<double>>& feed,
     refresh();
 }
 
+void BuildSheetWindow::set_tolerance(const std::optional<ToleranceResult>& study)
+{
+    tolerance_ = study;
+    refresh();
+}
+
 void BuildSheetWindow::refresh()
 {
     const SheetOptions chosen = options();
     result_ = compute_build_sheet(model_, chosen);
     sections_ = result_.sheet ? sheet_sections(model_, chosen, *result_.sheet, units()) : QList<SheetSection>();
+    if (result_.sheet && tolerance_)
+        sections_ << tolerance_sheet_section(*tolerance_, units());
     show_sheet();
 }
 
@@ -232,27 +242,7 @@ void BuildSheetWindow::show_sheet()
     for (QPushButton* button : {copy_, save_pdf_, print_})
         button->setEnabled(ok);
 
-    int rows = 0;
-    for (const SheetSection& section : sections_)
-        rows += 1 + int(section.rows.size());
-    table_->setRowCount(rows);
-    int row = 0;
-    for (const SheetSection& section : sections_) {
-        auto* heading = new QTableWidgetItem(section.title);
-        QFont bold = heading->font();
-        bold.setBold(true);
-        heading->setFont(bold);
-        heading->setBackground(palette().alternateBase());
-        auto* beside = new QTableWidgetItem;
-        beside->setBackground(palette().alternateBase());
-        table_->setItem(row, 0, heading);
-        table_->setItem(row++, 1, beside);
-        for (const SheetRow& line : section.rows) {
-            table_->setItem(row, 0, new QTableWidgetItem(line.label));
-            table_->setItem(row++, 1, new QTableWidgetItem(line.value));
-        }
-    }
-    table_->resizeRowsToContents();
+    fill_sheet_table(table_, sections_);
 }
 
 QString BuildSheetWindow::sheet_text() const

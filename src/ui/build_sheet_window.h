@@ -3,6 +3,7 @@
 #include "analysis/build_sheet.h"
 #include "analysis/build_sheet_text.h"
 #include "analysis/length_format.h"
+#include "tolerance/tolerance_result.h"
 
 #include <QWidget>
 #include <functional>
@@ -55,6 +56,9 @@ public slots:
     // stood in the run that gave it.
     void set_feed(const std::optional<std::complex<double>>& feed, bool of_earlier_model = false,
                   const Installation& computed_for = Installation());
+    // A tolerance study of the design on the sheet: its answer becomes the
+    // sheet's last section. None: the sheet has no such section.
+    void set_tolerance(const std::optional<ToleranceResult>& study);
 
 private:
     // The parts of the window, made once by the constructor.
@@ -68,6 +72,7 @@ private:
     void show_sheet();
 
     const Session& session_;
+    std::optional<ToleranceResult> tolerance_;
     SheetLengthBox* allowance_;
     SheetLengthBox* overhang_;
     QDoubleSpinBox* zq_;

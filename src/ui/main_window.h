@@ -57,6 +57,8 @@ public:
     // Shows the Tolerance window, or brings the open one to the front.
     ToleranceWindow* show_tolerance();
     ToleranceWindow* tolerance_window() const { return tolerance_; }
+    // Once both are open, the build sheet follows the tolerance study of its design.
+    void link_tolerance_to_sheet();
     // Puts a design into the document and so into the input boxes, unless a
     // command is running.
     void apply_design(const QuadDesign& design);

@@ -18,6 +18,7 @@ void MainWindow::show_build_sheet()
         connect(&document_, &Document::figuresChanged, build_sheet_, [this](const ShownFigures& figures) {
             build_sheet_->set_feed(figures.feed, figures.of_earlier_model, figures.computed_for);
         });
+        link_tolerance_to_sheet();
     }
     build_sheet_->show();
     build_sheet_->raise();
@@ -58,11 +59,21 @@ ToleranceWindow* MainWindow::show_tolerance()
         // "Optimize as installed" decides whether the study stands over the ground.
         connect(this, &MainWindow::asInstalledChanged, tolerance_,
                 [this] { tolerance_->set_antenna(document_.antenna()); });
+        link_tolerance_to_sheet();
     }
     tolerance_->show();
     tolerance_->raise();
     tolerance_->activateWindow();
     return tolerance_;
+}
+
+void MainWindow::link_tolerance_to_sheet()
+{
+    // The sheet says how exactly to build while the study is of its design.
+    if (!build_sheet_ || !tolerance_)
+        return;
+    connect(tolerance_, &ToleranceWindow::currentStudyChanged, build_sheet_, &BuildSheetWindow::set_tolerance);
+    build_sheet_->set_tolerance(tolerance_->current_study());
 }
 
 void MainWindow::apply_design(const QuadDesign& design)

@@ -174,13 +174,11 @@ void ToleranceView::show_result(const ToleranceResult& result)
     answer_->setText(answer_sentence(result));
     const Spread& spread = result.spread;
     within_->setText(
-        QStringLiteral("With sides within %1 and boom positions within %2: %3 of %4 builds keep F/B "
-                       "at or above %5 dB and SWR at or below %6 (%7 %).")
+        QStringLiteral("With sides within %1 and boom positions within %2: %3 of %4 builds keep %5 (%6 %).")
             .arg(tolerance_mm_text(result.input.errors.side), tolerance_mm_text(result.input.errors.position))
             .arg(spread.within_limits)
             .arg(spread.builds)
-            .arg(fixed_text(result.target_fb, 1), general_text(result.input.band.swr_limit),
-                 QString::number(std::lround(spread.share() * 100))));
+            .arg(limits_words(result), QString::number(std::lround(spread.share() * 100))));
     fill_spread(result);
     fill_sensitivities(result);
     // The whole table shows beside the histograms, which take what is left.

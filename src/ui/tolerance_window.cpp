@@ -67,11 +67,18 @@ void ToleranceWindow::set_antenna(const Antenna& antenna)
     show_standing();
 }
 
+std::optional<ToleranceResult> ToleranceWindow::current_study() const
+{
+    if (!showing_result_ || engine_.running() || engine_.outcome().result.input.antenna != antenna_choice())
+        return std::nullopt;
+    return engine_.outcome().result;
+}
+
 void ToleranceWindow::show_standing()
 {
+    emit currentStudyChanged(current_study());
     // A study shown for another antenna than the document's now is greyed, and says so.
-    const bool stale =
-        showing_result_ && !engine_.running() && engine_.outcome().result.input.antenna != antenna_choice();
+    const bool stale = showing_result_ && !engine_.running() && !current_study();
     if (stale)
         form_->show_progress(QStringLiteral("The study below is of an earlier design of the main window. Run study "
                                             "works out the one there now."));
@@ -98,6 +105,7 @@ void ToleranceWindow::start_study()
     showing_result_ = false;
     mark_stale(view_, false);
     form_->set_running(true);
+    emit currentStudyChanged(std::nullopt);
 }
 
 void ToleranceWindow::cancel_study()

@@ -28,6 +28,8 @@ public:
     ToleranceEngine& engine() { return engine_; }
     // The antenna as the study takes it, from the session as it is now.
     Antenna antenna_choice() const;
+    // The study shown, while it is of the antenna as the study takes it now.
+    std::optional<ToleranceResult> current_study() const;
 
     // Where the exports are written: the file dialog's answer, or a test's.
     std::function<QString(const QString& title, const QString& proposed, const QString& filter)> choose_file;
@@ -37,6 +39,8 @@ public slots:
 
 signals:
     void studyFinished(const ToleranceOutcome& outcome);
+    // The study of the design now came or went (for the build sheet).
+    void currentStudyChanged(const std::optional<ToleranceResult>& study);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -4,6 +4,8 @@
 #include "tolerance/random_builds.h"
 #include "tolerance/side_search.h"
 #include "tolerance/spread.h"
+#include "tolerance/tolerance_sheet.h"
+#include "tolerance/tolerance_texts.h"
 
 #include <QtTest>
 #include <cmath>
@@ -25,6 +27,9 @@ private slots:
     void percentilesAndShare();
     void sideSearch_data();
     void sideSearch();
+    void typedTexts_data();
+    void typedTexts();
+    void sheetSectionInTheBuildersUnits();
 };
 
 void TolerancePartsTest::dimensionsChangeWhatTheySay()
@@ -194,6 +199,87 @@ void TolerancePartsTest::sideSearch()
     }
     if (answer.kind == ToleranceAnswer::Kind::AtLeast)
         QCOMPARE(answer.side, kLargestSideTolerance);
+}
+
+void TolerancePartsTest::typedTexts_data()
+{
+    QTest::addColumn<QString>("field"); // which text is changed from the window's defaults
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("problem"); // empty: read
+    QTest::newRow("defaults") << ""
+                              << ""
+                              << "";
+    QTest::newRow("builds in letters") << "samples"
+                                       << "many"
+                                       << "The number of builds must be a number, not \"many\".";
+    QTest::newRow("builds not whole") << "samples"
+                                      << "2.5"
+                                      << "The number of builds must be a whole number from 0 to 100000.";
+    QTest::newRow("no builds") << "samples"
+                               << "0"
+                               << "The number of builds must be from 1 to 100000.";
+    QTest::newRow("seed beyond 32 bits") << "seed"
+                                         << "4294967296"
+                                         << "The seed must be a whole number from 0 to 4294967295.";
+    QTest::newRow("decimal comma") << "side"
+                                   << "2,5"
+                                   << "The sides' tolerance must be a number, not \"2,5\".";
+    QTest::newRow("negative position") << "position"
+                                       << "-3"
+                                       << "The boom positions' tolerance must be 0 or more.";
+    QTest::newRow("edges the wrong way") << "high"
+                                         << "13.9"
+                                         << "The band's high edge must be above its low edge (14 MHz).";
+    QTest::newRow("target typed") << "target"
+                                  << "18.5"
+                                  << "";
+}
+
+void TolerancePartsTest::typedTexts()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, problem);
+    ToleranceTexts texts{"14", "14.35", "3", "50", "75", "2", "200", "1", "5", "20", ""};
+    QHash<QString, QString*> by_name{{"samples", &texts.samples}, {"seed", &texts.seed},
+                                     {"side", &texts.side_mm},    {"position", &texts.position_mm},
+                                     {"high", &texts.high},       {"target", &texts.target_fb}};
+    if (!field.isEmpty())
+        *by_name.value(field) = text;
+    ToleranceInput input;
+    input.antenna = three_loops();
+    const QStringList problems = read_tolerance_texts(texts, input);
+    QCOMPARE(problems.join(' '), problem);
+    if (!problem.isEmpty())
+        return;
+    QCOMPARE(input.band.points, 3);
+    QCOMPARE(input.errors.side, 0.005);
+    QCOMPARE(input.errors.position, 0.02);
+    QCOMPARE(input.target_fb.has_value(), field == "target");
+    if (input.target_fb)
+        QCOMPARE(*input.target_fb, 18.5);
+}
+
+void TolerancePartsTest::sheetSectionInTheBuildersUnits()
+{
+    ToleranceResult r;
+    r.input.band.low = 14.0;
+    r.input.band.high = 14.35;
+    r.input.samples = 200;
+    r.target_fb = 13.95;
+    r.answer = {ToleranceAnswer::Kind::Found, 0.0231, 0.96};
+    const SheetSection metres = tolerance_sheet_section(r, LengthUnits::Metres);
+    QCOMPARE(metres.title, QString("How exactly to build"));
+    QCOMPARE(metres.rows[0].value, QString("±2.3 cm"));
+    QCOMPARE(metres.rows[1].value, QString("±2.0 cm"));
+    QCOMPARE(metres.rows[2].value, QString("F/B at or above 13.95 dB and SWR at or below 2 across 14.000-14.350 MHz"));
+    QCOMPARE(metres.rows[3].value, QString("95 % of 200 random builds (seed 1)"));
+    const SheetSection inches = tolerance_sheet_section(r, LengthUnits::FeetInches);
+    QCOMPARE(inches.rows[0].value, QString("±7/8″")); // 23.1 mm is 0.909 in
+    QCOMPARE(inches.rows[1].value, QString("±3/4″")); // 20 mm is 0.787 in
+    r.answer.kind = ToleranceAnswer::Kind::None;
+    QCOMPARE(tolerance_sheet_section(r, LengthUnits::Metres).rows[0].value,
+             QString("no tolerance: place the loops more exactly"));
 }
 
 QTEST_GUILESS_MAIN(TolerancePartsTest)

@@ -2,6 +2,7 @@
 // through the window system on the real nec2c, its tables and answer, the
 // grey mark once the main window's design changes, input problems that run
 // nothing, Cancel, and the exports.
+#include "analysis/length_format.h"
 #include "tolerance/tolerance_csv.h"
 #include "tolerance/tolerance_text.h"
 #include "ui/stale_mark.h"
@@ -59,6 +60,7 @@ private slots:
     void badInputRunsNothing();
     void cancelEndsTheStudy();
     void exportsWriteTheTableAndAPicture();
+    void theBuildSheetSaysHowExactlyToBuild();
 };
 
 void ToleranceWindowTest::keysOpenAndRunAStudyOnNec2c()
@@ -171,6 +173,37 @@ void ToleranceWindowTest::exportsWriteTheTableAndAPicture()
     QTest::mouseClick(f.push("buttonExportPng"), Qt::LeftButton);
     QVERIFY(read_file(answer).startsWith("\x89PNG"));
     QCOMPARE(proposed, (QStringList{"tolerance-14.15MHz.csv", "tolerance-14.15MHz.png"}));
+}
+
+void ToleranceWindowTest::theBuildSheetSaysHowExactlyToBuild()
+{
+    ToleranceFixture f;
+    f.window.show_build_sheet();
+    auto* table = f.window.build_sheet_window()->findChild<QTableWidget*>("SheetTable");
+    auto rows = [table] {
+        QStringList texts;
+        for (int r = 0; r < table->rowCount(); ++r)
+            texts << table->item(r, 0)->text() + '=' + (table->item(r, 1) ? table->item(r, 1)->text() : QString());
+        return texts;
+    };
+    QVERIFY(!rows().contains("How exactly to build="));
+    const ToleranceOutcome outcome = f.run_small_study();
+    QVERIFY2(outcome.state == RunState::Done, qPrintable(sentence_of(outcome.failure)));
+    const ToleranceResult& r = outcome.result;
+    const QStringList after = rows();
+    const qsizetype at = after.indexOf("How exactly to build=");
+    QVERIFY2(at > 0, qPrintable(after.join('|')));
+    QCOMPARE(after.mid(at + 1),
+             (QStringList{"Each loop's side=±" + short_length_text(r.answer.side, LengthUnits::Metres),
+                          "Each loop's place on the boom=±2.0 cm",
+                          "To keep=F/B at or above " + QString::number(r.target_fb, 'f', 2)
+                              + " dB and SWR at or below 2 across 14.000-14.350 MHz",
+                          "In=95 % of 2 random builds (seed 1)"}));
+    // The section goes with the design it was worked out for.
+    f.type_into("Text5", "2.7");
+    QTRY_VERIFY(!rows().contains("How exactly to build="));
+    f.type_into("Text5", "2.668");
+    QTRY_VERIFY(rows().contains("How exactly to build="));
 }
 
 QTEST_MAIN(ToleranceWindowTest)
