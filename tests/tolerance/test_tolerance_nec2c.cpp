@@ -1,3 +1,4 @@
+#include "band/band_figures.h"
 #include "evaluator/evaluator.h"
 #include "solver_testing.h"
 #include "test_support.h"
@@ -54,6 +55,7 @@ private slots:
     void theSeedDecidesTheBuilds();
     void aBuildWithoutErrorsIsTheDesign();
     void aFailingSolverIsSaid();
+    void overAGroundTheBuildsAreReadAtTheTakeoffAngle();
 };
 
 void ToleranceNec2cTest::sensitivitiesAgreeWithHandDifferences()
@@ -167,6 +169,25 @@ void ToleranceNec2cTest::aFailingSolverIsSaid()
     QCOMPARE(sentence_of(refused.failure),
              QString("The number of builds must be from 1 to 100000.\n"
                      "The loops' sides' tolerance must be 0 or more."));
+}
+
+void ToleranceNec2cTest::overAGroundTheBuildsAreReadAtTheTakeoffAngle()
+{
+    // 15 m over average ground: the take-off angle of the design is found
+    // first, and the builds' gains are read there, not along the horizon.
+    ToleranceInput input = study(1, 0, 0);
+    input.antenna.installation.ground = Ground::Average;
+    input.antenna.installation.height = 15;
+    const ToleranceOutcome outcome = run_tolerance(input, nec2c());
+    QVERIFY2(outcome.state == RunState::Done, qPrintable(sentence_of(outcome.failure)));
+    const double elevation = outcome.result.input.band.elevation;
+    QVERIFY2(elevation > 5 && elevation < 40, qPrintable(QString::number(elevation)));
+    // The design's own figures at that elevation: the build without errors is the design.
+    EvaluationOptions at_takeoff = band_evaluation(outcome.result.input.band);
+    const EvaluationOutcome own = evaluate({input.antenna}, at_takeoff, nec2c());
+    QVERIFY2(own.state == RunState::Done, qPrintable(sentence_of(own.failure)));
+    QCOMPARE(outcome.result.design[Figure::ForwardGain], own.designs[0].bands[0].points[1].forward_gain);
+    QVERIFY(outcome.result.design[Figure::ForwardGain] > 9); // a ground's gain, far above free space's 6.9 dBi
 }
 
 QTEST_GUILESS_MAIN(ToleranceNec2cTest)

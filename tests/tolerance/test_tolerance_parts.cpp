@@ -141,24 +141,25 @@ void TolerancePartsTest::percentilesAndShare()
     QCOMPARE(percentile({1, 2, inf}, 0.5), 2.0); // exactly on a value: never 0 times infinity
     QCOMPARE(percentile({1, 2, inf}, 0.95), inf);
 
-    // Lowest F/B 20, 14, 16 dB; highest SWR 1.5, 1.5, 2.5; one not computed.
-    QList<BuildFigures> builds(4);
-    const double fb[] = {20, 14, 16};
-    const double swr[] = {1.5, 1.5, 2.5};
-    for (int i = 0; i < 3; ++i) {
+    // Lowest F/B 20, 14, 16 and 15 dB; highest SWR 1.5, 1.5, 2.5 and 2; one not computed.
+    QList<BuildFigures> builds(5);
+    const double fb[] = {20, 14, 16, 15};
+    const double swr[] = {1.5, 1.5, 2.5, 2};
+    for (int i = 0; i < 4; ++i) {
         builds[i].computed = true;
         builds[i][Figure::LowestFb] = fb[i];
         builds[i][Figure::HighestSwr] = swr[i];
     }
     const Spread spread = spread_of(builds, 15, 2);
-    QCOMPARE(spread.builds, 4);
-    QCOMPARE(spread.computed, 3);
-    QCOMPARE(spread.within_limits, 1); // 14 dB is below the target, SWR 2.5 above the limit
-    QCOMPARE(spread.share(), 0.25);
-    QCOMPARE(spread[Figure::LowestFb].median, 16.0);
+    QCOMPARE(spread.builds, 5);
+    QCOMPARE(spread.computed, 4);
+    // 14 dB is below the target and SWR 2.5 above the limit; exactly on both keeps them.
+    QCOMPARE(spread.within_limits, 2);
+    QCOMPARE(spread.share(), 0.4);
+    QCOMPARE(spread[Figure::LowestFb].median, 15.5);
     QCOMPARE(spread.lowest_fb.low, 14.0);
     QCOMPARE(spread.lowest_fb.high, 20.0);
-    QCOMPARE(std::accumulate(spread.lowest_fb.counts.begin(), spread.lowest_fb.counts.end(), 0), 3);
+    QCOMPARE(std::accumulate(spread.lowest_fb.counts.begin(), spread.lowest_fb.counts.end(), 0), 4);
     QCOMPARE(spread.lowest_fb.counts.last(), 1); // the largest value in the last bin
 }
 
@@ -199,6 +200,13 @@ void TolerancePartsTest::sideSearch()
     }
     if (answer.kind == ToleranceAnswer::Kind::AtLeast)
         QCOMPARE(answer.side, kLargestSideTolerance);
+
+    // Exactly the share needed is enough: 190 of 200 builds is 95 %.
+    SideSearch exact(0.95);
+    exact.take(0.004, 190.0 / 200);
+    exact.take(0.0042, 0.9);
+    QVERIFY(!exact.next());
+    QCOMPARE(exact.answer().side, 0.004);
 }
 
 void TolerancePartsTest::typedTexts_data()

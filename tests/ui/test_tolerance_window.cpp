@@ -5,6 +5,7 @@
 #include "analysis/length_format.h"
 #include "tolerance/tolerance_csv.h"
 #include "tolerance/tolerance_text.h"
+#include "ui/installation_dialog.h"
 #include "ui/stale_mark.h"
 #include "ui/tolerance_window.h"
 #include "window_fixture.h"
@@ -61,6 +62,7 @@ private slots:
     void cancelEndsTheStudy();
     void exportsWriteTheTableAndAPicture();
     void theBuildSheetSaysHowExactlyToBuild();
+    void studiesAsInstalledWhenTheCommandsDo();
 };
 
 void ToleranceWindowTest::keysOpenAndRunAStudyOnNec2c()
@@ -204,6 +206,22 @@ void ToleranceWindowTest::theBuildSheetSaysHowExactlyToBuild()
     QTRY_VERIFY(!rows().contains("How exactly to build="));
     f.type_into("Text5", "2.668");
     QTRY_VERIFY(rows().contains("How exactly to build="));
+}
+
+void ToleranceWindowTest::studiesAsInstalledWhenTheCommandsDo()
+{
+    // As the commands: over the installation with "Optimize as installed", else in free space.
+    ToleranceFixture f;
+    InstallationDialog* dialog = f.window.show_installation_dialog();
+    dialog->findChild<QComboBox*>("comboGround")->setCurrentIndex(int(Ground::Average));
+    dialog->findChild<QLineEdit*>("editHeight")->setText("15");
+    dialog->accept();
+    QVERIFY(f.window.document().antenna().installation.over_ground());
+    QVERIFY(!f.tolerance->antenna_choice().installation.over_ground());
+    f.button("checkAsInstalled")->click();
+    QVERIFY(f.window.session().installed.as_installed);
+    QCOMPARE(f.tolerance->antenna_choice().installation.height, 15.0);
+    QVERIFY(f.tolerance->antenna_choice().installation.over_ground());
 }
 
 QTEST_MAIN(ToleranceWindowTest)
