@@ -31,6 +31,14 @@ QString tolerance_mm_text(double metres)
     return QStringLiteral("±%1 mm").arg(general_text(std::round(metres * 10000) / 10));
 }
 
+QString tolerance_length_text(double metres, LengthUnits units)
+{
+    if (units == LengthUnits::Metres)
+        return tolerance_mm_text(metres);
+    const QString inches = short_length_text(metres, units);
+    return inches.isEmpty() ? QStringLiteral("exact") : QStringLiteral("±") + inches;
+}
+
 QString band_edges_text(const BandInput& band)
 {
     return QStringLiteral("%1-%2 MHz").arg(fixed_text(band.low, 3), fixed_text(band.high, 3));
@@ -45,11 +53,11 @@ QString figure_text(Figure figure, double value)
     return unit.isEmpty() ? number : number + u' ' + unit;
 }
 
-QString answer_sentence(const ToleranceResult& result)
+QString answer_sentence(const ToleranceResult& result, LengthUnits units)
 {
     const QString share = QString::number(std::lround(result.input.share * 100));
     const QString where = QStringLiteral("across %1").arg(band_edges_text(result.input.band));
-    const QString positions = tolerance_mm_text(result.input.errors.position);
+    const QString positions = tolerance_length_text(result.input.errors.position, units);
     switch (result.answer.kind) {
     case ToleranceAnswer::Kind::DesignFails:
         return QStringLiteral("The design itself does not keep %1 %2: no tolerance does.")
@@ -61,12 +69,12 @@ QString answer_sentence(const ToleranceResult& result)
     case ToleranceAnswer::Kind::AtLeast:
         return QStringLiteral("Cut every loop's side within %1 or better (boom positions within %2) to keep %3 %4 in "
                               "%5 % of builds: the design forgives more than a tape measure's errors.")
-            .arg(tolerance_mm_text(result.answer.side), positions, limits_words(result), where, share);
+            .arg(tolerance_length_text(result.answer.side, units), positions, limits_words(result), where, share);
     case ToleranceAnswer::Kind::Found: break;
     }
     return QStringLiteral("Cut every loop's side within %1 (boom positions within %2) to keep %3 %4 in %5 % of "
                           "builds.")
-        .arg(tolerance_mm_text(result.answer.side), positions, limits_words(result), where, share);
+        .arg(tolerance_length_text(result.answer.side, units), positions, limits_words(result), where, share);
 }
 
 QString sensitivity_sentence(const Antenna& antenna, const Sensitivity& row)

@@ -36,6 +36,16 @@ bool read_whole(const QString& text, const QString& what, double highest, double
 
 } // namespace
 
+double tolerance_from_text_units(double value, LengthUnits units)
+{
+    return units == LengthUnits::Metres ? value / 1000 : value * kMetresPerInch;
+}
+
+double tolerance_in_text_units(double metres, LengthUnits units)
+{
+    return units == LengthUnits::Metres ? metres * 1000 : metres / kMetresPerInch;
+}
+
 QStringList read_tolerance_texts(const ToleranceTexts& texts, ToleranceInput& input)
 {
     QStringList problems;
@@ -54,10 +64,10 @@ QStringList read_tolerance_texts(const ToleranceTexts& texts, ToleranceInput& in
     if (read_whole(texts.seed, QStringLiteral("The seed"), std::numeric_limits<quint32>::max(), seed, problems))
         input.seed = quint32(seed);
     double side = 0, position = 0;
-    if (read_number(texts.side_mm, QStringLiteral("The sides' tolerance"), side, problems))
-        input.errors.side = side / 1000;
-    if (read_number(texts.position_mm, QStringLiteral("The boom positions' tolerance"), position, problems))
-        input.errors.position = position / 1000;
+    if (read_number(texts.side, QStringLiteral("The sides' tolerance"), side, problems))
+        input.errors.side = tolerance_from_text_units(side, texts.units);
+    if (read_number(texts.position, QStringLiteral("The boom positions' tolerance"), position, problems))
+        input.errors.position = tolerance_from_text_units(position, texts.units);
     input.target_fb.reset();
     double target = 0;
     if (!texts.target_fb.trimmed().isEmpty()

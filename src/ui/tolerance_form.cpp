@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 QLineEdit* edit(const char* name, const QString& text, QWidget* parent)
@@ -35,12 +37,20 @@ QComboBox* combo(const char* name, const QStringList& items, QWidget* parent)
 }
 
 // A label and its input side by side in a grid, the label naming it for the keyboard.
-void add_field(QGridLayout* grid, int row, int column, const QString& text, QWidget* input)
+QLabel* add_field(QGridLayout* grid, int row, int column, const QString& text, QWidget* input)
 {
     auto* label = new QLabel(text, input->parentWidget());
     name_by_label(label, input);
     grid->addWidget(label, row, column);
     grid->addWidget(input, row, column + 1);
+    return label;
+}
+
+// "&Sides ± (mm)", "&Sides ± (in)".
+QString tolerance_caption(const char* what, LengthUnits units)
+{
+    return QStringLiteral("%1 ± (%2)")
+        .arg(QString::fromUtf8(what), units == LengthUnits::Metres ? QStringLiteral("mm") : QStringLiteral("in"));
 }
 
 } // namespace
@@ -112,8 +122,8 @@ QWidget* ToleranceForm::build_builds()
                                        "the design's own."));
     add_field(grid, 0, 0, QStringLiteral("B&uilds"), samples_);
     add_field(grid, 0, 2, QStringLiteral("S&eed"), seed_);
-    add_field(grid, 0, 4, QStringLiteral("&Sides ± (mm)"), side_);
-    add_field(grid, 0, 6, QStringLiteral("P&ositions ± (mm)"), position_);
+    side_label_ = add_field(grid, 0, 4, tolerance_caption("&Sides", units_), side_);
+    position_label_ = add_field(grid, 0, 6, tolerance_caption("P&ositions", units_), position_);
     add_field(grid, 1, 0, QStringLiteral("&Distribution"), distribution_);
     add_field(grid, 1, 2, QStringLiteral("&Target F/B (dB)"), target_);
     grid->setColumnStretch(8, 1);
@@ -168,8 +178,24 @@ void ToleranceForm::follow_frequency(double mhz)
 
 ToleranceTexts ToleranceForm::texts() const
 {
-    return {low_->text(),     high_->text(), points_->text(), z0_->text(),       zq_->text(),    swr_->text(),
-            samples_->text(), seed_->text(), side_->text(),   position_->text(), target_->text()};
+    return {low_->text(),     high_->text(), points_->text(), z0_->text(),       zq_->text(),     swr_->text(),
+            samples_->text(), seed_->text(), side_->text(),   position_->text(), target_->text(), units_};
+}
+
+void ToleranceForm::set_units(LengthUnits units)
+{
+    if (units == units_)
+        return;
+    // What is typed keeps its length: 5 mm becomes 0.197 in.
+    for (QLineEdit* edit : {side_, position_}) {
+        const std::optional<double> value = strict_number(edit->text().trimmed());
+        if (value)
+            edit->setText(general_text(
+                std::round(tolerance_in_text_units(tolerance_from_text_units(*value, units_), units) * 1000) / 1000));
+    }
+    units_ = units;
+    side_label_->setText(tolerance_caption("&Sides", units));
+    position_label_->setText(tolerance_caption("P&ositions", units));
 }
 
 void ToleranceForm::set_choices(ToleranceInput& input) const

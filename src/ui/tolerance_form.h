@@ -24,6 +24,11 @@ public:
     // The choices (feed, distribution) set into the input.
     void set_choices(ToleranceInput& input) const;
 
+    // The builder's units (the build sheet's): the tolerances are typed in
+    // mm or in inches, and what is typed is converted.
+    void set_units(LengthUnits units);
+    LengthUnits units() const { return units_; }
+
     // Picks the preset holding the frequency; edges the user typed stay.
     void follow_frequency(double mhz);
 
@@ -61,4 +66,7 @@ private:
     QPushButton* cancel_;
     QLabel* progress_;
     bool typed_edges_ = false; // the band's edges are the user's, not a preset's
+    LengthUnits units_ = LengthUnits::Metres;
+    QLabel* side_label_;
+    QLabel* position_label_;
 };

@@ -169,13 +169,14 @@ void ToleranceView::clear()
     export_png_->setEnabled(false);
 }
 
-void ToleranceView::show_result(const ToleranceResult& result)
+void ToleranceView::show_result(const ToleranceResult& result, LengthUnits units)
 {
-    answer_->setText(answer_sentence(result));
+    answer_->setText(answer_sentence(result, units));
     const Spread& spread = result.spread;
     within_->setText(
         QStringLiteral("With sides within %1 and boom positions within %2: %3 of %4 builds keep %5 (%6 %).")
-            .arg(tolerance_mm_text(result.input.errors.side), tolerance_mm_text(result.input.errors.position))
+            .arg(tolerance_length_text(result.input.errors.side, units),
+                 tolerance_length_text(result.input.errors.position, units))
             .arg(spread.within_limits)
             .arg(spread.builds)
             .arg(limits_words(result), QString::number(std::lround(spread.share() * 100))));

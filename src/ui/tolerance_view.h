@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/length_format.h"
 #include "tolerance/tolerance_result.h"
 
 #include <QWidget>
@@ -20,7 +21,8 @@ class ToleranceView : public QWidget {
 public:
     explicit ToleranceView(QWidget* parent = nullptr);
 
-    void show_result(const ToleranceResult& result);
+    // The lengths in the builder's units (mm, or inches as a tape reads them).
+    void show_result(const ToleranceResult& result, LengthUnits units);
     void clear();
 
 signals:

@@ -10,6 +10,7 @@
 #include "ui/file_chooser.h"
 #include "ui/screen_placement.h"
 #include "ui/scrolled_window.h"
+#include "ui/sheet_units.h"
 #include "ui/stale_mark.h"
 #include "ui/tolerance_form.h"
 #include "ui/tolerance_view.h"
@@ -47,6 +48,7 @@ ToleranceWindow::ToleranceWindow(const Session& session, const Antenna& antenna,
     connect(&engine_, &ToleranceEngine::finished, this, &ToleranceWindow::study_ended);
 
     form_->set_running(false);
+    form_->set_units(saved_sheet_units());
     set_antenna(antenna);
 }
 
@@ -119,7 +121,7 @@ void ToleranceWindow::study_ended()
     const ToleranceOutcome& outcome = engine_.outcome();
     switch (outcome.state) {
     case RunState::Done:
-        view_->show_result(outcome.result);
+        view_->show_result(outcome.result, form_->units());
         showing_result_ = true;
         form_->show_progress(QStringLiteral("Done: %1 in %2, %3 s.")
                                  .arg(counted(outcome.result.builds, "build", "builds"),
@@ -163,6 +165,14 @@ void ToleranceWindow::export_result(bool png)
         : write_user_file(path, bytes);
     if (failure)
         show_failure_box(this, failure->sentence);
+}
+
+void ToleranceWindow::showEvent(QShowEvent* event)
+{
+    // The builder may have chosen other units on the build sheet since.
+    if (!engine_.running())
+        form_->set_units(saved_sheet_units());
+    QWidget::showEvent(event);
 }
 
 void ToleranceWindow::closeEvent(QCloseEvent* event)

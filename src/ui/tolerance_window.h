@@ -43,6 +43,7 @@ signals:
     void currentStudyChanged(const std::optional<ToleranceResult>& study);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

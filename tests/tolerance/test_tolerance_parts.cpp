@@ -250,7 +250,7 @@ void TolerancePartsTest::typedTexts()
     QFETCH(QString, problem);
     ToleranceTexts texts{"14", "14.35", "3", "50", "75", "2", "200", "1", "5", "20", ""};
     QHash<QString, QString*> by_name{{"samples", &texts.samples}, {"seed", &texts.seed},
-                                     {"side", &texts.side_mm},    {"position", &texts.position_mm},
+                                     {"side", &texts.side},       {"position", &texts.position},
                                      {"high", &texts.high},       {"target", &texts.target_fb}};
     if (!field.isEmpty())
         *by_name.value(field) = text;
@@ -278,8 +278,8 @@ void TolerancePartsTest::sheetSectionInTheBuildersUnits()
     r.answer = {ToleranceAnswer::Kind::Found, 0.0231, 0.96};
     const SheetSection metres = tolerance_sheet_section(r, LengthUnits::Metres);
     QCOMPARE(metres.title, QString("How exactly to build"));
-    QCOMPARE(metres.rows[0].value, QString("±2.3 cm"));
-    QCOMPARE(metres.rows[1].value, QString("±2.0 cm"));
+    QCOMPARE(metres.rows[0].value, QString("±23.1 mm"));
+    QCOMPARE(metres.rows[1].value, QString("±20 mm"));
     QCOMPARE(metres.rows[2].value, QString("F/B at or above 13.95 dB and SWR at or below 2 across 14.000-14.350 MHz"));
     QCOMPARE(metres.rows[3].value, QString("95 % of 200 random builds (seed 1)"));
     const SheetSection inches = tolerance_sheet_section(r, LengthUnits::FeetInches);

@@ -6,6 +6,7 @@
 #include "tolerance/tolerance_csv.h"
 #include "tolerance/tolerance_text.h"
 #include "ui/installation_dialog.h"
+#include "ui/sheet_units.h"
 #include "ui/stale_mark.h"
 #include "ui/tolerance_window.h"
 #include "window_fixture.h"
@@ -56,14 +57,24 @@ struct ToleranceFixture : WindowFixture {
 class ToleranceWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed"); }
+    void initTestCase();
+    void init() { QSettings().clear(); }
     void keysOpenAndRunAStudyOnNec2c();
     void badInputRunsNothing();
     void cancelEndsTheStudy();
     void exportsWriteTheTableAndAPicture();
     void theBuildSheetSaysHowExactlyToBuild();
     void studiesAsInstalledWhenTheCommandsDo();
+    void tolerancesInTheBuildersUnits();
 };
+
+void ToleranceWindowTest::initTestCase()
+{
+    // Kept settings (the units, the installation) go to a test folder, never to the user's.
+    use_test_settings();
+    QVERIFY2(QSettings().fileName().contains(QStringLiteral("qttest")), qPrintable(QSettings().fileName()));
+    QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
+}
 
 void ToleranceWindowTest::keysOpenAndRunAStudyOnNec2c()
 {
@@ -195,12 +206,12 @@ void ToleranceWindowTest::theBuildSheetSaysHowExactlyToBuild()
     const QStringList after = rows();
     const qsizetype at = after.indexOf("How exactly to build=");
     QVERIFY2(at > 0, qPrintable(after.join('|')));
-    QCOMPARE(after.mid(at + 1),
-             (QStringList{"Each loop's side=±" + short_length_text(r.answer.side, LengthUnits::Metres),
-                          "Each loop's place on the boom=±2.0 cm",
-                          "To keep=F/B at or above " + QString::number(r.target_fb, 'f', 2)
-                              + " dB and SWR at or below 2 across 14.000-14.350 MHz",
-                          "In=95 % of 2 random builds (seed 1)"}));
+    QCOMPARE(
+        after.mid(at + 1),
+        (QStringList{"Each loop's side=" + tolerance_mm_text(r.answer.side), "Each loop's place on the boom=±20 mm",
+                     "To keep=F/B at or above " + QString::number(r.target_fb, 'f', 2)
+                         + " dB and SWR at or below 2 across 14.000-14.350 MHz",
+                     "In=95 % of 2 random builds (seed 1)"}));
     // The section goes with the design it was worked out for.
     f.type_into("Text5", "2.7");
     QTRY_VERIFY(!rows().contains("How exactly to build="));
@@ -222,6 +233,30 @@ void ToleranceWindowTest::studiesAsInstalledWhenTheCommandsDo()
     QVERIFY(f.window.session().installed.as_installed);
     QCOMPARE(f.tolerance->antenna_choice().installation.height, 15.0);
     QVERIFY(f.tolerance->antenna_choice().installation.over_ground());
+}
+
+void ToleranceWindowTest::tolerancesInTheBuildersUnits()
+{
+    // Feet and inches chosen on the build sheet: the tolerances are typed in inches.
+    save_sheet_units(LengthUnits::FeetInches);
+    ToleranceFixture f;
+    QCOMPARE(f.edit("editSideMm")->text(), QString("0.197"));     // 5 mm
+    QCOMPARE(f.edit("editPositionMm")->text(), QString("0.787")); // 20 mm
+    QStringList captions;
+    for (const QLabel* label : f.tolerance->findChildren<QLabel*>())
+        captions << label->text();
+    QVERIFY(captions.contains("&Sides ± (in)"));
+    QVERIFY(captions.contains("P&ositions ± (in)"));
+    f.retype("editSideMm", "0.25");
+    f.retype("editPositionMm", "1");
+    const ToleranceOutcome outcome = f.run_small_study();
+    QVERIFY2(outcome.state == RunState::Done, qPrintable(sentence_of(outcome.failure)));
+    QCOMPARE(outcome.result.input.errors.side, 0.25 * 0.0254);
+    QCOMPARE(outcome.result.input.errors.position, 0.0254);
+    // The answer in them too, as a tape reads them.
+    const QString answer = f.label("labelAnswer")->text();
+    QVERIFY2(answer.contains("(boom positions within ±1″)"), qPrintable(answer));
+    QCOMPARE(answer, answer_sentence(outcome.result, LengthUnits::FeetInches));
 }
 
 QTEST_MAIN(ToleranceWindowTest)
