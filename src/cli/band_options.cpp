@@ -1,5 +1,6 @@
 #include "cli/band_options.h"
 #include "base/quoted.h"
+#include "cli/given_options.h"
 
 #include "base/number_forms.h"
 
@@ -83,11 +84,7 @@ QString goal_word(BandGoal goal)
 
 QStringList given_band_options(const QCommandLineParser& parser)
 {
-    QStringList given;
-    for (const QCommandLineOption& option : band_design_options())
-        if (parser.isSet(option.names().constFirst()))
-            given << option.names().constFirst();
-    return given;
+    return given_options(parser, band_design_options());
 }
 
 std::optional<UsageError> read_band_options(const QCommandLineParser& parser, BandEdges band_edges,

@@ -2,6 +2,7 @@
 
 #include "base/number_forms.h"
 #include "base/quoted.h"
+#include "cli/given_options.h"
 
 #include <cmath>
 #include <limits>
@@ -66,11 +67,7 @@ QList<QCommandLineOption> tolerance_options()
 
 QStringList given_tolerance_options(const QCommandLineParser& parser)
 {
-    QStringList given;
-    for (const QCommandLineOption& option : tolerance_options())
-        if (parser.isSet(option.names().constFirst()))
-            given << option.names().constFirst();
-    return given;
+    return given_options(parser, tolerance_options());
 }
 
 std::optional<UsageError> read_tolerance_options(const QCommandLineParser& parser, ToleranceOptions& options)

@@ -11,11 +11,9 @@
 #include "ui/analysis_plots.h"
 #include "ui/failure_box.h"
 #include "ui/file_chooser.h"
-#include "ui/screen_placement.h"
-#include "ui/scrolled_window.h"
 #include "ui/sheet_units.h"
 #include "ui/stale_mark.h"
-#include "ui/tool_window_keys.h"
+#include "ui/tool_window.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -27,11 +25,8 @@ AnalysisWindow::AnalysisWindow(const Session& session, const QuadDesign& design,
       form_(new AnalysisForm(this)),
       plots_(new AnalysisPlots(this))
 {
-    setObjectName(QStringLiteral("AnalysisWindow"));
-    add_close_keys(*this);
-    setWindowTitle(QStringLiteral("Sweep and Pattern - Halvane"));
-    set_scrolled_content(*this, {form_, plots_});
-    fit_on_screen(*this, QSize(1280, 960));
+    lay_out_tool_window(*this, "AnalysisWindow", QStringLiteral("Sweep and Pattern"), {form_, plots_},
+                        QSize(1280, 960));
     form_->set_export_menu(new AnalysisExportMenu(
         plots_->plots(), [this] { return sweep_csv(result_); }, [this] { return pattern_csv(result_); },
         [this] { return sweep_touchstone(result_); }, [this](const ExportRequest& request) { export_file(request); },

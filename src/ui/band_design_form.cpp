@@ -4,6 +4,7 @@
 #include "band/band_presets.h"
 #include "base/number_forms.h"
 #include "ui/accessible_names.h"
+#include "ui/form_fields.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,32 +31,6 @@ QString error_name(BandField field)
     case BandField::Installation: return QStringLiteral("errorInstallation");
     }
     return {};
-}
-
-QLineEdit* band_edit(const char* name, const QString& text, QWidget* parent)
-{
-    auto* edit = new QLineEdit(text, parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaximumWidth(90);
-    edit->setToolTip(decimal_point_rule());
-    return edit;
-}
-
-QComboBox* combo(const char* name, const QStringList& items, QWidget* parent)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->addItems(items);
-    return box;
-}
-
-// A label and its input side by side in a grid, the label naming it for the keyboard.
-void add_field(QGridLayout* grid, int row, int column, const QString& text, QWidget* input)
-{
-    auto* label = new QLabel(text, input->parentWidget());
-    name_by_label(label, input);
-    grid->addWidget(label, row, column);
-    grid->addWidget(input, row, column + 1);
 }
 
 } // namespace
@@ -91,10 +66,10 @@ QWidget* BandDesignForm::build_band()
     QStringList names{QStringLiteral("Typed edges")};
     for (const BandPreset& preset : band_presets())
         names << preset.label();
-    band_ = combo("comboBand", names, box);
-    low_ = band_edit("editLow", QStringLiteral("14"), box);
-    high_ = band_edit("editHigh", QStringLiteral("14.35"), box);
-    points_ = band_edit("editPoints", QString::number(BandInput().points), box);
+    band_ = choice_box("comboBand", names, box);
+    low_ = number_edit("editLow", QStringLiteral("14"), box);
+    high_ = number_edit("editHigh", QStringLiteral("14.35"), box);
+    points_ = number_edit("editPoints", QString::number(BandInput().points), box);
     add_field(grid, 0, 0, QStringLiteral("&Band"), band_);
     add_field(grid, 0, 2, QStringLiteral("&Low (MHz)"), low_);
     add_field(grid, 0, 4, QStringLiteral("&High (MHz)"), high_);
@@ -111,15 +86,16 @@ QWidget* BandDesignForm::build_feed_and_goal()
 {
     auto* box = new QGroupBox(QStringLiteral("Feed and goal"), this);
     auto* grid = new QGridLayout(box);
-    feed_ = combo("comboFeed", {QStringLiteral("Quarter-wave section"), QStringLiteral("Direct")}, box);
-    z0_ = combo("comboZ0", {QStringLiteral("50"), QStringLiteral("75")}, box);
+    feed_ = choice_box("comboFeed", {QStringLiteral("Quarter-wave section"), QStringLiteral("Direct")}, box);
+    z0_ = choice_box("comboZ0", {QStringLiteral("50"), QStringLiteral("75")}, box);
     z0_->setEditable(true);
     z0_->setMaximumWidth(90);
-    zq_ = band_edit("editZq", general_text(BandInput().zq), box);
-    swr_ = band_edit("editSwr", general_text(BandInput().swr_limit), box);
-    goal_ = combo("comboGoal", {QStringLiteral("F/B across the band"), QStringLiteral("Gain across the band")}, box);
-    min_fb_ = band_edit("editMinFb", general_text(BandInput().min_fb), box);
-    second_ = combo("comboSecond", {QStringLiteral("Reflector"), QStringLiteral("Director")}, box);
+    zq_ = number_edit("editZq", general_text(BandInput().zq), box);
+    swr_ = number_edit("editSwr", general_text(BandInput().swr_limit), box);
+    goal_ =
+        choice_box("comboGoal", {QStringLiteral("F/B across the band"), QStringLiteral("Gain across the band")}, box);
+    min_fb_ = number_edit("editMinFb", general_text(BandInput().min_fb), box);
+    second_ = choice_box("comboSecond", {QStringLiteral("Reflector"), QStringLiteral("Director")}, box);
     add_field(grid, 0, 0, QStringLiteral("&Feed"), feed_);
     add_field(grid, 0, 2, QStringLiteral("&Z0 (Ω)"), z0_);
     add_field(grid, 0, 4, QStringLiteral("Z&q (Ω)"), zq_);

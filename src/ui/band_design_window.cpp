@@ -7,10 +7,8 @@
 #include "model/session.h"
 #include "ui/band_design_form.h"
 #include "ui/band_result_view.h"
-#include "ui/screen_placement.h"
-#include "ui/scrolled_window.h"
 #include "ui/stale_mark.h"
-#include "ui/tool_window_keys.h"
+#include "ui/tool_window.h"
 
 #include <QCloseEvent>
 
@@ -20,11 +18,7 @@ BandDesignWindow::BandDesignWindow(const Session& session, const QuadDesign& des
       form_(new BandDesignForm(this)),
       view_(new BandResultView(this))
 {
-    setObjectName(QStringLiteral("BandDesignWindow"));
-    add_close_keys(*this);
-    setWindowTitle(QStringLiteral("Design for Band - Halvane"));
-    set_scrolled_content(*this, {form_, view_});
-    fit_on_screen(*this, QSize(980, 720));
+    lay_out_tool_window(*this, "BandDesignWindow", QStringLiteral("Design for Band"), {form_, view_}, QSize(980, 720));
 
     connect(form_, &BandDesignForm::design_requested, this, &BandDesignWindow::start_design);
     connect(form_, &BandDesignForm::cancel_requested, this, &BandDesignWindow::cancel_design);

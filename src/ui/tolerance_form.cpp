@@ -4,6 +4,7 @@
 #include "base/number_forms.h"
 #include "ui/accessible_names.h"
 #include "ui/error_style.h"
+#include "ui/form_fields.h"
 #include "ui/widget_makers.h"
 
 #include <QComboBox>
@@ -18,33 +19,6 @@
 #include <cmath>
 
 namespace {
-
-QLineEdit* edit(const char* name, const QString& text, QWidget* parent)
-{
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setMaximumWidth(90);
-    box->setToolTip(decimal_point_rule());
-    return box;
-}
-
-QComboBox* combo(const char* name, const QStringList& items, QWidget* parent)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->addItems(items);
-    return box;
-}
-
-// A label and its input side by side in a grid, the label naming it for the keyboard.
-QLabel* add_field(QGridLayout* grid, int row, int column, const QString& text, QWidget* input)
-{
-    auto* label = new QLabel(text, input->parentWidget());
-    name_by_label(label, input);
-    grid->addWidget(label, row, column);
-    grid->addWidget(input, row, column + 1);
-    return label;
-}
 
 // "&Sides ± (mm)", "&Sides ± (in)".
 QString tolerance_caption(const char* what, LengthUnits units)
@@ -77,14 +51,14 @@ QWidget* ToleranceForm::build_band()
     QStringList names{QStringLiteral("Typed edges")};
     for (const BandPreset& preset : band_presets())
         names << preset.label();
-    band_ = combo("comboBand", names, box);
-    low_ = edit("editLow", QStringLiteral("14"), box);
-    high_ = edit("editHigh", QStringLiteral("14.35"), box);
-    points_ = edit("editPoints", QStringLiteral("3"), box);
-    feed_ = combo("comboFeed", {QStringLiteral("Quarter-wave section"), QStringLiteral("Direct")}, box);
-    z0_ = edit("editZ0", general_text(BandInput().z0), box);
-    zq_ = edit("editZq", general_text(BandInput().zq), box);
-    swr_ = edit("editSwr", general_text(BandInput().swr_limit), box);
+    band_ = choice_box("comboBand", names, box);
+    low_ = number_edit("editLow", QStringLiteral("14"), box);
+    high_ = number_edit("editHigh", QStringLiteral("14.35"), box);
+    points_ = number_edit("editPoints", QStringLiteral("3"), box);
+    feed_ = choice_box("comboFeed", {QStringLiteral("Quarter-wave section"), QStringLiteral("Direct")}, box);
+    z0_ = number_edit("editZ0", general_text(BandInput().z0), box);
+    zq_ = number_edit("editZq", general_text(BandInput().zq), box);
+    swr_ = number_edit("editSwr", general_text(BandInput().swr_limit), box);
     add_field(grid, 0, 0, QStringLiteral("&Band"), band_);
     add_field(grid, 0, 2, QStringLiteral("&Low (MHz)"), low_);
     add_field(grid, 0, 4, QStringLiteral("&High (MHz)"), high_);
@@ -109,14 +83,14 @@ QWidget* ToleranceForm::build_builds()
     const ToleranceInput defaults;
     auto* box = new QGroupBox(QStringLiteral("Builds"), this);
     auto* grid = new QGridLayout(box);
-    samples_ = edit("editSamples", QString::number(defaults.samples), box);
-    seed_ = edit("editSeed", QString::number(defaults.seed), box);
-    side_ = edit("editSideMm", general_text(defaults.errors.side * 1000), box);
-    position_ = edit("editPositionMm", general_text(defaults.errors.position * 1000), box);
-    distribution_ = combo("comboDistribution", {QStringLiteral("Uniform"), QStringLiteral("Normal")}, box);
+    samples_ = number_edit("editSamples", QString::number(defaults.samples), box);
+    seed_ = number_edit("editSeed", QString::number(defaults.seed), box);
+    side_ = number_edit("editSideMm", general_text(defaults.errors.side * 1000), box);
+    position_ = number_edit("editPositionMm", general_text(defaults.errors.position * 1000), box);
+    distribution_ = choice_box("comboDistribution", {QStringLiteral("Uniform"), QStringLiteral("Normal")}, box);
     distribution_->setToolTip(QStringLiteral("Uniform: any error within the tolerance alike. Normal: a standard "
                                              "deviation of half the tolerance."));
-    target_ = edit("editTargetFb", QString(), box);
+    target_ = number_edit("editTargetFb", QString(), box);
     target_->setPlaceholderText(QStringLiteral("design − 3"));
     target_->setToolTip(QStringLiteral("The lowest F/B over the band a build must keep, in dB. Empty: 3 dB below "
                                        "the design's own."));

@@ -8,13 +8,11 @@
 #include "tolerance/tolerance_texts.h"
 #include "ui/failure_box.h"
 #include "ui/file_chooser.h"
-#include "ui/screen_placement.h"
-#include "ui/scrolled_window.h"
 #include "ui/sheet_units.h"
 #include "ui/stale_mark.h"
 #include "ui/tolerance_form.h"
 #include "ui/tolerance_view.h"
-#include "ui/tool_window_keys.h"
+#include "ui/tool_window.h"
 
 #include <QBuffer>
 #include <QCloseEvent>
@@ -27,11 +25,7 @@ ToleranceWindow::ToleranceWindow(const Session& session, const Antenna& antenna,
       form_(new ToleranceForm(this)),
       view_(new ToleranceView(this))
 {
-    setObjectName(QStringLiteral("ToleranceWindow"));
-    add_close_keys(*this);
-    setWindowTitle(QStringLiteral("Tolerance - Halvane"));
-    set_scrolled_content(*this, {form_, view_});
-    fit_on_screen(*this, QSize(980, 700));
+    lay_out_tool_window(*this, "ToleranceWindow", QStringLiteral("Tolerance"), {form_, view_}, QSize(980, 700));
     choose_file = [this](const QString& title, const QString& proposed, const QString& filter) {
         return chosen_export_file(this, title, proposed, filter);
     };
