@@ -66,8 +66,11 @@ void draw_histogram(QChartView* view, const QString& title, const Histogram& his
 {
     QChart* chart = view->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
+    // The chart gives an axis it removes back to its caller: delete it.
+    for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
+        delete axis;
+    }
     // The range the bins run over, in the title: a label per bin would not fit a small chart.
     const bool ranged = !histogram.counts.isEmpty() && histogram.high > histogram.low;
     chart->setTitle(ranged ? QStringLiteral("%1<br>%2 to %3")
