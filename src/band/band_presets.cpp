@@ -25,3 +25,11 @@ const BandPreset* preset_holding(double mhz)
             return &preset;
     return nullptr;
 }
+
+QStringList band_choice_names()
+{
+    QStringList names{QStringLiteral("Typed edges")};
+    for (const BandPreset& preset : band_presets())
+        names << preset.label();
+    return names;
+}

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // An amateur band as the presets offer it: its name and edges in MHz.
 struct BandPreset {
@@ -16,6 +17,10 @@ struct BandPreset {
 // edges of ITU Region 2 (10 m also as its lower 500 kHz, where most of its
 // traffic is; 60 m, given as channels, is left out).
 const QList<BandPreset>& band_presets();
+
+// What a band choice offers: "Typed edges", then every preset's label, in
+// that order (index i > 0 is preset i - 1).
+QStringList band_choice_names();
 
 // The first preset whose edges hold the frequency, or none.
 const BandPreset* preset_holding(double mhz);

@@ -1,6 +1,7 @@
 #include "cli/band_options.h"
 #include "base/quoted.h"
 #include "cli/given_options.h"
+#include "cli/number_option.h"
 
 #include "base/number_forms.h"
 
@@ -91,13 +92,12 @@ std::optional<UsageError> read_band_options(const QCommandLineParser& parser, Ba
                                             BandOptionTexts& texts)
 {
     auto take = [&](const QString& name, std::optional<QString>& out) -> std::optional<UsageError> {
-        if (!parser.isSet(name))
-            return std::nullopt;
-        const QString text = parser.value(name);
-        const std::optional<double> value = strict_number(text);
-        if (!value || !std::isfinite(*value))
-            return UsageError{QStringLiteral("The value %1 of --%2 is not a number.").arg(quoted(text), name)};
-        out = text;
+        double value = 0;
+        QString text;
+        if (auto e = finite_number_option(parser, name, value, &text))
+            return e;
+        if (parser.isSet(name))
+            out = text;
         return std::nullopt;
     };
     if (band_edges == BandEdges::Refused)

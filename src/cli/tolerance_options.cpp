@@ -3,6 +3,7 @@
 #include "base/number_forms.h"
 #include "base/quoted.h"
 #include "cli/given_options.h"
+#include "cli/number_option.h"
 
 #include <cmath>
 #include <limits>
@@ -31,17 +32,16 @@ std::optional<UsageError> read_whole(const QCommandLineParser& parser, const QSt
 std::optional<UsageError> read_number(const QCommandLineParser& parser, const QString& name, bool not_negative,
                                       double& out)
 {
+    double value = 0;
+    if (auto e = finite_number_option(parser, name, value))
+        return e;
     if (!parser.isSet(name))
         return std::nullopt;
-    const QString text = parser.value(name);
-    const std::optional<double> value = strict_number(text);
-    if (!value || !std::isfinite(*value))
-        return UsageError{QStringLiteral("The value %1 of --%2 is not a number.").arg(quoted(text), name)};
-    if (not_negative && *value < 0)
+    if (not_negative && value < 0)
         return UsageError{QStringLiteral("The value %1 of --%2 is negative: it is how far off a builder may be, "
                                          "either way.")
-                              .arg(quoted(text), name)};
-    out = *value;
+                              .arg(quoted(parser.value(name)), name)};
+    out = value;
     return std::nullopt;
 }
 

@@ -63,10 +63,7 @@ QWidget* BandDesignForm::build_band()
 {
     auto* box = new QGroupBox(QStringLiteral("Band"), this);
     auto* grid = new QGridLayout(box);
-    QStringList names{QStringLiteral("Typed edges")};
-    for (const BandPreset& preset : band_presets())
-        names << preset.label();
-    band_ = choice_box("comboBand", names, box);
+    band_ = choice_box("comboBand", band_choice_names(), box);
     low_ = number_edit("editLow", QStringLiteral("14"), box);
     high_ = number_edit("editHigh", QStringLiteral("14.35"), box);
     points_ = number_edit("editPoints", QString::number(BandInput().points), box);
