@@ -41,11 +41,14 @@ public:
     std::optional<QuadDesign> shown_design() const;
 
     // A whole antenna: a design applied, a file opened. The boxes show its
-    // first band.
+    // first band that has a driven loop and another loop (design/band_view.h).
     void set_antenna(const Antenna& antenna);
 
     // What the boxes hold now: the shown band becomes the two-element model
-    // (its loops, frequency, radius and installation); other bands stay.
+    // (its loops, frequency, radius and installation); other bands stay. Of
+    // an antenna of several bands, or a band of more than two loops, the
+    // boxes' two loops change in place (with_band_view) and every other loop
+    // stays as it is.
     void set_shown_design(const QuadDesign& design);
 
     const ShownFigures& figures() const { return figures_; }

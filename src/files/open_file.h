@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/antenna.h"
 #include "files/file_dialog.h"
 
 #include <QString>
@@ -22,4 +23,22 @@ inline constexpr char kOpenFilter[] = "nec Data Files (*.nec)|*.nec|All Files (*
 // nec/unmodelled_cards.h) throws CommandError saying why, and changes
 // nothing: no box, no value, no installation, neither necfilename nor the
 // folder.
+//
+// A file of several bands or more than two loops (files/antenna_file.h) is
+// read whole: the boxes take the first band the main window can show
+// (design/band_view.h) as the two-element model, with all its digits, and
+// a file whose comment lines do not match its wires is refused with why
+// (files/antenna_file_read.h), changing nothing.
 std::optional<QString> open_file(Session& session, const ChooseFile& choose);
+
+// What an Open that went through gives: the new caption and the whole
+// antenna the file holds, over its installation (of a two-element file, the
+// boxes' model as antenna_of makes it).
+struct OpenedFile {
+    QString caption;
+    Antenna antenna;
+};
+
+// Open File as above, for a caller that keeps the whole antenna (the main
+// window's document).
+std::optional<OpenedFile> open_model_file(Session& session, const ChooseFile& choose);

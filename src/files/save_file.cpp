@@ -5,6 +5,7 @@
 #include "base/replace_file.h"
 #include "base/text_file.h"
 #include "evaluation/deck_values.h"
+#include "files/antenna_file.h"
 #include "files/model_file_choice.h"
 #include "files/model_file_errors.h"
 #include "files/model_file_lines.h"
@@ -41,8 +42,10 @@ bool at_opened_height(const Installation& installation, double opened_height)
 
 } // namespace
 
-std::optional<QString> save_file(Session& session, const ChooseFile& choose)
+std::optional<QString> save_file(Session& session, const ChooseFile& choose, const std::optional<Antenna>& whole)
 {
+    if (whole && needs_antenna_file(*whole))
+        return save_antenna_file(session, choose, *whole);
     // Checked before the dialog: a model that cannot be written needs no file chosen.
     ModelState saved = model_to_save(session);
     require_finite_deck_values(saved);

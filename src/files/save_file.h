@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/antenna.h"
 #include "files/file_dialog.h"
 
 #include <QString>
@@ -22,4 +23,10 @@ inline constexpr char kNewModelFile[] = "new.nec";
 // dialog is shown; a file that cannot be written throws CommandError saying
 // why, leaving the file, the model, necfilename and the working directory as
 // they were.
-std::optional<QString> save_file(Session& session, const ChooseFile& choose);
+//
+// Given the whole antenna being worked on (the window's document), and it
+// has several bands or more than two loops, the file is that antenna's
+// instead, as files/antenna_file.h writes it; the boxes' model alone is
+// written as above otherwise.
+std::optional<QString> save_file(Session& session, const ChooseFile& choose,
+                                 const std::optional<Antenna>& whole = std::nullopt);

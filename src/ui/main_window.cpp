@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "analysis/analysis_decks.h"
+#include "design/band_view.h"
 #include "model/current_feed.h"
 #include "model/design_boxes.h"
 #include "model/results_note.h"
@@ -22,6 +23,7 @@
 #include "ui/main_menu.h"
 #include "ui/results_bar.h"
 #include "ui/sheet_units.h"
+#include "ui/shown_band_bar.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -38,7 +40,8 @@ MainWindow::MainWindow(QWidget* parent)
       runner_(session_),
       settings_(new QSettings(this)),
       installation_bar_(new InstallationBar(this)),
-      results_bar_(new ResultsBar(client_, this))
+      results_bar_(new ResultsBar(client_, this)),
+      shown_band_bar_(new ShownBandBar(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Halvane"));
@@ -56,6 +59,8 @@ MainWindow::MainWindow(QWidget* parent)
     addToolBar(Qt::BottomToolBarArea, installation_bar_);
     addToolBarBreak(Qt::BottomToolBarArea);
     addToolBar(Qt::BottomToolBarArea, results_bar_);
+    addToolBarBreak(Qt::BottomToolBarArea);
+    addToolBar(Qt::BottomToolBarArea, shown_band_bar_);
     add_command_cancel(this, runner_, [this](const QString& sentence) { results_bar_->show_ending(sentence); });
 
     start_session(session_); // scratch files and the file dialogs start in the current folder
@@ -72,6 +77,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(this, &MainWindow::command_finished, this, &MainWindow::show_solver);
     connect(this, &MainWindow::command_finished, this, &MainWindow::installation_changed); // Open reads one
     connect(&document_, &Document::antennaChanged, this, [this] {
+        shown_band_bar_->show_words(band_view_words(document_.antenna(), document_.shown_band()));
         if (const std::optional<QuadDesign> shown = document_.shown_design())
             emit designChanged(*shown);
     });
@@ -143,6 +149,8 @@ void MainWindow::make_seams()
         return runner_.without_progress([&] { return export_dialog(request); });
     };
     seams_.set_caption = [this](const QString& caption) { setWindowTitle(caption); };
+    seams_.whole_antenna = [this] { return document_.antenna(); };
+    seams_.take_opened_antenna = [this](const Antenna& antenna) { document_.set_antenna(antenna); };
     seams_.analysed_sweep = [this](double frequency) {
         return analysis_ ? swept_frequencies(analysis_->result(), frequency) : std::nullopt;
     };

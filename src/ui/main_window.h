@@ -21,6 +21,7 @@ class InstallationDialog;
 class QLabel;
 class QSettings;
 class ResultsBar;
+class ShownBandBar;
 
 // The working surface: the form, the menu, the status bar for progress, and
 // the session that the commands work on.
@@ -120,5 +121,6 @@ private:
     QSettings* settings_;
     InstallationBar* installation_bar_;
     ResultsBar* results_bar_;
+    ShownBandBar* shown_band_bar_;
     Installation shown_installation_;
 };

@@ -12,11 +12,16 @@ std::vector<ControlCommand> window_commands(const WindowSeams& seams)
     // Open and Save end quietly when cancelled or when the file cannot be used;
     // the caption changes only when they went through.
     auto open_model = [&seams](Session& s) {
-        if (const std::optional<QString> caption = open_file(s, seams.choose_open_file))
-            seams.set_caption(*caption);
+        if (const std::optional<OpenedFile> opened = open_model_file(s, seams.choose_open_file)) {
+            if (seams.take_opened_antenna)
+                seams.take_opened_antenna(opened->antenna);
+            seams.set_caption(opened->caption);
+        }
     };
     auto save_model = [&seams](Session& s) {
-        if (const std::optional<QString> caption = save_file(s, seams.choose_save_file))
+        const std::optional<Antenna> whole =
+            seams.whole_antenna ? std::optional<Antenna>(seams.whole_antenna()) : std::nullopt;
+        if (const std::optional<QString> caption = save_file(s, seams.choose_save_file, whole))
             seams.set_caption(*caption);
     };
     std::vector<ControlCommand> commands;

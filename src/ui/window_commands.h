@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/antenna.h"
 #include "files/file_dialog.h"
 #include "nec/deck_builder.h"
 
@@ -20,6 +21,11 @@ struct WindowSeams {
     // The frequencies of the last sweep for this design frequency, if any:
     // File > Export carries them.
     std::function<std::optional<FrequencySteps>(double frequency)> analysed_sweep;
+    // The whole antenna being worked on, which Save writes when it is more
+    // than the boxes' two loops; none: the boxes' model alone.
+    std::function<Antenna()> whole_antenna;
+    // The whole antenna of a file Open went through with (its boxes are set).
+    std::function<void(const Antenna&)> take_opened_antenna;
 };
 
 using Command = std::function<void(Session&)>;

@@ -19,6 +19,8 @@ private slots:
     void theBoxesChangeTheShownBandAlone();
     void theShownDesignOfAnAntennaOfOtherShape();
     void figuresAreSignalledWhenTheyChange();
+    void theBoxesKeepTheOtherLoopsOfTheirBand();
+    void anOpenedAntennaShowsTheFirstBandTheBoxesCanShow();
 };
 
 void DocumentTest::aChangeOfValueIsSignalledOnce()
@@ -88,6 +90,40 @@ void DocumentTest::figuresAreSignalledWhenTheyChange()
     document.set_figures({});
     QCOMPARE(changed.size(), 3);
     QVERIFY(!document.figures().feed);
+}
+
+void DocumentTest::theBoxesKeepTheOtherLoopsOfTheirBand()
+{
+    // Typed values change the boxes' two loops in place: the directors stay,
+    // and so does the side of the boom each loop stands on.
+    Document document;
+    Antenna antenna = two_bands();
+    antenna.bands[0].loops << QuadLoop{LoopRole::Director, 2.55, 2.2};
+    document.set_antenna(antenna);
+    QuadDesign boxes{14.175, 0.001, 2.66, 2.81, 2.5};
+    boxes.second = 2.9;
+    boxes.spacing = 2.6;
+    document.set_shown_design(boxes);
+    QCOMPARE(
+        document.antenna().bands[0].loops,
+        (QList<QuadLoop>{{LoopRole::Reflector, 2.9, -2.6}, {LoopRole::Driven, 2.66, 0}, antenna.bands[0].loops[2]}));
+    QCOMPARE(document.antenna().bands[1], antenna.bands[1]);
+}
+
+void DocumentTest::anOpenedAntennaShowsTheFirstBandTheBoxesCanShow()
+{
+    Document document;
+    Antenna antenna = two_bands();
+    antenna.bands[0].loops = {{LoopRole::Driven, 2.66, 0}}; // a lone driven loop
+    document.set_antenna(antenna);
+    QCOMPARE(document.shown_band(), 1);
+    QCOMPARE(document.shown_design()->frequency, 21.225);
+    // The boxes' values go to that band.
+    QuadDesign boxes = *document.shown_design();
+    boxes.driven = 1.8;
+    document.set_shown_design(boxes);
+    QCOMPARE(document.antenna().bands[1].loops[1].half_side, 1.8);
+    QCOMPARE(document.antenna().bands[0], antenna.bands[0]);
 }
 
 QTEST_GUILESS_MAIN(DocumentTest)
