@@ -1,5 +1,6 @@
 #include "analysis/build_sheet.h"
 
+#include "analysis/antenna_sheet.h"
 #include "analysis/swr.h"
 #include "base/number_forms.h"
 
@@ -43,24 +44,7 @@ QStringList problems_of(const SheetModel& model, const SheetOptions& options)
     if (model.feed_impedance
         && !(std::isfinite(model.feed_impedance->real()) && std::isfinite(model.feed_impedance->imag())))
         problems << QStringLiteral("The last feed impedance is not a finite number.");
-    require_not_negative(problems, options.joining_allowance, QStringLiteral("joining allowance"));
-    require_not_negative(problems, options.spreader_overhang, QStringLiteral("spreader overhang"));
-    require_positive(problems, options.zq, QStringLiteral("matching section's impedance Zq"), QStringLiteral("ohms"));
-    require_velocity_factor(problems, options.cable_velocity_factor, QStringLiteral("cable velocity factor"));
-    require_velocity_factor(problems, options.wire_velocity_factor, QStringLiteral("wire velocity factor"));
-    return problems;
-}
-
-LoopCut loop_cut(CutRole role, double half_side, const SheetOptions& options)
-{
-    const double half = half_side * options.wire_velocity_factor;
-    LoopCut loop;
-    loop.role = role;
-    loop.side = 2 * half;
-    loop.perimeter = 8 * half;
-    loop.wire_to_cut = loop.perimeter + options.joining_allowance;
-    loop.spreader_arm = half * std::sqrt(2.0) + options.spreader_overhang;
-    return loop;
+    return problems + sheet_option_problems(options);
 }
 
 CutRole second_loop_role(double l, double lp)
@@ -87,6 +71,34 @@ FeedMatch feed_match(std::complex<double> z, double zq)
 
 } // namespace
 
+QStringList sheet_option_problems(const SheetOptions& options)
+{
+    QStringList problems;
+    require_not_negative(problems, options.joining_allowance, QStringLiteral("joining allowance"));
+    require_not_negative(problems, options.spreader_overhang, QStringLiteral("spreader overhang"));
+    require_positive(problems, options.zq, QStringLiteral("matching section's impedance Zq"), QStringLiteral("ohms"));
+    require_velocity_factor(problems, options.cable_velocity_factor, QStringLiteral("cable velocity factor"));
+    require_velocity_factor(problems, options.wire_velocity_factor, QStringLiteral("wire velocity factor"));
+    return problems;
+}
+
+LoopCut loop_cut(CutRole role, double half_side, const SheetOptions& options)
+{
+    const double half = half_side * options.wire_velocity_factor;
+    LoopCut loop;
+    loop.role = role;
+    loop.side = 2 * half;
+    loop.perimeter = 8 * half;
+    loop.wire_to_cut = loop.perimeter + options.joining_allowance;
+    loop.spreader_arm = half * std::sqrt(2.0) + options.spreader_overhang;
+    return loop;
+}
+
+bool lists_antenna(const SheetModel& model)
+{
+    return model.antenna && (model.antenna->bands.size() > 1 || model.antenna->loop_count() > 2);
+}
+
 QString feed_position_text()
 {
     return QStringLiteral("Middle of the driven loop's top side (horizontal polarisation)");
@@ -94,6 +106,8 @@ QString feed_position_text()
 
 BuildSheetResult compute_build_sheet(const SheetModel& model, const SheetOptions& options)
 {
+    if (lists_antenna(model))
+        return antenna_build_sheet(*model.antenna, options);
     BuildSheetResult result;
     result.problems = problems_of(model, options);
     if (!result.problems.isEmpty())

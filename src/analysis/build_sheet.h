@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/wire_gauge.h"
+#include "design/antenna.h"
 #include "design/quad_design.h"
 
 #include <QString>
@@ -19,7 +20,14 @@ struct SheetModel {
     // Where the antenna stood in the run that gave the feed impedance: free
     // space with lossless wire unless the commands evaluated it as installed.
     Installation feed_installation;
+    // The whole antenna being worked on. When it has several bands or more
+    // than two loops the sheet lists every loop of it (AntennaSheet) instead
+    // of the design's two; the two-element sheet otherwise.
+    std::optional<Antenna> antenna;
 };
+
+// Whether the sheet lists the model's whole antenna.
+bool lists_antenna(const SheetModel& model);
 
 // What the builder chooses besides the model.
 struct SheetOptions {
@@ -59,6 +67,38 @@ struct FeedMatch {
 // wavelength, which sets the loops' height, stays 300 / f.)
 inline constexpr double kSpeedOfLight = 299.792458;
 
+// One loop of an antenna of several bands or loops, as it is cut and hung:
+// lengths in metres, the loop scaled by the wire velocity factor, its boom
+// position not.
+struct AntennaLoopCut {
+    int band = 0;
+    double frequency = 0; // of its band, MHz
+    QString name;         // "reflector", "driven loop", "director 2"
+    double side = 0;
+    double perimeter = 0;
+    double wire_to_cut = 0; // perimeter plus the joining allowance
+    double position = 0;    // from the boom's rear end
+};
+
+// A band's feed: where on its driven loop and its matching section.
+struct SheetBandFeed {
+    double frequency = 0;
+    double feed_offset = 0;          // from each top corner of the driven loop, m
+    double quarter_wave_section = 0; // m: VF c / 4f
+};
+
+// Every loop of an antenna of several bands or more than two loops.
+struct AntennaSheet {
+    QList<AntennaLoopCut> loops; // band after band, in each band's order
+    // Hub to the wire of the largest loop (half its diagonal) plus the
+    // overhang: one length for every arm of the spider.
+    double spreader_arm = 0;
+    QString largest_loop; // "the reflector of the 14.175 MHz band"
+    QString rear_loop;    // the loop at the boom's rear end, where positions start
+    double boom = 0;      // rear loop to front loop, m
+    QList<SheetBandFeed> feeds;
+};
+
 struct BuildSheet {
     double wavelength = 0; // m, 300 / f
     LoopCut driven;
@@ -70,6 +110,9 @@ struct BuildSheet {
     WireGauge gauge;
     std::optional<FeedMatch> feed;   // none before the first solver run
     double quarter_wave_section = 0; // physical length of the matching cable, m: VF c / 4f
+    // Of a model whose whole antenna is listed: its loops. The two-element
+    // fields above are then empty but for the wire's.
+    std::optional<AntennaSheet> antenna;
 };
 
 // The sheet, or the sentences that say which inputs are unusable; nothing is
@@ -79,7 +122,17 @@ struct BuildSheetResult {
     QStringList problems;
 };
 
+// The sentences that say which building choices are unusable.
+QStringList sheet_option_problems(const SheetOptions& options);
+
+// One loop cut from its half side: scaled by the wire velocity factor, the
+// joining allowance added to its perimeter, the overhang to its arm.
+LoopCut loop_cut(CutRole role, double half_side, const SheetOptions& options);
+
 // Where the feed is, in words.
 QString feed_position_text();
 
+// The sheet of the model's two loops, or of its whole antenna when it lists
+// it (lists_antenna): then the antenna's problems (design/antenna_check.h)
+// and the choices' are the problems.
 BuildSheetResult compute_build_sheet(const SheetModel& model, const SheetOptions& options);

@@ -1,5 +1,7 @@
 #include "analysis/build_sheet_text.h"
 
+#include "analysis/antenna_sheet_text.h"
+
 #include "base/number_forms.h"
 
 #include <cmath>
@@ -99,12 +101,16 @@ QString sheet_swr_text(double swr)
 
 QString sheet_title(const SheetModel& model)
 {
+    if (lists_antenna(model))
+        return antenna_sheet_title(*model.antenna);
     return QStringLiteral("Build sheet: two-element quad for %1 MHz").arg(general_text(model.design.frequency));
 }
 
 QList<SheetSection> sheet_sections(const SheetModel& model, const SheetOptions& options, const BuildSheet& sheet,
                                    LengthUnits units)
 {
+    if (sheet.antenna && model.antenna)
+        return antenna_sheet_sections(*model.antenna, options, sheet, units);
     const auto length = [units](double metres) { return length_text(metres, units); };
     QList<SheetSection> sections;
     sections << SheetSection{
@@ -116,15 +122,19 @@ QList<SheetSection> sheet_sections(const SheetModel& model, const SheetOptions& 
     sections << SheetSection{QStringLiteral("Boom"),
                              {{QStringLiteral("Hub to hub"), length(sheet.boom)},
                               {QStringLiteral("Spacing in wavelengths"), fixed_text(sheet.spacing_wl, 3)}}};
-    const QString vf_note = QStringLiteral("%1 (usual approximation: NEC-2 does not model insulation)")
-                                .arg(fixed_text(options.wire_velocity_factor, 2));
-    sections << SheetSection{
-        QStringLiteral("Wire"),
-        {{QStringLiteral("Diameter"), fixed_text(sheet.wire_diameter_mm, 2) + QStringLiteral(" mm")},
-         {QStringLiteral("Nearest AWG"), gauge_text(sheet.gauge)},
-         {QStringLiteral("Velocity factor, loops scaled by it"), vf_note}}};
+    sections << wire_section(sheet, options);
     sections << SheetSection{QStringLiteral("Feed"), feed_rows(model, options, sheet, units)};
     return sections;
+}
+
+SheetSection wire_section(const BuildSheet& sheet, const SheetOptions& options)
+{
+    const QString vf_note = QStringLiteral("%1 (usual approximation: NEC-2 does not model insulation)")
+                                .arg(fixed_text(options.wire_velocity_factor, 2));
+    return SheetSection{QStringLiteral("Wire"),
+                        {{QStringLiteral("Diameter"), fixed_text(sheet.wire_diameter_mm, 2) + QStringLiteral(" mm")},
+                         {QStringLiteral("Nearest AWG"), gauge_text(sheet.gauge)},
+                         {QStringLiteral("Velocity factor, loops scaled by it"), vf_note}}};
 }
 
 QString sheet_plain_text(const QString& title, const QList<SheetSection>& sections)

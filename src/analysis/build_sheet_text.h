@@ -23,6 +23,9 @@ QString sheet_title(const SheetModel& model);
 QList<SheetSection> sheet_sections(const SheetModel& model, const SheetOptions& options, const BuildSheet& sheet,
                                    LengthUnits units);
 
+// The wire's section: its diameter, the nearest gauge and the velocity factor.
+SheetSection wire_section(const BuildSheet& sheet, const SheetOptions& options);
+
 // The title, then each section's title and its rows with the values lined up.
 QString sheet_plain_text(const QString& title, const QList<SheetSection>& sections);
 

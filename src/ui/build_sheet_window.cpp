@@ -208,6 +208,12 @@ void BuildSheetWindow::set_design(const QuadDesign& design)
     refresh();
 }
 
+void BuildSheetWindow::set_antenna(const Antenna& antenna)
+{
+    model_.antenna = antenna;
+    refresh();
+}
+
 void BuildSheetWindow::set_feed(const std::optional<std::complex<double>>& feed, bool of_earlier_model,
                                 const Installation& computed_for)
 {

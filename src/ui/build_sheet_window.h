@@ -20,8 +20,9 @@ class SheetLengthBox;
 struct Session;
 
 // "Build Sheet": what to cut for the model, in the builder's units. The
-// design and the feed impedance come in through set_design and set_feed
-// (the main window's designChanged and the document's figuresChanged); the
+// design, the whole antenna and the feed impedance come in through
+// set_design, set_antenna and set_feed (the main window's designChanged, the
+// document's antennaChanged and figuresChanged); the
 // session gives only the working folder. It has the sheet computed from them
 // and the choices, and shows it. The units are kept between runs.
 class BuildSheetWindow : public QWidget {
@@ -51,6 +52,9 @@ public:
 
 public slots:
     void set_design(const QuadDesign& design);
+    // The whole antenna being worked on (the document's antennaChanged): of
+    // several bands or more than two loops, the sheet lists all its loops.
+    void set_antenna(const Antenna& antenna);
     // The feed impedance of the model on the sheet; none, and whether the
     // result boxes hold an earlier model's figures instead; where the antenna
     // stood in the run that gave it.

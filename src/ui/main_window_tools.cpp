@@ -12,9 +12,10 @@ void MainWindow::show_build_sheet()
 {
     if (!build_sheet_) {
         const SheetModel model{design(), current_feed(session_), results_of_earlier_model(session_),
-                               results_installation(session_)};
+                               results_installation(session_), document_.antenna()};
         build_sheet_ = new BuildSheetWindow(session_, model, this);
         connect(this, &MainWindow::designChanged, build_sheet_, &BuildSheetWindow::set_design);
+        connect(&document_, &Document::antennaChanged, build_sheet_, &BuildSheetWindow::set_antenna);
         connect(&document_, &Document::figuresChanged, build_sheet_, [this](const ShownFigures& figures) {
             build_sheet_->set_feed(figures.feed, figures.of_earlier_model, figures.computed_for);
         });
