@@ -22,6 +22,12 @@ QList<double> step_frequencies(const FrequencySteps& steps)
     return frequencies;
 }
 
+bool band_asked(const EvaluationOptions& options, int design, int band)
+{
+    const int sole = options.sole_band.value(design, -1);
+    return sole < 0 || sole == band;
+}
+
 QList<EvaluationJob> takeoff_jobs(const QList<Antenna>& designs, const EvaluationOptions& options)
 {
     QList<EvaluationJob> jobs;
@@ -29,7 +35,8 @@ QList<EvaluationJob> takeoff_jobs(const QList<Antenna>& designs, const Evaluatio
         if (!designs[d].installation.over_ground())
             continue;
         for (int b = int(options.elevations.size()); b < int(designs[d].bands.size()); ++b)
-            jobs.append({d, b, true});
+            if (band_asked(options, d, b))
+                jobs.append({d, b, true});
     }
     return jobs;
 }
@@ -40,7 +47,7 @@ QList<EvaluationJob> figure_jobs(const QList<Antenna>& designs, const QList<Desi
     QList<EvaluationJob> jobs;
     for (int d = 0; d < int(designs.size()); ++d)
         for (int b = 0; b < int(designs[d].bands.size()); ++b) {
-            if (!results[d].bands[b].problem.isEmpty())
+            if (!results[d].bands[b].problem.isEmpty() || !band_asked(options, d, b))
                 continue;
             if (options.figures)
                 jobs.append({d, b, false, false});

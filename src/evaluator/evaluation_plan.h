@@ -35,6 +35,9 @@ FrequencySteps band_steps(const Antenna& antenna, int band, const EvaluationOpti
 // The frequencies of the card, to the hertz (as the reports are compared).
 QList<double> step_frequencies(const FrequencySteps& steps);
 
+// Whether the options ask for the band of the design (EvaluationOptions::sole_band).
+bool band_asked(const EvaluationOptions& options, int design, int band);
+
 // Take-off jobs for every band over a ground without a given elevation.
 QList<EvaluationJob> takeoff_jobs(const QList<Antenna>& designs, const EvaluationOptions& options);
 

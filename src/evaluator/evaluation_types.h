@@ -16,6 +16,10 @@ struct EvaluationOptions {
     // The frequencies of each band, by band index; a band without an entry
     // is evaluated at its own frequency alone.
     QList<FrequencySteps> frequencies;
+    // By design index: the one band of that design evaluated, the others
+    // left without figures (a search tuning one band of a larger antenna).
+    // A design without an entry, or with -1, has every band evaluated.
+    QList<int> sole_band;
     // What the driven loops of the bands not fed are.
     UnusedFeeds unused;
     // Over a ground: the elevation (degrees) each band's gains are read at,

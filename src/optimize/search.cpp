@@ -35,7 +35,23 @@ bool apart(const Point& a, const Point& b, double cell)
 
 } // namespace
 
-Search::Search(const SearchOptions& options) : options_(options) {}
+Search::Search(const SearchOptions& options) : options_(options)
+{
+    const bool known =
+        options.grid == 0 && !options.seeds.empty() && options.seed_scores.size() == options.seeds.size();
+    if (!known || options.budget <= 0)
+        return;
+    asked_ = options.seeds;
+    for (std::size_t i = 0; i < asked_.size(); ++i)
+        if (!has_best_ || better(options.seed_scores[i], best_score_)) {
+            best_ = asked_[i];
+            best_score_ = options.seed_scores[i];
+            has_best_ = true;
+        }
+    grid_done_ = true;
+    start_simplexes(asked_, options.seed_scores);
+    asked_.clear();
+}
 
 Point Search::to_box(const Point& unit) const
 {

@@ -7,8 +7,11 @@
 #include <vector>
 
 struct SearchOptions {
-    Point low, high;            // the box of the free variables
-    std::vector<Point> seeds;   // points tried along with the grid (a known good design, say)
+    Point low, high;          // the box of the free variables
+    std::vector<Point> seeds; // points tried along with the grid (a known good design, say)
+    // The seeds' scores when already known, one for each seed: with no grid
+    // the seeds are then not asked again and the simplexes start from them.
+    std::vector<Score> seed_scores;
     int grid = 5;               // points per variable of the coarse grid, at the centres of its cells
     int local_searches = 3;     // simplexes started from the best, mutually apart, points of the grid
     double step = 0.1;          // a simplex's first step, as a fraction of each variable's range

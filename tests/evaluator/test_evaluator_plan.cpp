@@ -27,6 +27,7 @@ private slots:
     void runGroups();
     void jobDecksAreTheTwoElementDecks();
     void takeoffOnlyWhereNoElevationIsGiven();
+    void soleBandsLimitTheJobs();
     void figuresFromAReport_data();
     void figuresFromAReport();
     void missingPointsAreSaid_data();
@@ -87,6 +88,30 @@ void EvaluatorPlanTest::jobDecksAreTheTwoElementDecks()
              (QList<double>{14.0, 14.058333, 14.116667, 14.175, 14.233333, 14.291667, 14.35}));
     // Without steps for the band: its own frequency alone.
     QCOMPARE(step_frequencies(band_steps(two_bands(), 1, options)), QList<double>{21.225});
+}
+
+void EvaluatorPlanTest::soleBandsLimitTheJobs()
+{
+    // Three designs of two bands over a ground: the first asks band 1 alone,
+    // the second every band (-1), the third has no entry (every band).
+    EvaluationOptions options;
+    options.sole_band = {1, -1};
+    options.pattern = true;
+    const Antenna a = two_bands(over(Ground::Good, 15));
+    const QList<Antenna> designs{a, a, a};
+    QList<DesignEvaluation> results(3, DesignEvaluation{QList<BandEvaluation>(2)});
+    const auto pairs = [](const QList<EvaluationJob>& jobs) {
+        QList<QPair<int, int>> found;
+        for (const EvaluationJob& job : jobs)
+            if (!found.contains(qMakePair(job.design, job.band)))
+                found << qMakePair(job.design, job.band);
+        return found;
+    };
+    const QList<QPair<int, int>> expected{{0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}};
+    QCOMPARE(pairs(takeoff_jobs(designs, options)), expected);
+    const QList<EvaluationJob> figures = figure_jobs(designs, results, options);
+    QCOMPARE(pairs(figures), expected);
+    QCOMPARE(figures.size(), 10); // the figures and the pattern of each
 }
 
 void EvaluatorPlanTest::takeoffOnlyWhereNoElevationIsGiven()

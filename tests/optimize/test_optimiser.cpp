@@ -1,4 +1,5 @@
 // The search on functions whose best point is known by hand.
+#include "optimize/compass.h"
 #include "optimize/search.h"
 
 #include <QtTest>
@@ -75,6 +76,9 @@ private slots:
     void stopsOnItsBudget();
     void costFunctionStopsIt();
     void scaledBoxAndSeeds();
+    void knownSeedScoresAreNotAskedAgain();
+    void compassClimbsInWideBatches();
+    void compassTakesTheFeasibleAndStopsOnItsBudget();
 };
 
 void OptimiserTest::order_data()
@@ -234,6 +238,99 @@ void OptimiserTest::scaledBoxAndSeeds()
     QCOMPARE(counted.batches.front().size(), std::size_t(126));
     for (int i = 0; i < 3; ++i)
         QVERIFY(std::fabs(result.best[i] - top[i]) < 0.005 * (options.high[i] - options.low[i]));
+}
+
+void OptimiserTest::knownSeedScoresAreNotAskedAgain()
+{
+    // No grid, the seed's score given: the first batch is the simplex's other
+    // vertices, and a seed better than anything near it stays the best.
+    SearchOptions options = unit_box(3);
+    options.grid = 0;
+    options.local_searches = 1;
+    options.seeds = {{0.5, 0.5, 0.5}};
+    options.seed_scores = {{1e9, 0}};
+    options.budget = 40;
+    Counted counted([](const Point& x) { return Score{-squared_distance(x, {0.2, 0.2, 0.2}), 0}; });
+    const SearchResult result = maximise(options, counted.cost());
+    QVERIFY(!counted.batches.empty());
+    QCOMPARE(counted.batches.front().size(), std::size_t(3));
+    for (const std::vector<Point>& batch : counted.batches)
+        for (const Point& p : batch)
+            QVERIFY(p != options.seeds.front());
+    QCOMPARE(result.best, options.seeds.front());
+    QCOMPARE(result.evaluations, counted.points);
+}
+
+namespace {
+
+// Runs a compass to its end against f, keeping its batches.
+std::vector<std::vector<Point>> run_compass(Compass& compass, const std::function<Score(const Point&)>& f)
+{
+    std::vector<std::vector<Point>> batches;
+    while (!compass.done()) {
+        const std::vector<Point> batch = compass.ask();
+        if (batch.empty())
+            break;
+        std::vector<Score> scores;
+        for (const Point& p : batch)
+            scores.push_back(f(p));
+        compass.tell(scores);
+        batches.push_back(batch);
+    }
+    return batches;
+}
+
+} // namespace
+
+void OptimiserTest::compassClimbsInWideBatches()
+{
+    // A bowl off the start in a box of unequal ranges: the start and the scan
+    // first, then 2n points a batch, to within the least step of the top.
+    CompassOptions options;
+    options.low = {0, 10, -1};
+    options.high = {1, 20, 1};
+    options.start = {0.5, 15, 0};
+    options.scan = {{0.5, 11, 0}, {0.5, 19, 0}};
+    options.least_step = 0.01;
+    options.budget = 400;
+    const Point top{0.62, 17.3, -0.35};
+    const auto bowl = [&](const Point& x) {
+        double sum = 0;
+        for (int i = 0; i < 3; ++i)
+            sum += std::pow((x[i] - top[i]) / (options.high[i] - options.low[i]), 2);
+        return Score{-sum, 0};
+    };
+    Compass compass(options);
+    const auto batches = run_compass(compass, bowl);
+    QCOMPARE(batches.front(), (std::vector<Point>{options.start, options.scan[0], options.scan[1]}));
+    for (std::size_t b = 1; b < batches.size(); ++b)
+        QVERIFY(batches[b].size() <= 6 && batches[b].size() >= 3);
+    QVERIFY(compass.evaluations() < options.budget);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(std::fabs(compass.best()[i] - top[i]) < 0.02 * (options.high[i] - options.low[i]),
+                 qPrintable(QString::number(compass.best()[i])));
+}
+
+void OptimiserTest::compassTakesTheFeasibleAndStopsOnItsBudget()
+{
+    // The value grows with x, but x above 0.3 breaks a constraint: the best
+    // lies on its edge; a budget of 13 ends the compass after the start and
+    // three batches of four.
+    CompassOptions options;
+    options.low = {0, 0};
+    options.high = {1, 1};
+    options.start = {0.1, 0.5};
+    options.least_step = 1e-6;
+    options.budget = 13;
+    Compass compass(options);
+    const auto batches = run_compass(compass, [](const Point& x) {
+        return Score{x[0] - std::fabs(x[1] - 0.5), std::max(0.0, x[0] - 0.3)};
+    });
+    QCOMPARE(compass.evaluations(), 13);
+    QVERIFY(compass.done());
+    QCOMPARE(compass.best_score().violation, 0.0);
+    QVERIFY(compass.best()[0] <= 0.3);
+    QVERIFY(compass.best()[0] > 0.1);
 }
 
 QTEST_GUILESS_MAIN(OptimiserTest)

@@ -1,0 +1,72 @@
+#include "nest/nest_figures.h"
+
+#include <algorithm>
+#include <vector>
+
+NestBandFigures nest_band_figures(const BandEvaluation& evaluation, const NestBand& band)
+{
+    NestBandFigures best;
+    bool first = true;
+    for (const FeedChoice& feed : band.feeds) {
+        const BandInput input = fed_input(band, feed);
+        NestBandFigures figures{feed, band_figures(evaluation, input), {}};
+        figures.score = band_score(figures.figures, input);
+        if (first || better(figures.score, best.score))
+            best = figures;
+        first = false;
+    }
+    return best;
+}
+
+BandInput fed_input(const NestBand& band, const FeedChoice& feed)
+{
+    BandInput input = band.input;
+    input.feed = feed.feed;
+    input.zq = feed.zq;
+    return input;
+}
+
+Score nest_score(const QList<NestBandFigures>& bands)
+{
+    Score score;
+    bool first = true;
+    for (const NestBandFigures& band : bands) {
+        const Score s = settled(band.score);
+        score.value = first ? s.value : std::min(score.value, s.value);
+        score.violation += s.violation;
+        first = false;
+    }
+    return score;
+}
+
+namespace {
+
+std::vector<double> worst_first(const QList<NestBandFigures>& bands)
+{
+    std::vector<double> values;
+    for (const NestBandFigures& band : bands)
+        values.push_back(settled(band.score).value);
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+} // namespace
+
+bool nest_better(const QList<NestBandFigures>& a, const QList<NestBandFigures>& b)
+{
+    const Score sa = nest_score(a), sb = nest_score(b);
+    if (sa.violation != sb.violation)
+        return sa.violation < sb.violation;
+    return worst_first(a) > worst_first(b);
+}
+
+EvaluationOptions nest_evaluation(const NestInput& input, const QList<double>& elevations)
+{
+    EvaluationOptions options;
+    for (const NestBand& band : input.bands)
+        options.frequencies << linear_steps(band.input.low, band.input.high, band.input.points);
+    options.elevations = elevations;
+    options.unused = input.unused;
+    options.purpose = QStringLiteral("nest-design");
+    return options;
+}

@@ -1,0 +1,324 @@
+#include "nest/nest_planner.h"
+
+#include "base/number_forms.h"
+#include "design/antenna_precalc.h"
+#include "nest/element_space.h"
+#include "nest/nest_positions.h"
+#include "nest/nest_search_options.h"
+
+NestPlanner::NestPlanner(const NestInput& input)
+{
+    result_.input = input;
+    for (NestBand& band : result_.input.bands) {
+        band.input.radius = input.radius;
+        band.input.installation = input.installation;
+        band.input.elevation = 0;
+    }
+    if (result_.input.alone_budget <= 0)
+        result_.input.alone_budget = alone_budget(input.elements);
+    free_positions_ = input.spreaders == Spreaders::Sloping;
+    for (qsizetype b = 0; b < input.bands.size(); ++b)
+        result_.elevations << 0.0;
+    step_ = result_.over_ground() ? Step::AloneTakeoff : Step::Alone;
+    prepare();
+}
+
+NestPlanner::~NestPlanner() = default;
+
+QString NestPlanner::step_words() const
+{
+    const int bands = int(result_.input.bands.size());
+    switch (step_) {
+    case Step::AloneTakeoff:
+    case Step::Alone:
+        return QStringLiteral("the %1 MHz band alone (%2 of %3)")
+            .arg(general_text(result_.input.bands[band_].input.centre()))
+            .arg(band_ + 1)
+            .arg(bands);
+    case Step::Before: return QStringLiteral("the bands' own designs together");
+    case Step::Round:
+    case Step::Whole:
+        return QStringLiteral("round %1 of at most %2 with every band present")
+            .arg(result_.rounds + 1)
+            .arg(result_.input.rounds);
+    case Step::Unused: return QStringLiteral("the other choices for the unused feeds");
+    case Step::Done: break;
+    }
+    return QStringLiteral("done");
+}
+
+Antenna NestPlanner::alone_antenna(const AntennaBand& band) const
+{
+    Antenna antenna;
+    antenna.bands = {band};
+    antenna.radius = result_.input.radius;
+    antenna.installation = result_.input.installation;
+    return antenna;
+}
+
+EvaluationOptions NestPlanner::alone_options(int band) const
+{
+    NestInput one = result_.input;
+    one.bands = {result_.input.bands[band]};
+    return nest_evaluation(one, {result_.elevations[band]});
+}
+
+Antenna NestPlanner::mounted(const QList<AntennaBand>& bands) const
+{
+    Antenna antenna = alone_antenna({});
+    antenna.bands = free_positions_ ? bands : on_common_planes(bands);
+    return antenna;
+}
+
+QList<NestBandFigures> NestPlanner::whole_figures(const DesignEvaluation& design) const
+{
+    QList<NestBandFigures> figures;
+    for (qsizetype b = 0; b < result_.input.bands.size(); ++b)
+        figures << nest_band_figures(design.bands.value(b), result_.input.bands[b]);
+    return figures;
+}
+
+void NestPlanner::prepare()
+{
+    ask_ = NestAsk();
+    for (;;) {
+        switch (step_) {
+        case Step::AloneTakeoff: {
+            const NestBand& band = result_.input.bands[band_];
+            ask_.designs = {alone_antenna(
+                precalc_antenna(band.input.centre(), result_.input.radius, result_.input.elements).bands[0])};
+            ask_.options = alone_options(band_);
+            ask_.options.elevations.clear();
+            ask_.options.figures = false;
+            return;
+        }
+        case Step::Alone:
+            if (prepare_alone())
+                return;
+            break;
+        case Step::Before:
+            ask_.designs = {result_.before};
+            ask_.options = nest_evaluation(result_.input, result_.elevations);
+            return;
+        case Step::Round:
+            if (prepare_round())
+                return;
+            break;
+        case Step::Whole:
+            ask_.options = nest_evaluation(result_.input, result_.elevations);
+            ask_.designs = {moved_};
+            return;
+        case Step::Unused:
+            prepare_unused();
+            if (!ask_.designs.isEmpty())
+                return;
+            step_ = Step::Done;
+            break;
+        case Step::Done: return;
+        }
+    }
+}
+
+bool NestPlanner::prepare_alone()
+{
+    const NestInput& input = result_.input;
+    if (!search_) {
+        const AntennaBand start =
+            precalc_antenna(input.bands[band_].input.centre(), input.radius, input.elements).bands[0];
+        search_ = std::make_unique<Search>(alone_search_options(start, input.elements, input.alone_budget));
+        alone_best_ << NestBandFigures();
+        alone_bands_ << start;
+    }
+    const std::vector<Point> points = search_->ask();
+    if (!points.empty()) {
+        ask_.options = alone_options(band_);
+        for (const Point& p : points)
+            ask_.designs << alone_antenna(band_at(p, input.bands[band_].input.centre(), input.elements));
+        return true;
+    }
+    search_.reset();
+    result_.alone << alone_best_[band_];
+    if (++band_ < input.bands.size()) {
+        step_ = result_.over_ground() ? Step::AloneTakeoff : Step::Alone;
+        return false;
+    }
+    result_.before = mounted(alone_bands_);
+    step_ = Step::Before;
+    return false;
+}
+
+bool NestPlanner::prepare_round()
+{
+    const NestInput& input = result_.input;
+    if (!compass_) {
+        if (band_ == 0 && result_.rounds >= input.rounds) {
+            end_rounds();
+            return false;
+        }
+        if (band_ == 0)
+            round_moved_ = false;
+        watched_ = watched_bands(current_, band_, input.unused.kind);
+        compass_ = std::make_unique<Compass>(nearby_compass_options(
+            current_.bands[band_], input.elements, free_positions_, input.nested_budget, result_.rounds == 0));
+    }
+    const std::vector<Point> points = compass_->ask();
+    if (!points.empty()) {
+        ask_.options = nest_evaluation(input, result_.elevations);
+        for (const Point& p : points) {
+            Antenna candidate = current_;
+            candidate.bands[band_] = round_band(p);
+            for (int b : QList<int>{band_} + watched_) {
+                ask_.designs << candidate;
+                ask_.options.sole_band << b;
+            }
+        }
+        return true;
+    }
+    const AntennaBand best = compass_->has_best() ? round_band(compass_->best()) : current_.bands[band_];
+    compass_.reset();
+    if (best == current_.bands[band_])
+        return next_band();
+    // The band's best, seen with it alone fed, stands only if the whole antenna is no worse for it.
+    moved_ = current_;
+    moved_.bands[band_] = best;
+    step_ = Step::Whole;
+    return false;
+}
+
+bool NestPlanner::next_band()
+{
+    if (++band_ < current_.bands.size())
+        return false;
+    band_ = 0;
+    ++result_.rounds;
+    if (!round_moved_ || result_.rounds >= result_.input.rounds)
+        end_rounds();
+    return false;
+}
+
+AntennaBand NestPlanner::round_band(const Point& point) const
+{
+    const AntennaBand& band = current_.bands[band_];
+    QList<double> positions;
+    if (!free_positions_)
+        for (const QuadLoop& loop : band.loops)
+            positions << loop.position;
+    return band_at(point, band.frequency, result_.input.elements, positions);
+}
+
+void NestPlanner::prepare_unused()
+{
+    const QList<int> bands = resonant_bands(result_.resonances);
+    if (unused_left_.isEmpty() || bands.isEmpty())
+        return;
+    ask_.options = nest_evaluation(result_.input, result_.elevations);
+    ask_.options.unused = {unused_left_.front(), kUsualUnusedLoad};
+    for (int b : bands) {
+        ask_.designs << result_.design;
+        ask_.options.sole_band << b;
+    }
+}
+
+void NestPlanner::end_rounds()
+{
+    result_.resonances = loop_resonances(result_.design);
+    const QList<int> bands = resonant_bands(result_.resonances);
+    result_.unused_figures = QList<QList<UnusedFigures>>(result_.input.bands.size());
+    for (int b : bands)
+        result_.unused_figures[b] << UnusedFigures{result_.input.unused.kind, result_.figures[b]};
+    for (UnusedFeed kind : {UnusedFeed::Open, UnusedFeed::Shorted, UnusedFeed::Terminated})
+        if (kind != result_.input.unused.kind)
+            unused_left_ << kind;
+    step_ = Step::Unused;
+}
+
+std::optional<Failure> NestPlanner::tell(const QList<DesignEvaluation>& designs)
+{
+    switch (step_) {
+    case Step::AloneTakeoff: {
+        const BandEvaluation& band = designs.value(0).bands.value(0);
+        if (!band.takeoff_found)
+            return Failure{band.problem};
+        result_.elevations[band_] = band.elevation;
+        step_ = Step::Alone;
+        break;
+    }
+    case Step::Alone: tell_alone(designs); break;
+    case Step::Before:
+        result_.before_figures = whole_figures(designs.value(0));
+        result_.design = current_ = result_.before;
+        result_.figures = result_.before_figures;
+        band_ = 0;
+        step_ = Step::Round;
+        break;
+    case Step::Round: tell_round(designs); break;
+    case Step::Whole: tell_whole(designs.value(0)); break;
+    case Step::Unused: tell_unused(designs); break;
+    case Step::Done: break;
+    }
+    prepare();
+    return std::nullopt;
+}
+
+void NestPlanner::tell_alone(const QList<DesignEvaluation>& designs)
+{
+    const NestBand& band = result_.input.bands[band_];
+    std::vector<Score> scores;
+    for (qsizetype d = 0; d < ask_.designs.size(); ++d) {
+        const NestBandFigures figures = nest_band_figures(designs.value(d).bands.value(0), band);
+        scores.push_back(figures.score);
+        ++result_.candidates;
+        if (!alone_best_[band_].figures.computed || better(figures.score, alone_best_[band_].score)) {
+            alone_best_[band_] = figures;
+            alone_bands_[band_] = ask_.designs[d].bands[0];
+        }
+    }
+    search_->tell(scores);
+}
+
+void NestPlanner::tell_round(const QList<DesignEvaluation>& designs)
+{
+    const int per_point = 1 + int(watched_.size());
+    std::vector<Score> scores;
+    for (qsizetype d = 0; d + per_point <= ask_.designs.size(); d += per_point) {
+        Score score = nest_band_figures(designs.value(d).bands.value(band_), result_.input.bands[band_]).score;
+        // What the candidate costs a watched band counts as an excess: its goal
+        // lost below where it was and below this band's own, its excess grown.
+        const double own = settled(score).value;
+        for (int w = 0; w < int(watched_.size()); ++w) {
+            const int band = watched_[w];
+            const Score was = settled(result_.figures[band].score);
+            const Score now =
+                settled(nest_band_figures(designs.value(d + 1 + w).bands.value(band), result_.input.bands[band]).score);
+            score.violation +=
+                std::max(0.0, std::min(was.value, own) - now.value) + std::max(0.0, now.violation - was.violation);
+        }
+        scores.push_back(score);
+    }
+    result_.candidates += int(scores.size());
+    compass_->tell(scores);
+}
+
+void NestPlanner::tell_whole(const DesignEvaluation& design)
+{
+    const QList<NestBandFigures> figures = whole_figures(design);
+    for (const auto& f : figures)
+        if (!nest_better(result_.figures, figures)) {
+            current_ = result_.design = moved_;
+            result_.figures = figures;
+            round_moved_ = true;
+        }
+    step_ = Step::Round;
+    next_band();
+}
+
+void NestPlanner::tell_unused(const QList<DesignEvaluation>& designs)
+{
+    const UnusedFeed kind = unused_left_.takeFirst();
+    const QList<int> bands = resonant_bands(result_.resonances);
+    for (qsizetype i = 0; i < bands.size(); ++i) {
+        const int b = bands[i];
+        result_.unused_figures[b] << UnusedFigures{
+            kind, nest_band_figures(designs.value(i).bands.value(b), result_.input.bands[b])};
+    }
+}
