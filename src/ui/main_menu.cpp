@@ -61,6 +61,8 @@ void build_main_menu(MainWindow& window)
     QAction* band = add_item(analysis, QStringLiteral("&Design for Band…"), "actionDesignForBand",
                              {QKeySequence(QStringLiteral("Ctrl+Shift+D"))});
     QObject::connect(band, &QAction::triggered, &window, &MainWindow::show_band_design);
+    QAction* bands = add_item(analysis, QStringLiteral("Design for Ba&nds…"), "actionDesignForBands");
+    QObject::connect(bands, &QAction::triggered, &window, &MainWindow::show_nest_design);
     QAction* tolerance = add_item(analysis, QStringLiteral("&Tolerance…"), "actionTolerance",
                                   {QKeySequence(QStringLiteral("Ctrl+Shift+T"))});
     QObject::connect(tolerance, &QAction::triggered, &window, &MainWindow::show_tolerance);

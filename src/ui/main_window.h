@@ -7,6 +7,7 @@
 #include "ui/band_design_window.h"
 #include "ui/build_sheet_window.h"
 #include "ui/command_runner.h"
+#include "ui/nest_design_window.h"
 #include "ui/tolerance_window.h"
 #include "ui/widget_boxes.h"
 #include "ui/window_commands.h"
@@ -55,6 +56,10 @@ public:
     BandDesignWindow* show_band_design();
     BandDesignWindow* band_design_window() const { return band_design_; }
 
+    // Shows the Design for Bands window, or brings the open one to the front.
+    NestDesignWindow* show_nest_design();
+    NestDesignWindow* nest_design_window() const { return nest_design_; }
+
     // Shows the Tolerance window, or brings the open one to the front.
     ToleranceWindow* show_tolerance();
     ToleranceWindow* tolerance_window() const { return tolerance_; }
@@ -63,6 +68,9 @@ public:
     // Puts a design into the document and so into the input boxes, unless a
     // command is running.
     void apply_design(const QuadDesign& design);
+    // Puts a whole antenna into the document and the boxes' band into the
+    // boxes, unless a command is running.
+    void apply_antenna(const Antenna& antenna);
 
     // The design that the input boxes hold now, over the session's installation.
     QuadDesign design() const;
@@ -116,6 +124,7 @@ private:
     QPointer<BuildSheetWindow> build_sheet_;
     QPointer<AnalysisWindow> analysis_;
     QPointer<BandDesignWindow> band_design_;
+    QPointer<NestDesignWindow> nest_design_;
     QPointer<ToleranceWindow> tolerance_;
     QLabel* solver_label_;
     QSettings* settings_;

@@ -52,6 +52,20 @@ BandDesignWindow* MainWindow::show_band_design()
     return band_design_;
 }
 
+NestDesignWindow* MainWindow::show_nest_design()
+{
+    if (!nest_design_) {
+        nest_design_ = new NestDesignWindow(session_, design(), this);
+        connect(this, &MainWindow::designChanged, nest_design_, &NestDesignWindow::set_design);
+        connect(this, &MainWindow::asInstalledChanged, nest_design_, &NestDesignWindow::settings_changed);
+        connect(nest_design_, &NestDesignWindow::applyRequested, this, &MainWindow::apply_antenna);
+    }
+    nest_design_->show();
+    nest_design_->raise();
+    nest_design_->activateWindow();
+    return nest_design_;
+}
+
 ToleranceWindow* MainWindow::show_tolerance()
 {
     if (!tolerance_) {
@@ -86,7 +100,18 @@ void MainWindow::apply_design(const QuadDesign& design)
                                         "Apply it when the command has ended."));
         return;
     }
-    Antenna applied = antenna_of(design);
+    apply_antenna(antenna_of(design));
+}
+
+void MainWindow::apply_antenna(const Antenna& antenna)
+{
+    if (runner_.busy()) {
+        show_failure_box(this,
+                         QStringLiteral("The design was not applied: a command is running in the main window. "
+                                        "Apply it when the command has ended."));
+        return;
+    }
+    Antenna applied = antenna;
     applied.installation = session_.installed.installation;
     document_.set_antenna(applied);
     // The boxes show the document's band in their text form, and what they

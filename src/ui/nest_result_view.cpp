@@ -1,0 +1,91 @@
+#include "ui/nest_result_view.h"
+
+#include "ui/nest_result_text.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* line(const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+// An empty line takes no room.
+void set_line(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
+} // namespace
+
+NestResultView::NestResultView(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    verdict_ = line("labelVerdict", this);
+    table_ = new QTableWidget(this);
+    table_->setObjectName(QStringLiteral("tableBands"));
+    table_->setAccessibleName(QStringLiteral("Figures of each band before and after"));
+    table_->setTabKeyNavigation(false); // Tab goes on to the button, as in every other view
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->setMinimumHeight(120);
+    resonances_ = line("labelResonances", this);
+    apply_ = new QPushButton(QStringLiteral("&Apply to the main window"), this);
+    apply_->setObjectName(QStringLiteral("buttonApply"));
+    apply_->setToolTip(QStringLiteral("Puts the whole antenna, every band's loops, into the main window; its boxes "
+                                      "show one band's driven loop and reflector."));
+    connect(apply_, &QPushButton::clicked, this, &NestResultView::apply_requested);
+    layout->addWidget(verdict_);
+    layout->addWidget(table_, 1);
+    layout->addWidget(resonances_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(apply_);
+    layout->addLayout(buttons);
+    clear();
+}
+
+void NestResultView::clear()
+{
+    set_line(verdict_, QString());
+    set_line(resonances_, QString());
+    table_->clear();
+    table_->setRowCount(0);
+    table_->setColumnCount(0);
+    apply_->setEnabled(false);
+}
+
+void NestResultView::show_result(const NestResult& result)
+{
+    set_line(verdict_, nest_verdict_text(result));
+    fill_table(nest_table(result));
+    set_line(resonances_, resonance_lines(result).join(u'\n'));
+    apply_->setEnabled(true);
+}
+
+void NestResultView::fill_table(const QList<QStringList>& rows)
+{
+    table_->clear();
+    table_->setColumnCount(int(rows.front().size()));
+    table_->setHorizontalHeaderLabels(rows.front());
+    table_->setRowCount(int(rows.size() - 1));
+    for (int i = 1; i < rows.size(); ++i)
+        for (int c = 0; c < rows[i].size(); ++c) {
+            auto* item = new QTableWidgetItem(rows[i][c]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table_->setItem(i - 1, c, item);
+        }
+}

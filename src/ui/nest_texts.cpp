@@ -1,0 +1,61 @@
+#include "ui/nest_texts.h"
+
+#include "base/number_forms.h"
+#include "nest/nest_bands.h"
+
+QList<FeedChoice> offered_feeds(FeedOffer offer)
+{
+    switch (offer) {
+    case FeedOffer::QuarterWave: {
+        QList<FeedChoice> feeds;
+        for (double zq : kSectionImpedances)
+            feeds.append({BandFeed::QuarterWave, zq});
+        return feeds;
+    }
+    case FeedOffer::Direct: return {FeedChoice{BandFeed::Direct}};
+    case FeedOffer::Either: break;
+    }
+    return {FeedChoice{BandFeed::Direct}, {BandFeed::QuarterWave, 75}, {BandFeed::QuarterWave, 93}};
+}
+
+QStringList read_nest_texts(const NestTexts& texts, FeedOffer offer, BandGoal goal, NestInput& input)
+{
+    QStringList problems;
+    const std::optional<double> swr = strict_number(texts.swr_limit);
+    if (!swr)
+        problems << not_a_number_sentence(QStringLiteral("The SWR limit"), texts.swr_limit);
+    input.bands.clear();
+    const QStringList parts = texts.frequencies.split(QLatin1Char(','));
+    if (texts.frequencies.trimmed().isEmpty())
+        problems << QStringLiteral("No design frequency was typed: type one for each band in MHz, separated by "
+                                   "commas (14.175, 21.225).");
+    else
+        for (const QString& part : parts) {
+            const std::optional<double> mhz = strict_number(part);
+            if (!mhz) {
+                problems << not_a_number_sentence(QStringLiteral("The design frequency"), part.trimmed());
+                continue;
+            }
+            std::optional<NestBand> band = band_around(*mhz);
+            if (!band) {
+                problems << QStringLiteral("No amateur band holds %1 MHz inside its edges, so it has no band to "
+                                           "design for.")
+                                .arg(general_text(*mhz));
+                continue;
+            }
+            band->feeds = offered_feeds(offer);
+            band->input.goal = goal;
+            if (swr)
+                band->input.swr_limit = *swr;
+            input.bands.append(*band);
+        }
+    return problems;
+}
+
+QString frequencies_text(const QList<double>& frequencies)
+{
+    QStringList parts;
+    for (double mhz : frequencies)
+        parts << general_text(mhz);
+    return parts.join(QStringLiteral(", "));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "nest/nest_input.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The typed inputs of the design for several bands, and how they become a
+// NestInput.
+
+// The boxes' texts as typed.
+struct NestTexts {
+    QString frequencies; // design frequencies in MHz, comma separated
+    QString swr_limit;
+};
+
+// The feeds offered to every band: a quarter-wave section of any of the
+// usual cables, the cable straight on the loop, or either (direct or a
+// section of 75 or 93 Ω).
+enum class FeedOffer { QuarterWave, Direct, Either };
+QList<FeedChoice> offered_feeds(FeedOffer offer);
+
+// Sets input.bands from the texts: a band around each design frequency (its
+// amateur band's edges drawn in evenly), each with the feeds, goal and SWR
+// limit. The problems, one sentence each; none when every text was read.
+QStringList read_nest_texts(const NestTexts& texts, FeedOffer offer, BandGoal goal, NestInput& input);
+
+// "14.175, 21.225, 28.5": design frequencies as the box shows them.
+QString frequencies_text(const QList<double>& frequencies);
