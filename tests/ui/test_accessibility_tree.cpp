@@ -50,6 +50,8 @@ QWidget* open_window(MainWindow& window, const QString& name)
         opened = window.show_analysis();
     else if (name == QLatin1String("Design for Band"))
         opened = window.show_band_design();
+    else if (name == QLatin1String("Design for Bands"))
+        opened = window.show_nest_design();
     else if (name == QLatin1String("Tolerance"))
         opened = window.show_tolerance();
     else if (name == QLatin1String("Installation"))
@@ -93,8 +95,8 @@ private slots:
 void AccessibilityTreeTest::everyReachableControlHasAName_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char* window :
-         {"Main", "Sweep and Pattern", "Design for Band", "Tolerance", "Build Sheet", "Installation", "About"})
+    for (const char* window : {"Main", "Sweep and Pattern", "Design for Band", "Design for Bands", "Tolerance",
+                               "Build Sheet", "Installation", "About"})
         QTest::newRow(window) << window;
 }
 
@@ -145,6 +147,12 @@ void AccessibilityTreeTest::comboBoxesAreNamedByTheirLabels_data()
     QTest::newRow("Second loop") << "Design for Band"
                                  << "comboSecond"
                                  << "Second loop";
+    QTest::newRow("Band set") << "Design for Bands"
+                              << "comboBandSet"
+                              << "Band set";
+    QTest::newRow("Unused feeds") << "Design for Bands"
+                                  << "comboUnused"
+                                  << "Unused feeds";
     QTest::newRow("Units") << "Build Sheet"
                            << "UnitsBox"
                            << "Units";
@@ -197,6 +205,7 @@ void AccessibilityTreeTest::toolWindowsAreWindows_data()
     QTest::newRow("Tolerance") << "Tolerance" << int(QAccessible::Window);
     QTest::newRow("Build Sheet") << "Build Sheet" << int(QAccessible::Window);
     QTest::newRow("About") << "About" << int(QAccessible::Window);
+    QTest::newRow("Design for Bands") << "Design for Bands" << int(QAccessible::Window);
     QTest::newRow("Installation") << "Installation" << int(QAccessible::Dialog);
 }
 
@@ -224,6 +233,8 @@ void AccessibilityTreeTest::tablesAndChartsAreNamed_data()
     const int chart = QAccessible::Client; // a picture in a scroll area
     QTest::newRow("band table") << "Design for Band"
                                 << "tableBand" << int(QAccessible::Table) << "Figures across the band";
+    QTest::newRow("bands table") << "Design for Bands"
+                                 << "tableBands" << int(QAccessible::Table) << "Figures of each band before and after";
     QTest::newRow("spread table") << "Tolerance"
                                   << "tableSpread" << int(QAccessible::Table) << "Figures of the builds";
     QTest::newRow("sensitivity table") << "Tolerance"

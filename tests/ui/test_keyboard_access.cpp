@@ -37,6 +37,8 @@ QWidget* open_tool_window(MainWindow& window, const QString& name)
         return window.show_analysis();
     if (name == QLatin1String("Design for Band"))
         return window.show_band_design();
+    if (name == QLatin1String("Design for Bands"))
+        return window.show_nest_design();
     if (name == QLatin1String("Tolerance"))
         return window.show_tolerance();
     if (name == QLatin1String("Build Sheet")) {
@@ -222,7 +224,8 @@ void KeyboardAccessTest::closeKeysCloseAToolWindow_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    for (const char* window : {"Sweep and Pattern", "Design for Band", "Tolerance", "Build Sheet", "About"}) {
+    for (const char* window :
+         {"Sweep and Pattern", "Design for Band", "Design for Bands", "Tolerance", "Build Sheet", "About"}) {
         QTest::addRow("Escape in %s", window) << window << int(Qt::Key_Escape) << 0;
         QTest::addRow("Ctrl+W in %s", window) << window << int(Qt::Key_W) << int(Qt::ControlModifier);
     }

@@ -163,8 +163,8 @@ void WindowFitTest::opensOnTheScreenWithEveryControlReachable_data()
     QTest::addColumn<QString>("opener"); // the main window's action or button
     for (QSize size : kScreens) {
         const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
-        for (const char* opener : {"actionSweepPattern", "actionDesignForBand", "actionTolerance", "actionBuildSheet",
-                                   "buttonInstallation", "actionAbout"})
+        for (const char* opener : {"actionSweepPattern", "actionDesignForBand", "actionDesignForBands",
+                                   "actionTolerance", "actionBuildSheet", "buttonInstallation", "actionAbout"})
             QTest::newRow(qPrintable(opener + at)) << size << QString::fromLatin1(opener);
     }
 }

@@ -169,7 +169,8 @@ void WindowLayoutTest::menus()
     QCOMPARE(items,
              QStringList({"actionOpenFile=Open File", "actionSaveFile=Save File", "actionExport=Export…",
                           "actionQuit=Quit", "actionBuildSheet=Build Sheet…", "actionSweepPattern=Sweep and Pattern…",
-                          "actionDesignForBand=Design for Band…", "actionTolerance=Tolerance…", "actionAbout=About"}));
+                          "actionDesignForBand=Design for Band…", "actionDesignForBands=Design for Bands…",
+                          "actionTolerance=Tolerance…", "actionAbout=About"}));
 }
 
 void WindowLayoutTest::noCaptionIsCutOff()

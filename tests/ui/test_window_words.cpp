@@ -163,6 +163,7 @@ void WindowWordsTest::mnemonicsOfAWindowAreItsOwn_data()
 {
     QTest::addColumn<QString>("opener");
     QTest::newRow("Design for Band") << "actionDesignForBand";
+    QTest::newRow("Design for Bands") << "actionDesignForBands";
     QTest::newRow("Installation") << "buttonInstallation";
 }
 
