@@ -1,6 +1,7 @@
 #include "cli/batch_commands.h"
 
 #include "cli/band_options.h"
+#include "cli/nest_options.h"
 #include "cli/tolerance_options.h"
 #include "commands/command_table.h"
 
@@ -45,6 +46,6 @@ QStringList batch_command_names()
             names << QString::fromLatin1(command.name);
     names << analysis_command_name(AnalysisKind::Sweep) << analysis_command_name(AnalysisKind::Pattern)
           << QString::fromLatin1(kDesignBandCommand) << QString::fromLatin1(kSheetCommand)
-          << QString::fromLatin1(kToleranceCommand);
+          << QString::fromLatin1(kToleranceCommand) << QString::fromLatin1(kDesignNestCommand);
     return names;
 }

@@ -38,6 +38,10 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
     if (subcommand != &tolerance_subcommand())
         if (const QStringList given = given_tolerance_options(p.parser); !given.isEmpty())
             return UsageError{QStringLiteral("--%1 is an option of tolerance only.").arg(given.first())};
+    if (subcommand != &design_nest_subcommand())
+        for (const QString& name : given_nest_options(p.parser))
+            if (name != u"elements" || subcommand != &design_band_subcommand())
+                return UsageError{QStringLiteral("--%1 is an option of design-nest only.").arg(name)};
     if (!subcommand)
         return UsageError{QStringLiteral("Unknown command %1.").arg(quoted(positional.first()))};
     auto parsed = subcommand->parse(p, positional, format);

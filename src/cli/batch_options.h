@@ -4,6 +4,7 @@
 #include "cli/band_options.h"
 #include "cli/batch_commands.h"
 #include "cli/installation_options.h"
+#include "cli/nest_options.h"
 #include "cli/tolerance_options.h"
 #include "cli/usage_error.h"
 
@@ -51,6 +52,7 @@ struct CommandRequest {
     AnalysisOptionTexts analysis;
     BandOptionTexts band; // design-band, tolerance
     ToleranceOptions tolerance;
+    NestOptions nest; // design-nest, design-band with --elements
     InstallationOptions installation;
     SheetOptionTexts sheet;
     QString open_path; // absolute, empty when not given

@@ -28,6 +28,7 @@ BatchParser::BatchParser()
                json,       csv,      start,  stop,      points,   z0,       zq,      command, jobs};
     options += band_design_options();
     options += tolerance_options();
+    options += nest_options();
     options += installation.all();
     parser.addOptions(options);
     parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("One of: %1.").arg(command_list()));
@@ -54,6 +55,9 @@ QString BatchParser::description()
         "  halvane --batch [model options] tolerance [--low MHZ --high MHZ] [--points N] [--feed qw|direct]\n"
         "      [--samples N] [--seed N] [--side-mm MM] [--position-mm MM] [--distribution uniform|normal]\n"
         "      [--target-fb DB] [--json | --csv]\n"
+        "  halvane --batch [--radius M] design-nest --bands MHZ,... [--elements 2..5] [--spreaders sloping|straight]\n"
+        "      [--unused open|shorted|terminated] [--feed qw|direct|auto] [--goal fb|gain] [--swr RATIO]\n"
+        "      [--points N] [--budget N] [--json]\n"
         "Any of them takes the installation: [--ground G [--epsilon ER --sigma S/M]] [--ground-model M]\n"
         "[--height M] [--material W [--conductivity S/M]] [--as-installed].\n"
         "The model is built in this order: --open, then --frequency and --radius, then --precalc (from that\n"
@@ -67,6 +71,7 @@ QString BatchParser::description()
         "design-band, each frequency stands for the amateur band that holds it.\n"
         "tolerance says how exactly the model must be built: each figure's change per cm of each dimension,\n"
         "the spread of random builds, and the side tolerance that keeps the band's limits in 95 % of them.\n"
+        "design-nest designs every band's loops on one spider together, each band with the others present.\n"
         "The installation (ground, height, wire) starts as --open's file gives it, else free space with\n"
         "lossless wire; sweep and pattern analyse it, --save writes it, and with --as-installed the\n"
         "commands design for it, reading the gains at the take-off angle of the design frequency.\n"

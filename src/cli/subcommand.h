@@ -33,3 +33,4 @@ const Subcommand& design_band_subcommand(); // design-band
 const Subcommand& sheet_subcommand();       // sheet
 const Subcommand& bands_subcommand();       // bands MHZ...
 const Subcommand& tolerance_subcommand();   // tolerance
+const Subcommand& design_nest_subcommand(); // design-nest

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "cli/usage_error.h"
+#include "nest/nest_input.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <QStringList>
+#include <optional>
+
+// The feeds a band of the nest may have: a quarter-wave section of one of
+// the usual cables (qw), the cable straight on the loop (direct), or either
+// (auto): the design takes the one that serves the band best.
+enum class NestFeedChoice { QuarterWave, Direct, Either };
+
+// The settings of design-nest (and of design-band with --elements), read as
+// numbers and choices.
+struct NestOptions {
+    QList<NestBand> bands; // their edges; the rest from the options below
+    int elements = 2;
+    Spreaders spreaders = Spreaders::Sloping;
+    UnusedFeed unused = UnusedFeed::Terminated; // terminated in the cable's 50 Ω
+    NestFeedChoice feed = NestFeedChoice::Either;
+    BandGoal goal = BandGoal::FrontToBack;
+    double swr_limit = 2;
+    double min_fb = 10;
+    int points = 3; // each band's edges and centre
+    // Candidates of each band alone (--budget); with the others present an
+    // eighth of it a band and round. 0: the design's defaults.
+    int budget = 0;
+};
+
+// The command's name on the command line.
+inline constexpr char kDesignNestCommand[] = "design-nest";
+
+// The options only design-nest takes (--elements is design-band's too).
+QList<QCommandLineOption> nest_options();
+QStringList given_nest_options(const QCommandLineParser& parser);
+
+// Reads --bands (design frequencies, each standing for the amateur band
+// around it, LOW-HIGH edges, or a preset's name: 20/15/10, 20/17/15/12/10),
+// --elements, --spreaders, --unused, --feed, --goal, --swr, --min-fb,
+// --points and --budget. A word that is not a choice, a number that is not one, a
+// frequency no amateur band holds: a usage error.
+std::optional<UsageError> read_nest_options(const QCommandLineParser& parser, NestOptions& options);
+
+// Reads --elements alone: a whole number from 2 to 5.
+std::optional<UsageError> read_elements(const QCommandLineParser& parser, int& elements);
+
+// The feeds a band may choose among for the choice.
+QList<FeedChoice> feed_choices(NestFeedChoice choice);
+
+// The words of the choices, as the results name them too.
+QString spreaders_word(Spreaders spreaders);
+QString unused_word(UnusedFeed unused);
