@@ -25,12 +25,12 @@ QString unused_name(UnusedFeed kind)
     return QStringLiteral("terminated in %1 Ω").arg(general_text(kUsualUnusedLoad.real()));
 }
 
-// "open 12.40 dB, shorted 15.02 dB, terminated in 50 Ω 14.88 dB (the choice made)".
+// "open: 12.40 dB, shorted: 15.02 dB, terminated in 50 Ω: 14.88 dB (the choice made)".
 QString unused_choices_text(const NestResult& result, int band)
 {
     QStringList parts;
     for (const UnusedFigures& choice : result.unused_figures.value(band)) {
-        QString part = unused_name(choice.kind) + u' '
+        QString part = unused_name(choice.kind) + QStringLiteral(": ")
             + (choice.figures.figures.computed ? fixed_text(choice.figures.figures.lowest_fb, 2) + QStringLiteral(" dB")
                                                : QStringLiteral("not computed"));
         if (choice.kind == result.input.unused.kind)

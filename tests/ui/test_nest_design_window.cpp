@@ -156,7 +156,7 @@ void NestDesignWindowTest::keysDesignTwoBandsOnNec2cAndApply()
         QCOMPARE(choices.size(), 3);
         for (const UnusedFigures& choice : choices)
             QVERIFY2(lines[i].contains(fixed_text(choice.figures.figures.lowest_fb, 2) + " dB"), qPrintable(lines[i]));
-        QVERIFY(lines[i].contains("terminated in 50 Ω " + fixed_text(r.figures[resonance.at_band].figures.lowest_fb, 2)
+        QVERIFY(lines[i].contains("terminated in 50 Ω: " + fixed_text(r.figures[resonance.at_band].figures.lowest_fb, 2)
                                   + " dB (the choice made)"));
     }
 
