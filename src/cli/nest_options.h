@@ -22,6 +22,7 @@ struct NestOptions {
     Spreaders spreaders = Spreaders::Sloping;
     UnusedFeed unused = UnusedFeed::Terminated; // terminated in the cable's 50 Ω
     NestFeedChoice feed = NestFeedChoice::Either;
+    std::optional<FeedChoice> fixed_feed; // the one feed of design-band --elements, instead of `feed`
     BandGoal goal = BandGoal::FrontToBack;
     double swr_limit = 2;
     double min_fb = 10;

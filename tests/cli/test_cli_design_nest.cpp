@@ -27,6 +27,7 @@ private slots:
     void jsonOfTwoBands_data();
     void jsonOfTwoBands();
     void textNamesTheLoopNearResonance();
+    void designBandOfThreeElements();
 };
 
 void CliDesignNestTest::initTestCase()
@@ -62,6 +63,12 @@ void CliDesignNestTest::badOptionsExitWithUsage_data()
                                           "cut for one band.";
     QTest::newRow("a nest's option elsewhere")
         << QStringList{"fb-ref-all", "--unused", "open"} << "--unused is an option of design-nest only.";
+    QTest::newRow("director with directors")
+        << QStringList{"design-band", "--low", "14", "--high", "14.35", "--elements", "3", "--director"}
+        << "--director makes the second of two loops a director; with --elements 3 the band has a reflector and "
+           "directors already.";
+    QTest::newRow("elements of a sweep") << QStringList{"sweep", "--elements", "3"}
+                                         << "--elements is an option of design-nest only.";
     QTest::newRow("csv") << QStringList{"design-nest", "--bands", "20/15/10", "--csv"}
                          << "--csv cannot be used with design-nest: it prints a design and changes no box.";
 }
@@ -152,6 +159,30 @@ void CliDesignNestTest::textNamesTheLoopNearResonance()
                             "21.225 MHz \\([-0-9.]+ %\\); that band with the unused feeds shorted lowest F/B [-0-9.]+ "
                             "dB, open lowest F/B [-0-9.]+ dB, terminated lowest F/B [-0-9.]+ dB\\.");
     QVERIFY2(near.match(text).hasMatch(), qPrintable(text));
+}
+
+void CliDesignNestTest::designBandOfThreeElements()
+{
+    // One band of three elements on the feed given: a reflector behind, the
+    // driven loop at 0 and a smaller director ahead, the 93 ohm section kept.
+    QTemporaryDir dir;
+    const BatchRun run = run_batch({"design-band", "--low", "14", "--high", "14.35", "--elements", "3", "--points", "3",
+                                    "--zq", "93", "--budget", "30", "--json"},
+                                   dir.path());
+    QVERIFY2(run.finished && run.exit_code == 0, run.err.constData());
+    const QJsonObject o = json_of(run);
+    QCOMPARE(o["elements"].toInt(), 3);
+    const QJsonArray bands = o["bands"].toArray();
+    QCOMPARE(bands.size(), 1);
+    QCOMPARE(bands[0]["feed"]["kind"].toString(), QString("qw"));
+    QCOMPARE(bands[0]["feed"]["zq"].toDouble(), 93.0);
+    const QJsonArray loops = bands[0]["loops"].toArray();
+    QCOMPARE(loops.size(), 3);
+    QCOMPARE(loops[2]["role"].toString(), QString("director"));
+    QVERIFY(loops[0]["position"].toDouble() < 0);
+    QVERIFY(loops[2]["position"].toDouble() > 0);
+    QVERIFY(loops[2]["half_side"].toDouble() < loops[1]["half_side"].toDouble());
+    QVERIFY(loops[0]["half_side"].toDouble() > loops[1]["half_side"].toDouble());
 }
 
 QTEST_GUILESS_MAIN(CliDesignNestTest)
