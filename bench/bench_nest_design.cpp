@@ -2,10 +2,11 @@
 // solver runs and candidates, and per band the figures before (each band
 // designed alone, then mounted together) and after.
 //
-//   bench_nest_design [CASE] [UNUSED]
+//   bench_nest_design [CASE] [UNUSED] [ALONE NESTED ROUNDS]
 //     CASE:   five (20/17/15/12/10 m, two elements; the default) or
 //             three (20/15/10 m, three elements)
 //     UNUSED: terminated (50 ohms; the default), open or shorted
+//     ALONE NESTED ROUNDS: the design's budgets (default: its own)
 #include "nest/nest_bands.h"
 #include "nest/nest_design_engine.h"
 
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -75,7 +77,12 @@ QList<double> reflector_only(const NestResult& r, const SolverSettings& solver)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const NestInput input = bench_case(argc > 1 ? argv[1] : "five", argc > 2 ? argv[2] : "terminated");
+    NestInput input = bench_case(argc > 1 ? argv[1] : "five", argc > 2 ? argv[2] : "terminated");
+    if (argc > 5) {
+        input.alone_budget = std::atoi(argv[3]);
+        input.nested_budget = std::atoi(argv[4]);
+        input.rounds = std::atoi(argv[5]);
+    }
     SolverSettings solver;
     solver.timeout_ms = 300000;
     QElapsedTimer clock;

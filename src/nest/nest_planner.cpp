@@ -6,6 +6,13 @@
 #include "nest/nest_positions.h"
 #include "nest/nest_search_options.h"
 
+namespace {
+
+// dB of the goal a dB of excess over the limits costs the compass.
+constexpr double kExcessPrice = 10;
+
+} // namespace
+
 NestPlanner::NestPlanner(const NestInput& input)
 {
     result_.input = input;
@@ -174,7 +181,8 @@ bool NestPlanner::prepare_round()
         }
         return true;
     }
-    const AntennaBand best = compass_->has_best() ? round_band(compass_->best()) : current_.bands[band_];
+    const AntennaBand best = has_round_best_ ? round_best_ : current_.bands[band_];
+    has_round_best_ = false;
     compass_.reset();
     if (best == current_.bands[band_])
         return next_band();
@@ -293,7 +301,16 @@ void NestPlanner::tell_round(const QList<DesignEvaluation>& designs)
             score.violation +=
                 std::max(0.0, std::min(was.value, own) - now.value) + std::max(0.0, now.violation - was.violation);
         }
-        scores.push_back(score);
+        // The band keeps the best in better()'s order (within the limits
+        // first); the compass climbs the goal less a price on the excess, so
+        // that it can walk along the limit instead of stopping at it.
+        if (!has_round_best_ || better(score, round_score_)) {
+            has_round_best_ = true;
+            round_score_ = score;
+            round_best_ = ask_.designs[d].bands[band_];
+        }
+        const Score s = settled(score);
+        scores.push_back({std::isfinite(s.violation) ? s.value - kExcessPrice * s.violation : -1e9, 0});
     }
     result_.candidates += int(scores.size());
     compass_->tell(scores);

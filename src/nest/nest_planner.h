@@ -81,5 +81,8 @@ private:
     std::unique_ptr<Compass> compass_;
     QList<int> watched_;       // the bands the band's search watches (watched_bands)
     bool round_moved_ = false; // some band of the round moved
+    bool has_round_best_ = false;
+    AntennaBand round_best_; // the searched band's best so far, and its score
+    Score round_score_;
     QList<UnusedFeed> unused_left_;
 };
