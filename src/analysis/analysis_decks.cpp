@@ -21,10 +21,15 @@ QStringList pattern_deck(const QuadDesign& model, double elevation)
     return build_deck(model, deck);
 }
 
-EvaluationOptions analysis_evaluation(const AnalysisOptions& options)
+EvaluationOptions analysis_evaluation(const AnalysisOptions& options, int band)
 {
     EvaluationOptions evaluation;
-    evaluation.frequencies = {linear_steps(options.start, options.stop, options.points)};
+    FrequencySteps own; // an earlier band: its own frequency, though not evaluated
+    own.count = 0;
+    evaluation.frequencies = QList<FrequencySteps>(band, own);
+    evaluation.frequencies.append(linear_steps(options.start, options.stop, options.points));
+    if (band > 0)
+        evaluation.sole_band = {band};
     evaluation.figures = options.sweep;
     evaluation.pattern = options.pattern;
     evaluation.keep_reports = true;

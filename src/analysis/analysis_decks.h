@@ -20,8 +20,10 @@ QStringList pattern_deck(const QuadDesign& model, double elevation = 0);
 
 // What the evaluator is asked for the analysis of a model: the sweep's
 // frequencies and the pattern, as the options say, each report kept for the
-// analysis to read with its own sentences. Its decks are the two above.
-EvaluationOptions analysis_evaluation(const AnalysisOptions& options);
+// analysis to read with its own sentences. Its decks are the two above. Of
+// an antenna of several bands, the band fed (the others' driven loops
+// terminated in 50 ohms), alone evaluated.
+EvaluationOptions analysis_evaluation(const AnalysisOptions& options, int band = 0);
 
 // The sweep's frequencies of a result, for an export for other programs:
 // nothing before a sweep ran, or when it ran for another design frequency.

@@ -32,6 +32,11 @@ public:
     // finished()) and the list is empty.
     QList<InputProblem> start(const QuadDesign& model, const AnalysisOptions& options,
                               const SolverSettings& solver = SolverSettings());
+    // The same for a whole antenna fed at its band `band` (every loop present,
+    // the other bands' driven loops terminated in 50 ohms); the options'
+    // range is of that band.
+    QList<InputProblem> start(const Antenna& antenna, int band, const AnalysisOptions& options,
+                              const SolverSettings& solver = SolverSettings());
 
     // Ends the runs and their process groups; finished() follows.
     void cancel();
@@ -48,6 +53,8 @@ signals:
     void finished();
 
 private:
+    QList<InputProblem> start_runs(const Antenna& antenna, int band, const QuadDesign& model,
+                                   const AnalysisOptions& options, const SolverSettings& solver);
     void evaluation_finished();
     QString read_reports(const BandEvaluation& band);
 
@@ -61,3 +68,10 @@ private:
 // a failure naming them.
 AnalysisOutcome run_analysis(const QuadDesign& model, const AnalysisOptions& options,
                              const SolverSettings& solver = SolverSettings());
+AnalysisOutcome run_analysis(const Antenna& antenna, int band, const AnalysisOptions& options,
+                             const SolverSettings& solver = SolverSettings());
+
+// The band of the antenna as AnalysisResult::model holds it: its two loops
+// the main window shows (design/band_view.h), or with no such two its
+// frequency, the radius and the installation alone.
+QuadDesign analysed_model(const Antenna& antenna, int band);

@@ -47,7 +47,12 @@ QList<InputProblem> check_analysis_input(const QuadDesign& model, const Analysis
     check_positive(problems, m, model.spacing, QStringLiteral("The spacing (main window)"), QStringLiteral("m"));
     for (const InstallationProblem& problem : installation_problems(model))
         problems.append({m, problem.sentence});
+    return problems + check_analysis_options(options);
+}
 
+QList<InputProblem> check_analysis_options(const AnalysisOptions& options)
+{
+    QList<InputProblem> problems;
     if (options.sweep) {
         check_positive(problems, AnalysisField::Start, options.start, QStringLiteral("The start frequency"),
                        QStringLiteral("MHz"));
@@ -74,7 +79,10 @@ QList<InputProblem> check_analysis_input(const QuadDesign& model, const Analysis
     return problems;
 }
 
-QList<InputProblem> read_analysis_input(const AnalysisTexts& texts, const QuadDesign& model, AnalysisOptions& options)
+namespace {
+
+// The texts read into the options; the sentences of those that are not numbers.
+QList<InputProblem> read_texts(const AnalysisTexts& texts, AnalysisOptions& options)
 {
     QList<InputProblem> unreadable;
     auto read = [&](const QString& text, AnalysisField field, const QString& name, double& out) {
@@ -97,9 +105,14 @@ QList<InputProblem> read_analysis_input(const AnalysisTexts& texts, const QuadDe
     read(texts.z0, AnalysisField::Z0, QStringLiteral("The reference impedance Z0"), options.z0);
     read(texts.zq, AnalysisField::Zq, QStringLiteral("The section's impedance Zq"), options.zq);
 
-    // A field that could not be read has its own sentence and no other.
+    return unreadable;
+}
+
+// A field that could not be read has its own sentence and no other.
+QList<InputProblem> beside_unreadable(const QList<InputProblem>& unreadable, const QList<InputProblem>& checked)
+{
     QList<InputProblem> problems = unreadable;
-    for (const InputProblem& problem : check_analysis_input(model, options)) {
+    for (const InputProblem& problem : checked) {
         bool field_unreadable = false;
         for (const InputProblem& u : unreadable)
             field_unreadable = field_unreadable || u.field == problem.field
@@ -108,4 +121,18 @@ QList<InputProblem> read_analysis_input(const AnalysisTexts& texts, const QuadDe
             problems.append(problem);
     }
     return problems;
+}
+
+} // namespace
+
+QList<InputProblem> read_analysis_input(const AnalysisTexts& texts, const QuadDesign& model, AnalysisOptions& options)
+{
+    const QList<InputProblem> unreadable = read_texts(texts, options);
+    return beside_unreadable(unreadable, check_analysis_input(model, options));
+}
+
+QList<InputProblem> read_analysis_options(const AnalysisTexts& texts, AnalysisOptions& options)
+{
+    const QList<InputProblem> unreadable = read_texts(texts, options);
+    return beside_unreadable(unreadable, check_analysis_options(options));
 }

@@ -22,6 +22,9 @@ AnalysisOptions default_options(double f);
 
 // Every problem with the input, one clear sentence each; none means it can run.
 QList<InputProblem> check_analysis_input(const QuadDesign& model, const AnalysisOptions& options);
+// The problems of the settings alone (range, points, Z0, Zq), for an antenna
+// that is checked as a whole (design/antenna_check.h).
+QList<InputProblem> check_analysis_options(const AnalysisOptions& options);
 
 // The typed texts of the options, read whole as numbers; a text that is not
 // a number is a problem of its field, and the other fields are still read
@@ -30,3 +33,5 @@ struct AnalysisTexts {
     QString start, stop, points, z0, zq;
 };
 QList<InputProblem> read_analysis_input(const AnalysisTexts& texts, const QuadDesign& model, AnalysisOptions& options);
+// The same for the settings alone, of an antenna checked as a whole.
+QList<InputProblem> read_analysis_options(const AnalysisTexts& texts, AnalysisOptions& options);

@@ -3,6 +3,7 @@
 #include "analysis/bandwidth.h"
 #include "analysis/elevation_figures.h"
 #include "analysis/pattern_figures.h"
+#include "design/antenna.h"
 #include "design/quad_design.h"
 #include "nec/report_parser.h"
 
@@ -55,7 +56,15 @@ struct DesignPoint {
 };
 
 struct AnalysisResult {
+    // The band analysed as the two-element model: its frequency, radius and
+    // installation, and its two loops the main window shows (none when it
+    // has no such two).
     QuadDesign model;
+    // The whole antenna analysed, fed at its band `band`; the other bands'
+    // driven loops terminated in 50 ohms. Of the two-element model,
+    // antenna_of(model) and band 0.
+    Antenna antenna;
+    int band = 0;
     AnalysisOptions options;
     // Forward is away from a reflector (phi 180) or towards a director (phi 0).
     double forward_phi = 180;

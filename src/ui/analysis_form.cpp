@@ -1,8 +1,10 @@
 #include "ui/analysis_form.h"
 #include "ui/error_style.h"
 
+#include "analysis/fed_band.h"
 #include "base/number_forms.h"
 #include "ui/accessible_names.h"
+#include "ui/fed_band_box.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -58,6 +60,13 @@ AnalysisForm::AnalysisForm(QWidget* parent) : QWidget(parent)
     model_->setObjectName(QStringLiteral("labelModel"));
     model_->setWordWrap(true); // over a ground the line is wider than a small screen
     layout->addWidget(model_);
+    band_ = new FedBandBox(this);
+    layout->addWidget(band_);
+    connect(band_, &FedBandBox::bandChosen, this, [this] {
+        range_typed_ = false; // a range typed was for the band before
+        show_antenna(antenna_);
+        emit band_chosen();
+    });
     errors_[int(AnalysisField::Model)] = error_label(AnalysisField::Model, this);
     layout->addWidget(errors_[int(AnalysisField::Model)]);
     layout->addWidget(build_inputs());
@@ -167,9 +176,30 @@ QHBoxLayout* AnalysisForm::make_buttons(QWidget* box)
 
 void AnalysisForm::show_design(const QuadDesign& design)
 {
+    antenna_ = Antenna();
+    band_->show_bands(antenna_of(design)); // its one band, offering no choice
     model_->setText(QStringLiteral("Model from the main window: %1. %2.")
                         .arg(design_summary(design), installation_summary(design.installation)));
-    const double f = design.frequency;
+    show_default_range(design.frequency);
+}
+
+void AnalysisForm::show_antenna(const Antenna& antenna)
+{
+    antenna_ = antenna;
+    band_->show_bands(antenna);
+    const int band = band_->band();
+    model_->setText(QStringLiteral("Antenna from the main window: %1. %2.")
+                        .arg(fed_antenna_summary(antenna, band), installation_summary(antenna.installation)));
+    show_default_range(antenna.bands.value(band).frequency);
+}
+
+int AnalysisForm::chosen_band() const
+{
+    return antenna_.bands.isEmpty() ? 0 : band_->band();
+}
+
+void AnalysisForm::show_default_range(double f)
+{
     if (range_typed_ || !(f > 0) || !std::isfinite(f))
         return;
     const AnalysisOptions defaults = default_options(f);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "analysis/analysis_input.h"
+#include "design/antenna.h"
 #include "design/quad_design.h"
 
 #include <QHash>
 #include <QWidget>
 
+class FedBandBox;
 class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
@@ -26,6 +28,12 @@ public:
 
     // Names the model; start and stop follow its frequency until typed.
     void show_design(const QuadDesign& design);
+    // Names an antenna analysed whole (fed_band.h) and lists its bands to
+    // feed; start and stop follow the chosen band's frequency until typed,
+    // and choosing a band sets them to that band's again.
+    void show_antenna(const Antenna& antenna);
+    // The band chosen to feed; 0 for the two-element model.
+    int chosen_band() const;
     AnalysisTexts texts() const;
 
     // Each sentence next to its field; none clears them all.
@@ -39,14 +47,19 @@ signals:
     void update_requested();
     void cancel_requested();
     void load_measured_requested();
+    void band_chosen();
 
 private:
     QWidget* build_inputs();
     int add_fields(QGridLayout* grid, QWidget* box);
     QHBoxLayout* make_buttons(QWidget* box);
 
+    void show_default_range(double f);
+
     bool range_typed_ = false; // start and stop follow the design frequency until typed
+    Antenna antenna_;          // when analysed whole
     QLabel* model_;
+    FedBandBox* band_;
     QLineEdit* start_;
     QLineEdit* stop_;
     QLineEdit* points_;

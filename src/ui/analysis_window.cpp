@@ -1,6 +1,7 @@
 #include "ui/analysis_window.h"
 
 #include "analysis/analysis_csv.h"
+#include "analysis/fed_band.h"
 #include "analysis/measurement_text.h"
 #include "analysis/resonance.h"
 #include "base/counted.h"
@@ -37,6 +38,7 @@ AnalysisWindow::AnalysisWindow(const Session& session, const QuadDesign& design,
     connect(&engine_, &AnalysisEngine::progress, form_, &AnalysisForm::show_progress);
     connect(&engine_, &AnalysisEngine::finished, this, &AnalysisWindow::analysis_ended);
     connect(form_, &AnalysisForm::load_measured_requested, this, &AnalysisWindow::choose_measured);
+    connect(form_, &AnalysisForm::band_chosen, this, &AnalysisWindow::show_whose_plots);
     connect(&trim_, &TrimEngine::finished, this, &AnalysisWindow::trim_ended);
 
     choose_export_file = export_file_dialog(this, QStringLiteral("Export"));
@@ -52,19 +54,41 @@ AnalysisWindow::AnalysisWindow(const Session& session, const QuadDesign& design,
 void AnalysisWindow::set_design(const QuadDesign& design)
 {
     design_ = design;
-    form_->show_design(design);
+    if (!analysed_whole(antenna_)) {
+        antenna_ = antenna_of(design);
+        form_->show_design(design);
+    }
     show_whose_plots();
+}
+
+void AnalysisWindow::set_antenna(const Antenna& antenna)
+{
+    antenna_ = antenna;
+    if (analysed_whole(antenna))
+        form_->show_antenna(antenna);
+    else
+        form_->show_design(design_);
+    show_whose_plots();
+}
+
+bool AnalysisWindow::plots_of_another_model() const
+{
+    if (result_.sweep.isEmpty())
+        return false;
+    if (analysed_whole(antenna_))
+        return result_.antenna != antenna_ || result_.band != form_->chosen_band();
+    return analysed_whole(result_.antenna) || !same_model(result_.model, design_);
 }
 
 void AnalysisWindow::show_whose_plots()
 {
     // The header above names the main window's model; plots of another are greyed and say whose they are.
-    const bool stale = !result_.sweep.isEmpty() && !same_model(result_.model, design_);
+    const bool stale = plots_of_another_model();
     if (stale)
         form_->show_status(
-            QStringLiteral("The plots are of an earlier model (%1 MHz, %2); Update analyses the "
-                           "model above.")
-                .arg(general_text(result_.model.frequency), installation_summary(result_.model.installation)));
+            QStringLiteral("The plots are of an earlier %1 (%2 MHz, %3); Update analyses the %1 above.")
+                .arg(analysed_whole(result_.antenna) ? QStringLiteral("antenna") : QStringLiteral("model"),
+                     general_text(result_.model.frequency), installation_summary(result_.model.installation)));
     else if (marked_stale(plots_) && !result_.sweep.isEmpty())
         form_->show_status(QStringLiteral("The plots are of the model above."));
     mark_stale(plots_, stale);
@@ -84,9 +108,12 @@ void AnalysisWindow::update_analysis()
     if (engine_.running())
         return;
     AnalysisOptions options;
-    QList<InputProblem> problems = read_analysis_input(form_->texts(), design_, options);
+    const bool whole = analysed_whole(antenna_);
+    QList<InputProblem> problems =
+        whole ? read_analysis_options(form_->texts(), options) : read_analysis_input(form_->texts(), design_, options);
     if (problems.isEmpty())
-        problems = engine_.start(design_, options, session_.solver);
+        problems = whole ? engine_.start(antenna_, form_->chosen_band(), options, session_.solver)
+                         : engine_.start(design_, options, session_.solver);
     form_->show_problems(problems);
     if (!problems.isEmpty()) {
         form_->show_status(QStringLiteral("Nothing was run: the input marked in red needs correcting."), true);
@@ -194,6 +221,10 @@ void AnalysisWindow::start_trim()
 {
     if (measured_.isEmpty() || result_.sweep.isEmpty())
         return;
+    if (analysed_whole(result_.antenna)) {
+        show_measurement(QStringLiteral("Trim: given for an antenna of two loops only."));
+        return;
+    }
     if (trim_.running()) {
         // Started again once the runs for the earlier advice have ended.
         trim_again_ = true;

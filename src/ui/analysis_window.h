@@ -47,6 +47,10 @@ public:
 
 public slots:
     void set_design(const QuadDesign& design);
+    // The document's antenna: one of several bands or more than two loops is
+    // analysed whole, fed at the band chosen (analysis/fed_band.h); the
+    // two-element model is the design above.
+    void set_antenna(const Antenna& antenna);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +62,7 @@ private:
     void analysis_ended();
     // Greys the plots while they are of another model than the main window's, saying so.
     void show_whose_plots();
+    bool plots_of_another_model() const;
     void set_running(bool running);
     void export_file(const ExportRequest& request);
     void choose_measured();
@@ -67,6 +72,7 @@ private:
 
     const Session& session_;
     QuadDesign design_;
+    Antenna antenna_; // the design's, unless the document holds more
     AnalysisEngine engine_;
     AnalysisResult result_;
     QElapsedTimer clock_;

@@ -31,6 +31,8 @@ AnalysisWindow* MainWindow::show_analysis()
     if (!analysis_) {
         analysis_ = new AnalysisWindow(session_, design(), this);
         connect(this, &MainWindow::designChanged, analysis_, &AnalysisWindow::set_design);
+        connect(&document_, &Document::antennaChanged, analysis_, &AnalysisWindow::set_antenna);
+        analysis_->set_antenna(document_.antenna());
     }
     analysis_->show();
     analysis_->raise();

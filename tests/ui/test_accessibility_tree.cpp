@@ -129,6 +129,9 @@ void AccessibilityTreeTest::comboBoxesAreNamedByTheirLabels_data()
     QTest::newRow("Sweep Z0") << "Sweep and Pattern"
                               << "comboZ0"
                               << "Z0 (Ω)";
+    QTest::newRow("Sweep band fed") << "Sweep and Pattern"
+                                    << "comboBand"
+                                    << "Band fed";
     QTest::newRow("Band") << "Design for Band"
                           << "comboBand"
                           << "Band";

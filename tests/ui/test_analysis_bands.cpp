@@ -1,0 +1,140 @@
+// Sweep and Pattern of an antenna of several bands: the window analyses the
+// whole antenna fed at the band chosen from the keyboard, its range and
+// pattern follow that band, and it follows the document's antenna.
+#include "analysis/analysis_engine.h"
+#include "analysis/analysis_input.h"
+#include "antenna_testing.h"
+#include "base/number_forms.h"
+#include "ui/analysis_window.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QWindow>
+#include <QtTest>
+
+namespace {
+
+struct BandsFixture : WindowFixture {
+    BandsFixture()
+    {
+        window.show();
+        window.apply_antenna(two_bands());
+        window.findChild<QAction*>("actionSweepPattern")->trigger();
+        analysis = window.findChild<AnalysisWindow*>();
+        QVERIFY(QTest::qWaitForWindowExposed(analysis));
+        combo = analysis->findChild<QComboBox*>("comboBand");
+    }
+
+    QString field(const char* name) const { return analysis->findChild<QLineEdit*>(name)->text(); }
+
+    bool update_and_wait() const
+    {
+        QTest::mouseClick(analysis->findChild<QPushButton*>("buttonUpdate"), Qt::LeftButton);
+        if (!analysis->engine().running())
+            return false;
+        QSignalSpy finished(&analysis->engine(), &AnalysisEngine::finished);
+        return finished.wait(20000);
+    }
+
+    AnalysisWindow* analysis = nullptr;
+    QComboBox* combo = nullptr;
+};
+
+} // namespace
+
+class AnalysisBandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        use_test_settings();
+        QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed");
+    }
+    void init() { QSettings().clear(); }
+    void theBandChosenFromTheKeyboardIsFedWithTheOthersPresent();
+    void oneBandOfTwoLoopsOffersNoChoice();
+    void followsTheDocumentsAntenna();
+};
+
+void AnalysisBandsTest::theBandChosenFromTheKeyboardIsFedWithTheOthersPresent()
+{
+    BandsFixture w;
+    QVERIFY(w.combo && w.combo->isVisible());
+    QCOMPARE(w.combo->count(), 2);
+    QCOMPARE(w.combo->itemText(0), QStringLiteral("14.175 MHz"));
+    QCOMPARE(w.combo->itemText(1), QStringLiteral("21.225 MHz"));
+    QCOMPARE(w.field("editStart"), general_text(14.175 * 0.975));
+
+    // Alt+B takes the keyboard to the chooser, Down picks the 15 m band.
+    w.analysis->findChild<QLineEdit*>("editPoints")->setFocus();
+    QTest::keyClick(w.analysis->windowHandle(), Qt::Key_B, Qt::AltModifier);
+    QTRY_VERIFY(w.combo->hasFocus());
+    QTest::keyClick(w.analysis->windowHandle(), Qt::Key_Down);
+    QCOMPARE(w.combo->currentIndex(), 1);
+    QCOMPARE(w.field("editStart"), general_text(21.225 * 0.975));
+    QCOMPARE(w.field("editStop"), general_text(21.225 * 1.025));
+    QVERIFY(w.analysis->findChild<QLabel*>("labelModel")->text().contains("fed at the 21.225 MHz band"));
+
+    QVERIFY(w.update_and_wait());
+    QCOMPARE(w.analysis->engine().outcome().state, RunState::Done);
+    const AnalysisResult& result = w.analysis->result();
+    QCOMPARE(result.band, 1);
+    QCOMPARE(result.antenna.bands, two_bands().bands);
+    QCOMPARE(result.model.frequency, 21.225);
+    QCOMPARE(result.sweep.size(), 41);
+    QCOMPARE(result.sweep.first().frequency, std::round(21.225 * 0.975 * 1e6) / 1e6);
+    QVERIFY(result.design.valid); // the pattern at the band's frequency
+
+    // The 20 m loops stand beside the fed band: its impedance is not that of
+    // the 15 m band alone.
+    Antenna alone = two_bands();
+    alone.bands.removeFirst();
+    AnalysisOptions options = default_options(21.225);
+    options.pattern = false;
+    SolverSettings solver;
+    solver.program = real_solver();
+    const AnalysisOutcome single = run_analysis(alone, 0, options, solver);
+    QCOMPARE(single.state, RunState::Done);
+    const std::complex<double> apart = single.result.sweep[20].z - result.sweep[20].z;
+    QVERIFY2(std::abs(apart) > 0.5, qPrintable(QString::number(std::abs(apart))));
+}
+
+void AnalysisBandsTest::oneBandOfTwoLoopsOffersNoChoice()
+{
+    WindowFixture w;
+    w.window.show();
+    w.window.findChild<QAction*>("actionSweepPattern")->trigger();
+    auto* analysis = w.window.findChild<AnalysisWindow*>();
+    auto* combo = analysis->findChild<QComboBox*>("comboBand");
+    QVERIFY(combo);
+    QVERIFY(!combo->isVisible());
+    QVERIFY(analysis->findChild<QLabel*>("labelModel")->text().startsWith("Model from the main window"));
+}
+
+void AnalysisBandsTest::followsTheDocumentsAntenna()
+{
+    BandsFixture w;
+    QVERIFY(w.update_and_wait());
+    QCOMPARE(w.analysis->result().band, 0);
+
+    // A third band applied: the chooser lists it, keeps the band chosen, and
+    // the plots say they are of the antenna before.
+    Antenna three = two_bands();
+    three.bands << AntennaBand{28.5, {{LoopRole::Reflector, 1.36, -1.2}, {LoopRole::Driven, 1.31, 0}}};
+    w.window.apply_antenna(three);
+    QCOMPARE(w.combo->count(), 3);
+    QCOMPARE(w.combo->currentIndex(), 0);
+    QVERIFY(w.analysis->findChild<QLabel*>("labelStatus")->text().contains("earlier antenna"));
+
+    // Back to the two-element model: no choice, the model's own range.
+    w.window.apply_design(*quad_design_of(Antenna{{two_bands().bands[1]}, 0.001, Installation()}));
+    QVERIFY(!w.combo->isVisible());
+    QCOMPARE(w.field("editStart"), general_text(21.225 * 0.975));
+}
+
+QTEST_MAIN(AnalysisBandsTest)
+#include "test_analysis_bands.moc"
