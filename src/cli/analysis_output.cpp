@@ -4,6 +4,7 @@
 #include "analysis/analysis_csv.h"
 #include "analysis/analysis_fields.h"
 #include "analysis/analysis_text.h"
+#include "analysis/fed_band.h"
 #include "analysis/measurement_text.h"
 #include "base/number_forms.h"
 #include "cli/text_columns.h"
@@ -67,9 +68,24 @@ QJsonObject cut_object(const PatternCutResult& cut)
     return object;
 }
 
-QString model_line(const QuadDesign& m)
+// The model analysed; of an antenna analysed whole, its bands and the band fed.
+QString model_line(const AnalysisResult& result)
 {
-    return QStringLiteral("Model: ") + design_summary(m);
+    if (analysed_whole(result.antenna))
+        return QStringLiteral("Antenna: ") + fed_antenna_summary(result.antenna, result.band);
+    return QStringLiteral("Model: ") + design_summary(result.model);
+}
+
+void insert_bands(QJsonObject& object, const AnalysisResult& result)
+{
+    if (!analysed_whole(result.antenna))
+        return;
+    QJsonArray bands;
+    for (const AntennaBand& band : result.antenna.bands)
+        bands.append(json_number(band.frequency));
+    object.insert(QStringLiteral("bands"), bands);
+    object.insert(QStringLiteral("band_fed"), json_number(result.antenna.bands.value(result.band).frequency));
+    object.insert(QStringLiteral("loops"), result.antenna.loop_count());
 }
 
 } // namespace
@@ -77,8 +93,7 @@ QString model_line(const QuadDesign& m)
 QByteArray format_analysis_text(AnalysisKind kind, const AnalysisResult& result, const MeasurementOutcome* measurement)
 {
     const bool sweep = kind == AnalysisKind::Sweep;
-    QString out =
-        (sweep ? QStringLiteral("Sweep") : QStringLiteral("Pattern")) + u'\n' + model_line(result.model) + u'\n';
+    QString out = (sweep ? QStringLiteral("Sweep") : QStringLiteral("Pattern")) + u'\n' + model_line(result) + u'\n';
     if (sweep) {
         QList<QStringList> rows{{"MHz", "Resistance", "Reactance",
                                  QStringLiteral("SWR %1 Ω").arg(general_text(result.options.z0)),
@@ -107,6 +122,7 @@ QByteArray format_analysis_json(AnalysisKind kind, const AnalysisResult& result,
                        {"model", model_object(result.model)},
                        {"z0", json_number(result.options.z0)},
                        {"zq", json_number(result.options.zq)}};
+    insert_bands(object, result);
     const Installation& installation = result.model.installation;
     if (!installation.plain())
         object.insert(QStringLiteral("installation"), installation_summary(installation));

@@ -3,6 +3,7 @@
 #include "analysis/analysis_decks.h"
 #include "analysis/analysis_engine.h"
 #include "analysis/analysis_input.h"
+#include "analysis/fed_band.h"
 #include "analysis/touchstone.h"
 #include "analysis/trim_engine.h"
 #include "base/number_forms.h"
@@ -21,7 +22,8 @@ namespace {
 
 // The settings of the analysis: those the options give, the window's
 // defaults for the others (as its fields start, with their general text).
-QList<InputProblem> read_settings(const CommandRequest& request, const QuadDesign& model, AnalysisOptions& options)
+QList<InputProblem> read_settings(const CommandRequest& request, const QuadDesign& model, bool whole,
+                                  AnalysisOptions& options)
 {
     options.sweep = request.analysis_kind == AnalysisKind::Sweep;
     options.pattern = request.analysis_kind == AnalysisKind::Pattern;
@@ -30,7 +32,7 @@ QList<InputProblem> read_settings(const CommandRequest& request, const QuadDesig
                               given.stop.value_or(general_text(options.stop)),
                               given.points.value_or(QString::number(options.points)),
                               given.z0.value_or(general_text(options.z0)), given.zq.value_or(general_text(options.zq))};
-    return read_analysis_input(texts, model, options);
+    return whole ? read_analysis_options(texts, options) : read_analysis_input(texts, model, options);
 }
 
 // A problem of a setting the user gave is about an option's value; a
@@ -72,6 +74,52 @@ std::optional<Failure> export_model(const QString& path, const QuadDesign& model
     });
 }
 
+// The antenna analysed and the band fed: the whole antenna --open read when
+// it has several bands or more than two loops, else the boxes' model; the
+// band --band names (the first by default). The sentence of a band that
+// --band does not name.
+struct AnalysedAntenna {
+    QuadDesign model; // the boxes'
+    std::optional<Antenna> whole;
+    int band = 0;
+};
+
+std::optional<Failure> choose_band(const CommandRequest& request, AnalysedAntenna& analysed)
+{
+    if (!request.analysis.band)
+        return std::nullopt;
+    const Antenna antenna = analysed.whole ? *analysed.whole : antenna_of(analysed.model);
+    const double mhz = strict_number(*request.analysis.band).value_or(0);
+    const std::optional<int> band = band_at(antenna, mhz);
+    if (!band)
+        return Failure(no_band_sentence(antenna, mhz));
+    analysed.band = *band;
+    return std::nullopt;
+}
+
+// The model, the settings and the measurement read; the sentence of what
+// could not be, with whether it is about the options given.
+std::optional<Failure> read_request(const CommandRequest& request, AnalysedAntenna& analysed, AnalysisOptions& options,
+                                    bool& bad_options)
+{
+    bad_options = true;
+    if (const std::optional<Failure> failure = choose_band(request, analysed))
+        return failure;
+    if (analysed.whole && !request.measured_path.isEmpty())
+        return Failure(QStringLiteral("--measured is for an antenna of two loops: its trim lengthens or shortens "
+                                      "the driven loop of the two-element model."));
+    const bool whole = analysed.whole.has_value();
+    options = default_options(whole ? analysed.whole->bands[analysed.band].frequency : analysed.model.frequency);
+    const QList<InputProblem> problems = read_settings(request, analysed.model, whole, options);
+    bad_options = false;
+    if (problems.isEmpty())
+        return std::nullopt;
+    bad_options = std::any_of(problems.begin(), problems.end(), [&request](const InputProblem& problem) {
+        return given_by_user(problem, request.analysis);
+    });
+    return Failure(problem_lines(problems));
+}
+
 } // namespace
 
 AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
@@ -79,22 +127,20 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     AnalysisRunOutcome outcome;
 
     HeadlessSession host(request.workdir);
-    if (const std::optional<Failure> failure = step_failure([&] { set_up_model(host.session, request); })) {
+    AnalysedAntenna analysed;
+    if (const std::optional<Failure> failure =
+            step_failure([&] { analysed.whole = set_up_model(host.session, request); })) {
         outcome.failure = failure;
         return outcome;
     }
-
-    QuadDesign model = design_from_boxes(host.session.boxes);
-    model.installation = host.session.installed.installation;
-    AnalysisOptions options = default_options(model.frequency);
-    const QList<InputProblem> problems = read_settings(request, model, options);
-    if (!problems.isEmpty()) {
-        outcome.failure = Failure(problem_lines(problems));
-        outcome.bad_options = std::any_of(problems.begin(), problems.end(), [&request](const InputProblem& problem) {
-            return given_by_user(problem, request.analysis);
-        });
+    if (analysed.whole && !analysed_whole(*analysed.whole))
+        analysed.whole.reset();
+    analysed.model = design_from_boxes(host.session.boxes);
+    analysed.model.installation = host.session.installed.installation;
+    const QuadDesign& model = analysed.model;
+    AnalysisOptions options;
+    if ((outcome.failure = read_request(request, analysed, options, outcome.bad_options)))
         return outcome;
-    }
     // The deck the solver is given. Over a ground it reads the gains at the
     // take-off angle, which only the run finds: written once that is known.
     const auto export_deck = [&](std::optional<double> elevation) {
@@ -114,7 +160,8 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
         }
     }
 
-    const AnalysisOutcome ran = run_analysis(model, options);
+    const AnalysisOutcome ran =
+        analysed.whole ? run_analysis(*analysed.whole, analysed.band, options) : run_analysis(model, options);
     if (ran.state != AnalysisOutcome::State::Done) {
         outcome.failure = ran.failure ? ran.failure : Failure(QStringLiteral("The analysis was stopped."));
         return outcome;

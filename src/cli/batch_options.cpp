@@ -35,6 +35,9 @@ std::variant<BatchRequest, UsageError, Printout> parse(const QStringList& argume
     if (subcommand != &bands_subcommand())
         if (auto e = reject_options(p, {&p.command, &p.jobs}, QStringLiteral("is an option of bands only.")))
             return *e;
+    if (subcommand != &analysis_subcommand())
+        if (auto e = reject_options(p, {&p.band}, QStringLiteral("is an option of sweep and pattern only.")))
+            return *e;
     if (subcommand != &tolerance_subcommand())
         if (const QStringList given = given_tolerance_options(p.parser); !given.isEmpty())
             return UsageError{QStringLiteral("--%1 is an option of tolerance only.").arg(given.first())};

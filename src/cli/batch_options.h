@@ -33,6 +33,7 @@ struct AnalysisOptionTexts {
     std::optional<QString> points; // sweep only
     std::optional<QString> z0;     // reference impedance, ohms
     std::optional<QString> zq;     // quarter-wave section's impedance, ohms
+    std::optional<QString> band;   // the band fed, by its design frequency in MHz
 };
 
 // The build sheet's choices as typed; unset ones take the build sheet

@@ -23,9 +23,9 @@ BatchParser::BatchParser()
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser.setApplicationDescription(description());
-    options = {frequency,  radius,   driven, second,    spacing,  open,     precalc, save,    exporting,
-               touchstone, measured, units,  allowance, overhang, cable_vf, wire_vf, pdf,     workdir,
-               json,       csv,      start,  stop,      points,   z0,       zq,      command, jobs};
+    options = {frequency, radius, driven,    second,   spacing,  open,    precalc, save,    exporting, touchstone,
+               measured,  units,  allowance, overhang, cable_vf, wire_vf, pdf,     workdir, json,      csv,
+               start,     stop,   points,    z0,       zq,       band,    command, jobs};
     options += band_design_options();
     options += tolerance_options();
     options += nest_options();

@@ -60,6 +60,10 @@ struct BatchParser {
     QCommandLineOption zq{
         "zq", "sweep, pattern, design-band, sheet: impedance of the quarter-wave section in ohms (default 75).",
         "ohms"};
+    QCommandLineOption band{"band",
+                            "sweep, pattern: the band fed, by its design frequency in MHz, of an --open file of "
+                            "several bands (default: the first band).",
+                            "MHz"};
     QCommandLineOption command{"command", "bands: the command run for every frequency (default fb-ref-all).",
                                "command"};
     QCommandLineOption jobs{QStringList{"j", "jobs"},

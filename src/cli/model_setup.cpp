@@ -2,8 +2,10 @@
 
 #include "base/command_error.h"
 #include "commands/basic_commands.h"
+#include "design/band_view.h"
 #include "files/open_file.h"
 #include "model/box_handlers.h"
+#include "model/design_boxes.h"
 #include "model/session.h"
 
 #include <QDir>
@@ -24,13 +26,15 @@ ChooseFile given_path(const QString& path)
     return [path](const FileDialogRequest&) { return path; };
 }
 
-void set_up_model(Session& session, const CommandRequest& request)
+std::optional<Antenna> set_up_model(Session& session, const CommandRequest& request)
 {
     if (!QFileInfo(request.workdir).isDir())
         throw CommandError(
             QStringLiteral("The working folder %1 does not exist.").arg(QDir::toNativeSeparators(request.workdir)));
+    std::optional<Antenna> opened;
     if (!request.open_path.isEmpty()) {
-        open_file(session, given_path(request.open_path)); // says why it failed, if it does
+        // Says why it failed, if it does.
+        opened = open_model_file(session, given_path(request.open_path)).value_or(OpenedFile()).antenna;
         session.folder.path = request.workdir;
     }
     // Over the file's installation (free space when it has none).
@@ -46,4 +50,11 @@ void set_up_model(Session& session, const CommandRequest& request)
     // The window shows "Spacing WL" from the start; a box the options left
     // unchanged ran no handler, so the frequency box's runs once here.
     frequency_changed(session);
+    if (!opened)
+        return std::nullopt;
+    QuadDesign boxed = design_from_boxes(session.boxes);
+    boxed.installation = session.installed.installation;
+    Antenna antenna = with_band_view(*opened, first_viewable_band(*opened), boxed);
+    antenna.installation = session.installed.installation;
+    return antenna;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "cli/batch_options.h"
+#include "design/antenna.h"
 #include "files/file_dialog.h"
+
+#include <optional>
 
 struct Session;
 
@@ -14,8 +17,10 @@ struct Session;
 // does not exist, a model file that cannot be opened, Pre-calc at 0 MHz). The
 // working directory stays the request's:
 // opening a model file does not move it. Every command of the command line,
-// whatever it runs afterwards, starts here.
-void set_up_model(Session& session, const CommandRequest& request);
+// whatever it runs afterwards, starts here. Returns the whole antenna --open
+// read, its boxes' band (design/band_view.h) as the boxes hold it at the
+// end, and the session's installation; nothing without --open.
+std::optional<Antenna> set_up_model(Session& session, const CommandRequest& request);
 
 // The window's file dialog, answered with the path given on the command line.
 ChooseFile given_path(const QString& path);

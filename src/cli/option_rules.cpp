@@ -63,6 +63,7 @@ std::optional<UsageError> read_numbers(const BatchParser& p, CommandRequest& com
     command.analysis.points = number_option(p.parser, p.points, error);
     command.analysis.z0 = number_option(p.parser, p.z0, error);
     command.analysis.zq = number_option(p.parser, p.zq, error);
+    command.analysis.band = number_option(p.parser, p.band, error);
     command.sheet.allowance = number_option(p.parser, p.allowance, error);
     command.sheet.overhang = number_option(p.parser, p.overhang, error);
     command.sheet.cable_vf = number_option(p.parser, p.cable_vf, error);
