@@ -43,3 +43,11 @@ std::optional<FrequencySteps> swept_frequencies(const AnalysisResult& result, do
         return std::nullopt;
     return linear_steps(result.options.start, result.options.stop, result.options.points);
 }
+
+std::optional<FrequencySteps> swept_frequencies(const AnalysisResult& result, const Antenna& antenna, int band)
+{
+    if (result.sweep.isEmpty() || result.antenna.bands != antenna.bands || result.antenna.radius != antenna.radius
+        || result.band != band)
+        return std::nullopt;
+    return linear_steps(result.options.start, result.options.stop, result.options.points);
+}

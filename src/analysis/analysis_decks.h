@@ -28,3 +28,6 @@ EvaluationOptions analysis_evaluation(const AnalysisOptions& options, int band =
 // The sweep's frequencies of a result, for an export for other programs:
 // nothing before a sweep ran, or when it ran for another design frequency.
 std::optional<FrequencySteps> swept_frequencies(const AnalysisResult& result, double frequency);
+// The same for a whole antenna: nothing unless the sweep ran for this antenna
+// fed at this band.
+std::optional<FrequencySteps> swept_frequencies(const AnalysisResult& result, const Antenna& antenna, int band);

@@ -10,6 +10,7 @@
 #include "base/replace_file.h"
 #include "base/step_failure.h"
 #include "cli/model_setup.h"
+#include "files/antenna_export.h"
 #include "files/export_file.h"
 #include "model/design_boxes.h"
 #include "model/session_start.h"
@@ -61,19 +62,6 @@ MeasurementOutcome measurement_beside(const AnalysisResult& modelled, const QLis
     return measurement;
 }
 
-// The model written for other NEC-2 programs, with the sweep's frequencies
-// when it ran, as File > Export gives them after an analysis; the sentence
-// of the failure, or nothing.
-std::optional<Failure> export_model(const QString& path, const QuadDesign& model, const AnalysisOptions& options,
-                                    std::optional<double> elevation)
-{
-    return step_failure([&] {
-        const std::optional<FrequencySteps> sweep =
-            options.sweep ? std::optional(linear_steps(options.start, options.stop, options.points)) : std::nullopt;
-        write_exchange_file(path, model_export_cards(model, elevation, sweep));
-    });
-}
-
 // The antenna analysed and the band fed: the whole antenna --open read when
 // it has several bands or more than two loops, else the boxes' model; the
 // band --band names (the first by default). The sentence of a band that
@@ -83,6 +71,21 @@ struct AnalysedAntenna {
     std::optional<Antenna> whole;
     int band = 0;
 };
+
+// The model written for other NEC-2 programs, with the sweep's frequencies
+// when it ran, as File > Export gives them after an analysis; the sentence
+// of the failure, or nothing.
+std::optional<Failure> export_model(const QString& path, const AnalysedAntenna& analysed,
+                                    const AnalysisOptions& options, std::optional<double> elevation)
+{
+    return step_failure([&] {
+        const std::optional<FrequencySteps> sweep =
+            options.sweep ? std::optional(linear_steps(options.start, options.stop, options.points)) : std::nullopt;
+        write_exchange_file(path,
+                            analysed.whole ? antenna_export_cards(*analysed.whole, analysed.band, elevation, sweep)
+                                           : model_export_cards(analysed.model, elevation, sweep));
+    });
+}
 
 std::optional<Failure> choose_band(const CommandRequest& request, AnalysedAntenna& analysed)
 {
@@ -144,7 +147,7 @@ AnalysisRunOutcome run_analysis_request(const CommandRequest& request)
     // The deck the solver is given. Over a ground it reads the gains at the
     // take-off angle, which only the run finds: written once that is known.
     const auto export_deck = [&](std::optional<double> elevation) {
-        outcome.failure = export_model(request.export_path, model, options, elevation);
+        outcome.failure = export_model(request.export_path, analysed, options, elevation);
         return !outcome.failure;
     };
     const bool over_ground = model.installation.over_ground();

@@ -4,9 +4,11 @@
 #include "cli/batch_commands.h"
 #include "cli/model_setup.h"
 #include "commands/command_table.h"
+#include "design/band_view.h"
 #include "design/installation_check.h"
 #include "evaluation/scratch_lock.h"
 #include "evaluation/takeoff_run.h"
+#include "files/antenna_export.h"
 #include "files/export_file.h"
 #include "files/save_file.h"
 #include "model/design_boxes.h"
@@ -48,7 +50,8 @@ std::optional<Failure> unused_installation_problem(const Session& session, const
 }
 
 // The model after the command, saved and exported as the request asks.
-void keep_model(Session& session, const CommandRequest& request, std::optional<double> takeoff)
+void keep_model(Session& session, const CommandRequest& request, std::optional<double> takeoff,
+                const std::optional<Antenna>& opened)
 {
     if (!request.save_path.isEmpty()) {
         save_file(session, given_path(request.save_path)); // says why it failed, if it does
@@ -58,7 +61,11 @@ void keep_model(Session& session, const CommandRequest& request, std::optional<d
         // The model as installed; a command as installed gives it the elevation it read the gains at.
         QuadDesign exported = design_from_boxes(session.boxes);
         exported.installation = session.installed.installation;
-        write_exchange_file(request.export_path, model_export_cards(exported, takeoff));
+        // An opened antenna of several bands or more loops is written whole, fed at its boxes' band.
+        const Antenna whole = opened ? boxed_antenna(*opened, exported) : Antenna();
+        write_exchange_file(request.export_path,
+                            exported_whole(whole) ? antenna_export_cards(whole, first_viewable_band(whole), takeoff)
+                                                  : model_export_cards(exported, takeoff));
     }
 }
 
@@ -77,7 +84,8 @@ CommandOutcome run_command_request(const CommandRequest& request,
     HeadlessSession host(request.workdir);
     Session& session = host.session;
     ScratchRelease release{session};
-    if (const std::optional<Failure> failure = step_failure([&] { set_up_model(session, request); })) {
+    std::optional<Antenna> opened;
+    if (const std::optional<Failure> failure = step_failure([&] { opened = set_up_model(session, request); })) {
         outcome.failure = failure;
         return outcome;
     }
@@ -107,6 +115,6 @@ CommandOutcome run_command_request(const CommandRequest& request,
     outcome.result = result_of(session, *command);
     outcome.result->gain_elevation = takeoff;
     outcome.notes = session.results.notes;
-    outcome.failure = step_failure([&] { keep_model(session, request, takeoff); });
+    outcome.failure = step_failure([&] { keep_model(session, request, takeoff, opened); });
     return outcome;
 }

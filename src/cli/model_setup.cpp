@@ -2,7 +2,7 @@
 
 #include "base/command_error.h"
 #include "commands/basic_commands.h"
-#include "design/band_view.h"
+#include "files/antenna_export.h"
 #include "files/open_file.h"
 #include "model/box_handlers.h"
 #include "model/design_boxes.h"
@@ -54,7 +54,5 @@ std::optional<Antenna> set_up_model(Session& session, const CommandRequest& requ
         return std::nullopt;
     QuadDesign boxed = design_from_boxes(session.boxes);
     boxed.installation = session.installed.installation;
-    Antenna antenna = with_band_view(*opened, first_viewable_band(*opened), boxed);
-    antenna.installation = session.installed.installation;
-    return antenna;
+    return boxed_antenna(*opened, boxed);
 }

@@ -4,6 +4,7 @@
 #include "base/number_forms.h"
 #include "base/replace_file.h"
 #include "design/installation_check.h"
+#include "files/antenna_export.h"
 #include "model/design_boxes.h"
 #include "model/session.h"
 #include "nec/exchange_deck.h"
@@ -56,12 +57,21 @@ QStringList model_export_cards(const QuadDesign& design, std::optional<double> t
     return build_deck(design, options);
 }
 
-void export_model(Session& session, const ChooseFile& choose, std::optional<FrequencySteps> sweep)
+void export_model(Session& session, const ChooseFile& choose, std::optional<FrequencySteps> sweep,
+                  const std::optional<Antenna>& whole, int band)
 {
     // Checked before the dialog: a model that cannot be written needs no file chosen.
     QuadDesign design = design_from_boxes(session.boxes);
     design.installation = session.installed.installation;
-    const QStringList cards = model_export_cards(design, std::nullopt, sweep);
+    QStringList cards;
+    if (whole && exported_whole(*whole)) {
+        Antenna antenna = *whole;
+        antenna.installation = design.installation;
+        cards = antenna_export_cards(antenna, band, std::nullopt, sweep);
+        design.frequency = antenna.bands[band].frequency;
+    } else {
+        cards = model_export_cards(design, std::nullopt, sweep);
+    }
 
     FileDialogRequest request;
     request.proposed_name = export_file_name(QStringLiteral("model"), design.frequency);

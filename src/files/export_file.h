@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/antenna.h"
 #include "design/quad_design.h"
 #include "files/file_dialog.h"
 #include "nec/deck_builder.h"
@@ -40,5 +41,8 @@ QStringList model_export_cards(const QuadDesign& design, std::optional<double> t
 // frequencies when given (the analysis ran for this design frequency). The
 // working directory, the model file's name and the caption stay as they
 // were: the export is not the model file. Nothing happens on Cancel; a
-// failure throws CommandError.
-void export_model(Session& session, const ChooseFile& choose, std::optional<FrequencySteps> sweep = std::nullopt);
+// failure throws CommandError. An antenna of several bands or more than two
+// loops (the document's, `whole`) is written whole, fed at its band `band`
+// (files/antenna_export.h), the sweep's frequencies being of that band.
+void export_model(Session& session, const ChooseFile& choose, std::optional<FrequencySteps> sweep = std::nullopt,
+                  const std::optional<Antenna>& whole = std::nullopt, int band = 0);

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "analysis/analysis_decks.h"
+#include "analysis/fed_band.h"
 #include "design/band_view.h"
 #include "model/current_feed.h"
 #include "model/design_boxes.h"
@@ -151,8 +152,14 @@ void MainWindow::make_seams()
     seams_.set_caption = [this](const QString& caption) { setWindowTitle(caption); };
     seams_.whole_antenna = [this] { return document_.antenna(); };
     seams_.take_opened_antenna = [this](const Antenna& antenna) { document_.set_antenna(antenna); };
+    seams_.shown_band = [this] { return document_.shown_band(); };
     seams_.analysed_sweep = [this](double frequency) {
-        return analysis_ ? swept_frequencies(analysis_->result(), frequency) : std::nullopt;
+        if (!analysis_)
+            return std::optional<FrequencySteps>();
+        const AnalysisResult& result = analysis_->result();
+        if (analysed_whole(document_.antenna()) || analysed_whole(result.antenna))
+            return swept_frequencies(result, document_.antenna(), document_.shown_band());
+        return swept_frequencies(result, frequency);
     };
 }
 

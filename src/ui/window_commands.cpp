@@ -31,8 +31,10 @@ std::vector<ControlCommand> window_commands(const WindowSeams& seams)
     commands.push_back({"actionSaveFile", save_model});
     auto export_for_others = [&seams](Session& s) {
         const double frequency = design_from_boxes(s.boxes).frequency;
-        export_model(s, seams.choose_export_file,
-                     seams.analysed_sweep ? seams.analysed_sweep(frequency) : std::nullopt);
+        const std::optional<Antenna> whole =
+            seams.whole_antenna ? std::optional<Antenna>(seams.whole_antenna()) : std::nullopt;
+        export_model(s, seams.choose_export_file, seams.analysed_sweep ? seams.analysed_sweep(frequency) : std::nullopt,
+                     whole, seams.shown_band ? seams.shown_band() : 0);
     };
     commands.push_back({"actionExport", export_for_others});
     return commands;

@@ -18,7 +18,8 @@ struct WindowSeams {
     ChooseFile choose_save_file;                     // the save dialog
     ChooseFile choose_export_file;                   // the dialog of File > Export
     std::function<void(const QString&)> set_caption; // the window's caption
-    // The frequencies of the last sweep for this design frequency, if any:
+    // The frequencies of the last sweep for this design frequency, if any
+    // (of a whole antenna: the last sweep of it fed at the shown band):
     // File > Export carries them.
     std::function<std::optional<FrequencySteps>(double frequency)> analysed_sweep;
     // The whole antenna being worked on, which Save writes when it is more
@@ -26,6 +27,8 @@ struct WindowSeams {
     std::function<Antenna()> whole_antenna;
     // The whole antenna of a file Open went through with (its boxes are set).
     std::function<void(const Antenna&)> take_opened_antenna;
+    // The band the boxes show, which Export of a whole antenna feeds.
+    std::function<int()> shown_band;
 };
 
 using Command = std::function<void(Session&)>;

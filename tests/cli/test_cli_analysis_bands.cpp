@@ -5,6 +5,7 @@
 #include "base/number_forms.h"
 #include "cli_testing.h"
 #include "files/antenna_file.h"
+#include "nec/report_parser.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,6 +39,8 @@ private slots:
     void otherBandsAreSeenByTheFedBand();
     void bandRefused_data();
     void bandRefused();
+    void exportWritesTheWholeAntennaForOtherPrograms_data();
+    void exportWritesTheWholeAntennaForOtherPrograms();
 
 private:
     QTemporaryDir work;
@@ -126,7 +129,7 @@ void CliAnalysisBandsTest::bandRefused_data()
     QTest::newRow("no such band") << QStringList{"--band", "28.5", "sweep"} << 2
                                   << "The antenna has no band at 28.5 MHz; its bands are at 14.175 and 21.225 MHz.\n";
     QTest::newRow("not a number") << QStringList{"--band", "x", "pattern"} << 2 << "";
-    QTest::newRow("another command") << QStringList{"--band", "14.175", "run-once"} << 2
+    QTest::newRow("another command") << QStringList{"--band", "14.175", "run"} << 2
                                      << "--band is an option of sweep and pattern only.\n";
     QTest::newRow("the sheet") << QStringList{"--band", "14.175", "sheet"} << 2
                                << "--band is an option of sweep and pattern only.\n";
@@ -145,6 +148,50 @@ void CliAnalysisBandsTest::bandRefused()
         QVERIFY2(QString::fromUtf8(run.err).contains(sentence), run.err.constData());
     else
         QVERIFY2(run.err.contains("--band"), run.err.constData());
+}
+
+void CliAnalysisBandsTest::exportWritesTheWholeAntennaForOtherPrograms_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QList<double>>("frequencies");
+    // The sweep's frequencies of the band fed; a command's deck at the boxes' band.
+    QTest::newRow("sweep --band 21.225") << QStringList{"--points", "3", "--band", "21.225", "sweep"}
+                                         << QList<double>{20.694375, 21.225, 21.755625};
+    QTest::newRow("run") << QStringList{"run"} << QList<double>{14.175};
+}
+
+void CliAnalysisBandsTest::exportWritesTheWholeAntennaForOtherPrograms()
+{
+    QFETCH(QStringList, command);
+    QFETCH(QList<double>, frequencies);
+    QTemporaryDir folder;
+    const BatchRun run =
+        run_batch(QStringList{"--open", nested, "--json", "--export", "whole.nec"} + command, folder.path());
+    QVERIFY2(run.finished && run.exit_code == 0, run.err.constData());
+    const QByteArray written = read_file(folder.filePath("whole.nec"));
+    const QStringList lines = QString::fromLatin1(written).split("\r\n");
+    QCOMPARE(lines.filter(QRegularExpression("^GW ")).size(), 16); // four loops of four wires
+    QCOMPARE(lines.filter(QRegularExpression("^EX ")).size(), 1);
+    QCOMPARE(lines.filter(QRegularExpression("^LD 4 ")).size(), 1); // the other driven loop's 50 ohms
+
+    // The real nec2c reads it: the feed impedance at every frequency.
+    QProcess nec;
+    nec.setWorkingDirectory(folder.path());
+    nec.start(real_solver(), {"-i", "whole.nec", "-o", "whole.out"});
+    QVERIFY(nec.waitForFinished(30000));
+    QCOMPARE(nec.exitCode(), 0);
+    const QList<FrequencyBlock> report = parse_report(read_file(folder.filePath("whole.out")));
+    QCOMPARE(report.size(), frequencies.size());
+    for (int i = 0; i < report.size(); ++i) {
+        QVERIFY(qAbs(report[i].frequency - frequencies[i]) < 1e-3); // the report prints 5 digits
+        QVERIFY(report[i].has_feed && std::isfinite(report[i].resistance) && report[i].resistance > 0);
+    }
+    // The sweep's own figures are those of the deck written.
+    const QJsonArray points = json_of(run)["points"].toArray();
+    for (int i = 0; i < points.size(); ++i) {
+        QVERIFY(qAbs(points[i].toObject()["resistance"].toDouble() - report[i].resistance) < 0.01);
+        QVERIFY(qAbs(points[i].toObject()["reactance"].toDouble() - report[i].reactance) < 0.01);
+    }
 }
 
 QTEST_GUILESS_MAIN(CliAnalysisBandsTest)

@@ -5,12 +5,14 @@
 #include "analysis/analysis_input.h"
 #include "antenna_testing.h"
 #include "base/number_forms.h"
+#include "nec/report_parser.h"
 #include "ui/analysis_window.h"
 #include "window_fixture.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QWindow>
@@ -58,6 +60,7 @@ private slots:
     void theBandChosenFromTheKeyboardIsFedWithTheOthersPresent();
     void oneBandOfTwoLoopsOffersNoChoice();
     void followsTheDocumentsAntenna();
+    void fileExportWritesTheWholeAntennaWithItsSweep();
 };
 
 void AnalysisBandsTest::theBandChosenFromTheKeyboardIsFedWithTheOthersPresent()
@@ -134,6 +137,55 @@ void AnalysisBandsTest::followsTheDocumentsAntenna()
     w.window.apply_design(*quad_design_of(Antenna{{two_bands().bands[1]}, 0.001, Installation()}));
     QVERIFY(!w.combo->isVisible());
     QCOMPARE(w.field("editStart"), general_text(21.225 * 0.975));
+}
+
+namespace {
+
+// The report nec2c gives of a file: its frequency blocks.
+QList<FrequencyBlock> solved(const QString& folder, const QString& name)
+{
+    QProcess nec;
+    nec.setWorkingDirectory(folder);
+    nec.start(real_solver(), {"-i", name, "-o", name + ".out"});
+    if (!nec.waitForFinished(30000) || nec.exitCode() != 0)
+        return {};
+    return parse_report(read_file(folder + '/' + name + ".out"));
+}
+
+} // namespace
+
+void AnalysisBandsTest::fileExportWritesTheWholeAntennaWithItsSweep()
+{
+    BandsFixture w;
+    w.analysis->findChild<QLineEdit*>("editPoints")->setText("3");
+    QVERIFY(w.update_and_wait()); // the first band, which the boxes show
+    QString path = w.dir.filePath("whole.nec");
+    w.window.seams().choose_export_file = [&path](const FileDialogRequest&) { return path; };
+    w.window.findChild<QAction*>("actionExport")->trigger();
+    QVERIFY2(w.failures.isEmpty(), qPrintable(w.failures.join(' ')));
+    const QStringList lines = QString::fromLatin1(read_file(path)).split("\r\n");
+    QCOMPARE(lines.filter(QRegularExpression("^GW ")).size(), 16);
+    QCOMPARE(lines.filter(QRegularExpression("^LD 4 ")).size(), 1);
+    QList<FrequencyBlock> report = solved(w.dir.path(), "whole.nec");
+    QCOMPARE(report.size(), 3);
+    const QList<SweepPoint>& sweep = w.analysis->result().sweep;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(qAbs(report[i].frequency - sweep[i].frequency) < 1e-3);
+        QVERIFY(report[i].has_feed);
+        QVERIFY(qAbs(report[i].resistance - sweep[i].z.real()) < 0.01);
+    }
+
+    // A sweep of the other band is not the shown band's: the export is at
+    // the shown band's design frequency alone.
+    w.combo->setFocus();
+    QTest::keyClick(w.analysis->windowHandle(), Qt::Key_Down);
+    QVERIFY(w.update_and_wait());
+    path = w.dir.filePath("shown.nec");
+    w.window.findChild<QAction*>("actionExport")->trigger();
+    report = solved(w.dir.path(), "shown.nec");
+    QCOMPARE(report.size(), 1);
+    QVERIFY(qAbs(report[0].frequency - 14.175) < 1e-3);
+    QVERIFY(report[0].has_feed && report[0].resistance > 0);
 }
 
 QTEST_MAIN(AnalysisBandsTest)
