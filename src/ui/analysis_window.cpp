@@ -84,7 +84,11 @@ void AnalysisWindow::show_whose_plots()
 {
     // The header above names the main window's model; plots of another are greyed and say whose they are.
     const bool stale = plots_of_another_model();
-    if (stale)
+    if (stale && result_.antenna == antenna_)
+        form_->show_status(QStringLiteral("The plots are of the antenna fed at its %1 MHz band; Update analyses it "
+                                          "fed at the band chosen.")
+                               .arg(general_text(result_.model.frequency)));
+    else if (stale)
         form_->show_status(
             QStringLiteral("The plots are of an earlier %1 (%2 MHz, %3); Update analyses the %1 above.")
                 .arg(analysed_whole(result_.antenna) ? QStringLiteral("antenna") : QStringLiteral("model"),

@@ -126,6 +126,9 @@ void CliAnalysisBandsTest::bandRefused_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("sentence");
+    QTest::newRow("not the two-element model's")
+        << QStringList{"--open", single, "--band", "14.175", "sweep"} << 2
+        << "The antenna has no band at 14.175 MHz; its band is at 21.225 MHz.\n";
     QTest::newRow("no such band") << QStringList{"--band", "28.5", "sweep"} << 2
                                   << "The antenna has no band at 28.5 MHz; its bands are at 14.175 and 21.225 MHz.\n";
     QTest::newRow("not a number") << QStringList{"--band", "x", "pattern"} << 2 << "";
@@ -140,7 +143,8 @@ void CliAnalysisBandsTest::bandRefused()
     QFETCH(QStringList, args);
     QFETCH(int, status);
     QFETCH(QString, sentence);
-    const BatchRun run = run_batch(QStringList{"--open", nested} + args, work.path());
+    const BatchRun run =
+        run_batch((args.contains("--open") ? QStringList() : QStringList{"--open", nested}) + args, work.path());
     QVERIFY(run.finished);
     QCOMPARE(run.exit_code, status);
     QVERIFY(run.out.isEmpty());

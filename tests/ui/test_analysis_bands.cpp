@@ -123,6 +123,16 @@ void AnalysisBandsTest::followsTheDocumentsAntenna()
     BandsFixture w;
     QVERIFY(w.update_and_wait());
     QCOMPARE(w.analysis->result().band, 0);
+    auto* status = w.analysis->findChild<QLabel*>("labelStatus");
+
+    // Another band chosen: the plots say which band they are of.
+    w.combo->setFocus();
+    QTest::keyClick(w.analysis->windowHandle(), Qt::Key_Down);
+    QCOMPARE(status->text(),
+             QStringLiteral("The plots are of the antenna fed at its 14.175 MHz band; Update "
+                            "analyses it fed at the band chosen."));
+    QTest::keyClick(w.analysis->windowHandle(), Qt::Key_Up);
+    QCOMPARE(status->text(), QStringLiteral("The plots are of the model above."));
 
     // A third band applied: the chooser lists it, keeps the band chosen, and
     // the plots say they are of the antenna before.
@@ -131,7 +141,7 @@ void AnalysisBandsTest::followsTheDocumentsAntenna()
     w.window.apply_antenna(three);
     QCOMPARE(w.combo->count(), 3);
     QCOMPARE(w.combo->currentIndex(), 0);
-    QVERIFY(w.analysis->findChild<QLabel*>("labelStatus")->text().contains("earlier antenna"));
+    QVERIFY2(status->text().startsWith("The plots are of an earlier antenna (14.175 MHz"), qPrintable(status->text()));
 
     // Back to the two-element model: no choice, the model's own range.
     w.window.apply_design(*quad_design_of(Antenna{{two_bands().bands[1]}, 0.001, Installation()}));
