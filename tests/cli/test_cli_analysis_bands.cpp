@@ -129,6 +129,9 @@ void CliAnalysisBandsTest::bandRefused_data()
     QTest::newRow("not the two-element model's")
         << QStringList{"--open", single, "--band", "14.175", "sweep"} << 2
         << "The antenna has no band at 14.175 MHz; its band is at 21.225 MHz.\n";
+    QTest::newRow("a measurement") << QStringList{"--measured", "m.s1p", "sweep"} << 2
+                                   << "--measured is for an antenna of two loops: its trim lengthens or shortens the "
+                                      "driven loop of the two-element model.\n";
     QTest::newRow("no such band") << QStringList{"--band", "28.5", "sweep"} << 2
                                   << "The antenna has no band at 28.5 MHz; its bands are at 14.175 and 21.225 MHz.\n";
     QTest::newRow("not a number") << QStringList{"--band", "x", "pattern"} << 2 << "";
