@@ -18,8 +18,8 @@ using Words = QList<std::pair<const char*, T>>;
 const Words<Spreaders> kSpreadersWords = {{"sloping", Spreaders::Sloping}, {"straight", Spreaders::Straight}};
 const Words<UnusedFeed> kUnusedWords = {
     {"open", UnusedFeed::Open}, {"shorted", UnusedFeed::Shorted}, {"terminated", UnusedFeed::Terminated}};
-const Words<NestFeedChoice> kFeedWords = {
-    {"qw", NestFeedChoice::QuarterWave}, {"direct", NestFeedChoice::Direct}, {"auto", NestFeedChoice::Either}};
+const Words<FeedOffer> kFeedWords = {
+    {"qw", FeedOffer::QuarterWave}, {"direct", FeedOffer::Direct}, {"auto", FeedOffer::Either}};
 const Words<BandGoal> kGoalWords = {{"fb", BandGoal::FrontToBack}, {"gain", BandGoal::Gain}};
 
 template <typename T>
@@ -168,18 +168,6 @@ std::optional<UsageError> read_nest_options(const QCommandLineParser& parser, Ne
         options.budget = int(budget);
     }
     return std::nullopt;
-}
-
-QList<FeedChoice> feed_choices(NestFeedChoice choice)
-{
-    QList<FeedChoice> feeds;
-    if (choice != NestFeedChoice::QuarterWave)
-        feeds << FeedChoice{BandFeed::Direct, 50};
-    if (choice != NestFeedChoice::Direct)
-        for (double zq : kSectionImpedances)
-            if (choice == NestFeedChoice::QuarterWave || zq != 50) // a 50 Ω section on 50 Ω cable is direct
-                feeds << FeedChoice{BandFeed::QuarterWave, zq};
-    return feeds;
 }
 
 QString spreaders_word(Spreaders spreaders)

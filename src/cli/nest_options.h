@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/usage_error.h"
+#include "nest/nest_feeds.h"
 #include "nest/nest_input.h"
 
 #include <QCommandLineOption>
@@ -9,11 +10,6 @@
 #include <QStringList>
 #include <optional>
 
-// The feeds a band of the nest may have: a quarter-wave section of one of
-// the usual cables (qw), the cable straight on the loop (direct), or either
-// (auto): the design takes the one that serves the band best.
-enum class NestFeedChoice { QuarterWave, Direct, Either };
-
 // The settings of design-nest (and of design-band with --elements), read as
 // numbers and choices.
 struct NestOptions {
@@ -21,7 +17,7 @@ struct NestOptions {
     int elements = 2;
     Spreaders spreaders = Spreaders::Sloping;
     UnusedFeed unused = UnusedFeed::Terminated; // terminated in the cable's 50 Ω
-    NestFeedChoice feed = NestFeedChoice::Either;
+    FeedOffer feed = FeedOffer::Either;
     std::optional<FeedChoice> fixed_feed; // the one feed of design-band --elements, instead of `feed`
     BandGoal goal = BandGoal::FrontToBack;
     double swr_limit = 2;
@@ -48,9 +44,6 @@ std::optional<UsageError> read_nest_options(const QCommandLineParser& parser, Ne
 
 // Reads --elements alone: a whole number from 2 to 5.
 std::optional<UsageError> read_elements(const QCommandLineParser& parser, int& elements);
-
-// The feeds a band may choose among for the choice.
-QList<FeedChoice> feed_choices(NestFeedChoice choice);
 
 // The words of the choices, as the results name them too.
 QString spreaders_word(Spreaders spreaders);

@@ -18,7 +18,7 @@ NestInput nest_input_of(const NestOptions& options, double radius, const Install
         band.input.goal = options.goal;
         band.input.swr_limit = options.swr_limit;
         band.input.min_fb = options.min_fb;
-        band.feeds = options.fixed_feed ? QList<FeedChoice>{*options.fixed_feed} : feed_choices(options.feed);
+        band.feeds = options.fixed_feed ? QList<FeedChoice>{*options.fixed_feed} : offered_feeds(options.feed);
     }
     input.elements = options.elements;
     input.spreaders = options.spreaders;

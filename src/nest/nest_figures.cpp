@@ -11,7 +11,9 @@ NestBandFigures nest_band_figures(const BandEvaluation& evaluation, const NestBa
         const BandInput input = fed_input(band, feed);
         NestBandFigures figures{feed, band_figures(evaluation, input), {}};
         figures.score = band_score(figures.figures, input);
-        if (first || better(figures.score, best.score))
+        // Of feeds the order ranks alike, the one with the lower highest SWR leaves more margin.
+        const bool tie = !better(best.score, figures.score) && figures.figures.highest_swr < best.figures.highest_swr;
+        if (first || better(figures.score, best.score) || tie)
             best = figures;
         first = false;
     }

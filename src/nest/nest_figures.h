@@ -13,7 +13,8 @@ struct NestBandFigures {
 };
 
 // The band's figures on each feed it may have; the one with the best score
-// (better(): within the limits first) is kept, the first of equals.
+// (better(): within the limits first) is kept, of equals the one with the
+// lower highest SWR, then the first.
 NestBandFigures nest_band_figures(const BandEvaluation& evaluation, const NestBand& band);
 
 // The band's input with the feed set to the choice.

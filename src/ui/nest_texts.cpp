@@ -3,21 +3,6 @@
 #include "base/number_forms.h"
 #include "nest/nest_bands.h"
 
-QList<FeedChoice> offered_feeds(FeedOffer offer)
-{
-    switch (offer) {
-    case FeedOffer::QuarterWave: {
-        QList<FeedChoice> feeds;
-        for (double zq : kSectionImpedances)
-            feeds.append({BandFeed::QuarterWave, zq});
-        return feeds;
-    }
-    case FeedOffer::Direct: return {FeedChoice{BandFeed::Direct}};
-    case FeedOffer::Either: break;
-    }
-    return {FeedChoice{BandFeed::Direct}, {BandFeed::QuarterWave, 75}, {BandFeed::QuarterWave, 93}};
-}
-
 QStringList read_nest_texts(const NestTexts& texts, FeedOffer offer, BandGoal goal, NestInput& input)
 {
     QStringList problems;

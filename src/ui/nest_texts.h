@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nest/nest_feeds.h"
 #include "nest/nest_input.h"
 
 #include <QList>
@@ -14,12 +15,6 @@ struct NestTexts {
     QString frequencies; // design frequencies in MHz, comma separated
     QString swr_limit;
 };
-
-// The feeds offered to every band: a quarter-wave section of any of the
-// usual cables, the cable straight on the loop, or either (direct or a
-// section of 75 or 93 Ω).
-enum class FeedOffer { QuarterWave, Direct, Either };
-QList<FeedChoice> offered_feeds(FeedOffer offer);
 
 // Sets input.bands from the texts: a band around each design frequency (its
 // amateur band's edges drawn in evenly), each with the feeds, goal and SWR

@@ -5,6 +5,7 @@
 #include "nest/loop_resonance.h"
 #include "nest/nest_bands.h"
 #include "nest/nest_check.h"
+#include "nest/nest_feeds.h"
 #include "nest/nest_figures.h"
 #include "nest/nest_positions.h"
 
@@ -44,6 +45,8 @@ private slots:
     void problemsAreSaid();
     void bandAroundAFrequency_data();
     void bandAroundAFrequency();
+    void theBestFeedIsChosen_data();
+    void theBestFeedIsChosen();
     void wholeAntennasCompareWorstFirst_data();
     void wholeAntennasCompareWorstFirst();
 };
@@ -215,6 +218,47 @@ void NestPartsTest::bandAroundAFrequency()
     QVERIFY(std::fabs(band->input.low - low) < 1e-9);
     QVERIFY(std::fabs(band->input.high - high) < 1e-9);
     QCOMPARE(band->input.points, 3);
+}
+
+void NestPartsTest::theBestFeedIsChosen_data()
+{
+    QTest::addColumn<int>("offer");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("feed"); // the feed chosen
+    QTest::addColumn<double>("zq");
+    QTest::addColumn<double>("swr");
+    // 100 ohms: SWR 2 direct on 50; a 75 ohm section gives 56.25 (1.125), a
+    // 93 ohm one 86.49 (1.73). 50 ohms: direct is matched; a 50 ohm section
+    // is no worse, offered with the sections alone.
+    QTest::newRow("either, 100 ohms") << int(FeedOffer::Either) << 100.0 << int(BandFeed::QuarterWave) << 75.0 << 1.125;
+    QTest::newRow("either, 50 ohms") << int(FeedOffer::Either) << 50.0 << int(BandFeed::Direct) << 0.0 << 1.0;
+    QTest::newRow("direct only, 100 ohms") << int(FeedOffer::Direct) << 100.0 << int(BandFeed::Direct) << 0.0 << 2.0;
+    QTest::newRow("sections, 50 ohms") << int(FeedOffer::QuarterWave) << 50.0 << int(BandFeed::QuarterWave) << 50.0
+                                       << 1.0;
+    QTest::newRow("sections, 28.9 ohms") << int(FeedOffer::QuarterWave) << 28.9 << int(BandFeed::QuarterWave) << 50.0
+                                         << 50.0 * 50.0 / 28.9 / 50.0;
+}
+
+void NestPartsTest::theBestFeedIsChosen()
+{
+    QFETCH(int, offer);
+    QFETCH(double, r);
+    QFETCH(int, feed);
+    QFETCH(double, zq);
+    QFETCH(double, swr);
+    NestBand band = band_between(14.0, 14.35);
+    band.feeds = offered_feeds(FeedOffer(offer));
+    // One point at the centre, where the section is a quarter wave exactly.
+    band.input.points = 2;
+    BandEvaluation evaluation;
+    evaluation.computed = true;
+    evaluation.points = {{14.175, {r, 0}, 7, -10, 17}};
+    const NestBandFigures chosen = nest_band_figures(evaluation, band);
+    QCOMPARE(int(chosen.feed.feed), feed);
+    if (feed == int(BandFeed::QuarterWave))
+        QCOMPARE(chosen.feed.zq, zq);
+    QVERIFY2(std::fabs(chosen.figures.highest_swr - swr) < 1e-9,
+             qPrintable(QString::number(chosen.figures.highest_swr)));
 }
 
 void NestPartsTest::wholeAntennasCompareWorstFirst_data()
