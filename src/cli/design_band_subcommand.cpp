@@ -4,7 +4,6 @@
 #include "cli/band_design_output.h"
 #include "cli/band_design_run.h"
 #include "cli/batch_output.h"
-#include "cli/nest_output.h"
 #include "cli/nest_run.h"
 #include "cli/option_rules.h"
 #include "cli/subcommand.h"
@@ -39,27 +38,6 @@ std::optional<UsageError> read_elements_band(CommandRequest& command, OutputForm
     return std::nullopt;
 }
 
-int run_elements(const BatchRequest& request)
-{
-    SolversStopOnSignal stop;
-    NestRunOutcome outcome;
-    {
-        TerminalProgress progress;
-        outcome = run_nest_request(std::get<CommandRequest>(request.what), [&progress](const QString& line) {
-            progress.show(QStringLiteral("Design for Band: ") + line);
-        });
-    }
-    if (const int status = stop.exit_status())
-        return status;
-    if (!outcome.result) {
-        write_failure(outcome.failure);
-        return outcome.bad_options ? 2 : 1;
-    }
-    write_out(request.format == OutputFormat::Json ? format_nest_json(*outcome.result)
-                                                   : format_nest_text(*outcome.result));
-    return 0;
-}
-
 class DesignBandSubcommand : public Subcommand {
 public:
     bool answers_to(QStringView name) const override { return name == QLatin1String(kDesignBandCommand); }
@@ -89,7 +67,7 @@ public:
     int run(const BatchRequest& request) const override
     {
         if (std::get<CommandRequest>(request.what).nest.elements > 2)
-            return run_elements(request);
+            return run_nest_command(request, QStringLiteral("Design for Band: "));
         SolversStopOnSignal stop;
         BandDesignRunOutcome outcome;
         {

@@ -1,11 +1,8 @@
 // design-nest: every band's loops on one spider designed together; it prints
 // the design and changes no box.
-#include "cli/batch_output.h"
-#include "cli/nest_output.h"
 #include "cli/nest_run.h"
 #include "cli/option_rules.h"
 #include "cli/subcommand.h"
-#include "cli/terminal_progress.h"
 #include "nest/nest_check.h"
 
 namespace {
@@ -42,23 +39,7 @@ public:
 
     int run(const BatchRequest& request) const override
     {
-        SolversStopOnSignal stop;
-        NestRunOutcome outcome;
-        {
-            TerminalProgress progress;
-            outcome = run_nest_request(std::get<CommandRequest>(request.what), [&progress](const QString& line) {
-                progress.show(QStringLiteral("Design for Bands: ") + line);
-            });
-        }
-        if (const int status = stop.exit_status())
-            return status;
-        if (!outcome.result) {
-            write_failure(outcome.failure);
-            return outcome.bad_options ? 2 : 1;
-        }
-        write_out(request.format == OutputFormat::Json ? format_nest_json(*outcome.result)
-                                                       : format_nest_text(*outcome.result));
-        return 0;
+        return run_nest_command(request, QStringLiteral("Design for Bands: "));
     }
 };
 

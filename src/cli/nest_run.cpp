@@ -1,7 +1,10 @@
 #include "cli/nest_run.h"
 
 #include "base/step_failure.h"
+#include "cli/batch_output.h"
 #include "cli/model_setup.h"
+#include "cli/nest_output.h"
+#include "cli/terminal_progress.h"
 #include "model/design_boxes.h"
 #include "model/session_start.h"
 #include "nest/nest_check.h"
@@ -59,4 +62,24 @@ NestRunOutcome run_nest_request(const CommandRequest& request, const std::functi
     else
         outcome.failure = ran.failure ? ran.failure : Failure(QStringLiteral("The design was stopped."));
     return outcome;
+}
+
+int run_nest_command(const BatchRequest& request, const QString& title)
+{
+    SolversStopOnSignal stop;
+    NestRunOutcome outcome;
+    {
+        TerminalProgress progress;
+        outcome = run_nest_request(std::get<CommandRequest>(request.what),
+                                   [&progress, &title](const QString& line) { progress.show(title + line); });
+    }
+    if (const int status = stop.exit_status())
+        return status;
+    if (!outcome.result) {
+        write_failure(outcome.failure);
+        return outcome.bad_options ? 2 : 1;
+    }
+    write_out(request.format == OutputFormat::Json ? format_nest_json(*outcome.result)
+                                                   : format_nest_text(*outcome.result));
+    return 0;
 }

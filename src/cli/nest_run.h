@@ -23,3 +23,8 @@ NestInput nest_input_of(const NestOptions& options, double radius, const Install
 // and runs the design in private folders; `progress` sees each step's line.
 NestRunOutcome run_nest_request(const CommandRequest& request,
                                 const std::function<void(const QString&)>& progress = {});
+
+// Runs the request on the terminal, as design-nest and design-band
+// --elements do: the progress line (after `title`), then the design as text
+// or JSON, or the failure; gives the exit status.
+int run_nest_command(const BatchRequest& request, const QString& title);
