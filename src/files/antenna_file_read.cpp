@@ -46,9 +46,11 @@ QList<LoopMark> read_marks(const QStringList& lines, const QString& path)
                    where
                        + QStringLiteral(" is not of the form \"%1<MHz> <reflector, driven or director>\"")
                              .arg(QLatin1String(kLoopMark)));
-        if (!(std::isfinite(*frequency) && *frequency > 0))
+        // value_or: refuse() has ended the reading where either is missing.
+        const double mhz = frequency.value_or(0);
+        if (!(std::isfinite(mhz) && mhz > 0))
             refuse(path, where + QStringLiteral(" gives a band frequency that is not a finite number above 0"));
-        marks << LoopMark{i + 1, *frequency, *role};
+        marks << LoopMark{i + 1, mhz, role.value_or(LoopRole::Driven)};
     }
     return marks;
 }
