@@ -63,7 +63,7 @@ SheetRunOutcome run_sheet_request(const CommandRequest& request)
 
     SheetReport report;
     report.model = SheetModel{design_from_boxes(session.boxes), current_feed(session),
-                              results_of_earlier_model(session), results_installation(session)};
+                              results_of_earlier_model(session), results_installation(session), std::nullopt};
     report.options = sheet_options(request);
     report.units = request.units;
     const BuildSheetResult result = compute_build_sheet(report.model, report.options);

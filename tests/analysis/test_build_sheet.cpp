@@ -276,7 +276,7 @@ void BuildSheetTest::modelFromBoxes()
     const Box order[] = {Box::Text9, Box::Text12, Box::Text5, Box::Text6, Box::Text7, Box::Text3, Box::Text4};
     for (int i = 0; i < 7; ++i)
         boxes.set_text(order[i], texts[i]);
-    const SheetModel m{design_from_boxes(boxes), feed_from_boxes(boxes), false, Installation()};
+    const SheetModel m{design_from_boxes(boxes), feed_from_boxes(boxes), false, Installation(), std::nullopt};
     QCOMPARE(m.design.frequency, read[0]);
     QCOMPARE(m.design.radius, read[1]);
     QCOMPARE(m.design.driven, read[2]);

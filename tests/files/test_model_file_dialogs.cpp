@@ -11,6 +11,12 @@ namespace {
 
 using FileCommand = std::optional<QString> (*)(Session&, const ChooseFile&);
 
+// Save as the two-element model, without a whole antenna.
+FileCommand save_two_loops()
+{
+    return [](Session& session, const ChooseFile& choose) { return save_file(session, choose); };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(FileCommand)
@@ -65,7 +71,7 @@ void ModelFileDialogsTest::requestsCarryNameFilterAndFolder()
 void ModelFileDialogsTest::cancelChangesNothing_data()
 {
     QTest::addColumn<FileCommand>("command");
-    QTest::newRow("Save File") << FileCommand(&save_file);
+    QTest::newRow("Save File") << save_two_loops();
     QTest::newRow("Open File") << FileCommand(&open_file);
 }
 
@@ -96,7 +102,7 @@ void ModelFileDialogsTest::cancelChangesNothing()
 void ModelFileDialogsTest::workingDirectoryFollowsTheChosenFile_data()
 {
     QTest::addColumn<FileCommand>("command");
-    QTest::newRow("Save File") << FileCommand(&save_file);
+    QTest::newRow("Save File") << save_two_loops();
     QTest::newRow("Open File") << FileCommand(&open_file);
 }
 
