@@ -25,7 +25,8 @@ QString core_sheet(const SheetOptions& options, LengthUnits units)
     core.session.solver.program = real_solver();
     pre_calc_quad(core.session);
     run_once(core.session);
-    const SheetModel model{design_from_boxes(core.boxes), current_feed(core.session), false, Installation()};
+    const SheetModel model{design_from_boxes(core.boxes), current_feed(core.session), false, Installation(),
+                           std::nullopt};
     const BuildSheet sheet = *compute_build_sheet(model, options).sheet;
     return sheet_plain_text(sheet_title(model), sheet_sections(model, options, sheet, units));
 }
