@@ -1,4 +1,5 @@
 #include "ui/band_result_view.h"
+#include "ui/result_lines.h"
 
 #include "band/band_text.h"
 #include "base/number_forms.h"
@@ -10,35 +11,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel* line(const char* name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
-// An empty line takes no room, so that the table starts under the form
-// before the first result.
-void set_line(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->setVisible(!text.isEmpty());
-}
-
-} // namespace
-
 BandResultView::BandResultView(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    verdict_ = line("labelVerdict", this);
-    design_ = line("labelDesign", this);
-    worst_ = line("labelWorst", this);
-    before_ = line("labelBefore", this);
+    verdict_ = result_line("labelVerdict", this);
+    design_ = result_line("labelDesign", this);
+    worst_ = result_line("labelWorst", this);
+    before_ = result_line("labelBefore", this);
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("tableBand"));
     table_->setAccessibleName(QStringLiteral("Figures across the band"));
@@ -65,7 +45,7 @@ void BandResultView::clear()
 {
     has_result_ = false;
     for (QLabel* label : {verdict_, design_, worst_, before_})
-        set_line(label, QString());
+        show_line(label, QString());
     table_->clear();
     table_->setRowCount(0);
     table_->setColumnCount(0);
@@ -75,19 +55,19 @@ void BandResultView::clear()
 void BandResultView::show_result(const BandDesignResult& r)
 {
     const QuadDesign& d = r.design;
-    set_line(verdict_, verdict_text(r));
-    set_line(design_,
-             QStringLiteral("Design at %1 MHz: %2 (%3 λ), evaluated %4.")
-                 .arg(QString::number(d.frequency, 'f', 3), band_design_text(d),
-                      QString::number(d.spacing / d.wavelength(), 'f', 3), band_installation_text(r.input, true)));
-    set_line(worst_, QStringLiteral("This design: %1.").arg(worst_values_text(r.figures)));
+    show_line(verdict_, verdict_text(r));
+    show_line(design_,
+              QStringLiteral("Design at %1 MHz: %2 (%3 λ), evaluated %4.")
+                  .arg(QString::number(d.frequency, 'f', 3), band_design_text(d),
+                       QString::number(d.spacing / d.wavelength(), 'f', 3), band_installation_text(r.input, true)));
+    show_line(worst_, QStringLiteral("This design: %1.").arg(worst_values_text(r.figures)));
     if (r.has_before && r.before_figures.computed)
-        set_line(before_,
-                 QStringLiteral("The model before (%1): %2.")
-                     .arg(band_design_text(r.before), worst_values_text(r.before_figures)));
+        show_line(before_,
+                  QStringLiteral("The model before (%1): %2.")
+                      .arg(band_design_text(r.before), worst_values_text(r.before_figures)));
     else
-        set_line(before_,
-                 r.before_problem.isEmpty() ? QString() : QStringLiteral("The model before: ") + r.before_problem);
+        show_line(before_,
+                  r.before_problem.isEmpty() ? QString() : QStringLiteral("The model before: ") + r.before_problem);
 
     const QList<QStringList> rows = band_table(r);
     table_->clear();

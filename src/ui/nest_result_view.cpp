@@ -1,4 +1,5 @@
 #include "ui/nest_result_view.h"
+#include "ui/result_lines.h"
 
 #include "ui/nest_result_text.h"
 
@@ -9,31 +10,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel* line(const char* name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
-// An empty line takes no room.
-void set_line(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->setVisible(!text.isEmpty());
-}
-
-} // namespace
-
 NestResultView::NestResultView(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    verdict_ = line("labelVerdict", this);
+    verdict_ = result_line("labelVerdict", this);
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("tableBands"));
     table_->setAccessibleName(QStringLiteral("Figures of each band before and after"));
@@ -42,7 +23,7 @@ NestResultView::NestResultView(QWidget* parent) : QWidget(parent)
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setMinimumHeight(120);
-    resonances_ = line("labelResonances", this);
+    resonances_ = result_line("labelResonances", this);
     apply_ = new QPushButton(QStringLiteral("&Apply to the main window"), this);
     apply_->setObjectName(QStringLiteral("buttonApply"));
     apply_->setToolTip(QStringLiteral("Puts the whole antenna, every band's loops, into the main window; its boxes "
@@ -60,8 +41,8 @@ NestResultView::NestResultView(QWidget* parent) : QWidget(parent)
 
 void NestResultView::clear()
 {
-    set_line(verdict_, QString());
-    set_line(resonances_, QString());
+    show_line(verdict_, QString());
+    show_line(resonances_, QString());
     table_->clear();
     table_->setRowCount(0);
     table_->setColumnCount(0);
@@ -70,9 +51,9 @@ void NestResultView::clear()
 
 void NestResultView::show_result(const NestResult& result)
 {
-    set_line(verdict_, nest_verdict_text(result));
+    show_line(verdict_, nest_verdict_text(result));
     fill_table(nest_table(result));
-    set_line(resonances_, resonance_lines(result).join(u'\n'));
+    show_line(resonances_, resonance_lines(result).join(u'\n'));
     apply_->setEnabled(true);
 }
 
