@@ -24,7 +24,7 @@ struct NestOptions {
     double min_fb = 10;
     int points = 3; // each band's edges and centre
     // Candidates of each band alone (--budget); with the others present an
-    // eighth of it a band and round. 0: the design's defaults.
+    // sixth of it a band and round. 0: the design's defaults.
     int budget = 0;
 };
 

@@ -11,10 +11,6 @@ constexpr double kReflectorLow = 1.00, kReflectorHigh = 1.15;
 constexpr double kDirectorLow = 0.85, kDirectorHigh = 0.99;
 constexpr double kDistanceLow = 0.08, kDistanceHigh = 0.25;
 
-// The nearby box's reach either side: of the driven half side, of a ratio,
-// of a distance (all in the space's units).
-constexpr double kNearDriven = 0.005, kNearRatio = 0.07, kNearDistance = 0.03;
-
 double millimetres(double metres)
 {
     return pattern_rounded(metres, u"###.000");
@@ -76,18 +72,4 @@ Point point_of_band(const AntennaBand& band, bool positions_free)
             point.push_back((loops[k].position - loops[k - 1].position) / lambda);
     }
     return point;
-}
-
-ElementSpace nearby_space(const Point& point, int elements, bool positions_free)
-{
-    ElementSpace space = element_space(elements, positions_free);
-    const int lengths = 2 + directors(elements);
-    for (std::size_t i = 0; i < point.size(); ++i) {
-        const double reach = i == 0 ? kNearDriven : int(i) < lengths ? kNearRatio : kNearDistance;
-        // Clamped both ways, so that a point outside the space gives a box of its edge.
-        const double low = space.low[i], high = space.high[i];
-        space.low[i] = std::clamp(point[i] - reach, low, high);
-        space.high[i] = std::clamp(point[i] + reach, low, high);
-    }
-    return space;
 }

@@ -30,8 +30,3 @@ AntennaBand band_at(const Point& point, double frequency, int elements, const QL
 
 // The point of a band of that shape (not held to the bounds).
 Point point_of_band(const AntennaBand& band, bool positions_free);
-
-// The box around a point a search with the other bands present looks in:
-// a few per cent of each length and a few hundredths of a wavelength of each
-// distance either side, inside the element space.
-ElementSpace nearby_space(const Point& point, int elements, bool positions_free);

@@ -41,8 +41,8 @@ struct NestInput {
     double radius = 0.001;
     Installation installation;
     int alone_budget = 0;   // candidates of each band's design alone; 0: as the element count asks
-    int nested_budget = 36; // candidates of each band in each round with the others present
-    int rounds = 3;         // rounds of tuning every band with the others present, at most
+    int nested_budget = 24; // candidates of each band in each round with the others present
+    int rounds = 2;         // rounds of tuning every band with the others present, at most
 };
 
 // The load the other choices' comparison puts on an unused feed when it is

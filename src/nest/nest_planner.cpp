@@ -189,6 +189,7 @@ std::optional<Failure> NestPlanner::tell(const QList<DesignEvaluation>& designs)
         result_.before_figures = whole_figures(designs.value(0));
         result_.design = current_ = result_.before;
         result_.figures = result_.before_figures;
+        searched_ = QList<double>(result_.figures.size(), 0.0);
         band_ = 0;
         step_ = Step::Round;
         break;

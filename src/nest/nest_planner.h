@@ -2,7 +2,7 @@
 
 #include "base/failure.h"
 #include "nest/nest_result.h"
-#include "optimize/compass.h"
+#include "optimize/model_search.h"
 #include "optimize/search.h"
 
 #include <QList>
@@ -29,8 +29,10 @@ struct NestAsk {
 // 3. Rounds: band after band, each searched near where it stands with all
 //    the others present as they stand now (its loops alone change; only it
 //    is fed); its best is then seen whole, every band fed, and kept only if
-//    the antenna is no worse for it (nest_better). The rounds end when no
-//    band moves or after input.rounds.
+//    the antenna is no worse for it (nest_better). A band within its limits
+//    that no other has cost more than a dB since its own search is left
+//    alone in the next round. The rounds end when no band moves or after
+//    input.rounds.
 // 4. For the bands some loop of the design lies near resonance at, their
 //    figures with the unused feeds as each other choice has them.
 class NestPlanner {
@@ -64,6 +66,8 @@ private:
     QList<NestBandFigures> whole_figures(const DesignEvaluation& design) const;
     void tell_alone(const QList<DesignEvaluation>& designs);
     void tell_round(const QList<DesignEvaluation>& designs);
+    Score round_score(const QList<BandEvaluation>& bands) const;
+    Score climbed(const Score& score) const;
     void tell_whole(const DesignEvaluation& design);
     void tell_unused(const QList<DesignEvaluation>& designs);
 
@@ -75,12 +79,18 @@ private:
     std::unique_ptr<Search> search_;
     QList<AntennaBand> alone_bands_;
     QList<NestBandFigures> alone_best_;
-    // The rounds: the antenna as it stands, the band being searched (band_), its compass.
+    // The rounds: the antenna as it stands, the band being searched (band_), its search.
     Antenna current_; // the design so far (result_.design), its figures result_.figures
     Antenna moved_;   // with the searched band at its best, to be seen whole
-    std::unique_ptr<Compass> compass_;
-    QList<int> watched_;       // the bands the band's search watches (watched_bands)
+    std::unique_ptr<ModelSearch> nearby_;
+    QList<int> watched_; // the bands the band's search watches (watched_bands)
+    // A candidate's evaluations as the search models them: of the band, then of each watched band.
+    QList<BandEvaluation> round_shape_;
     bool round_moved_ = false; // some band of the round moved
+    QList<double> searched_;   // each band's goal when its own search last ended
+    // The search climbs the goal less a price on the excess (within the
+    // limits), or better()'s order (a band outside them reaches them first).
+    bool priced_ = true;
     bool has_round_best_ = false;
     AntennaBand round_best_; // the searched band's best so far, and its score
     Score round_score_;

@@ -2,13 +2,14 @@
 
 #include "band/band_space.h"
 #include "nest/element_space.h"
+#include "nest/loop_space.h"
 
 #include <algorithm>
 
 namespace {
 
 // The reflector sizes the first round scans.
-constexpr int kReflectorScan = 9;
+constexpr int kReflectorScan = 5;
 
 } // namespace
 
@@ -31,19 +32,21 @@ SearchOptions alone_search_options(const AntennaBand& start, int elements, int b
 
 int alone_budget(int elements)
 {
-    return elements <= 2 ? kBandBudget : 400;
+    // Two elements: half the design for one band's, as the rounds re-tune every band anyway.
+    return elements <= 2 ? kBandBudget / 2 : 400;
 }
 
-CompassOptions nearby_compass_options(const AntennaBand& band, int elements, bool positions_free, int budget, bool scan)
+ModelSearchOptions nearby_search_options(const AntennaBand& band, bool positions_free, int budget, bool scan,
+                                         double reach)
 {
-    const Point here = point_of_band(band, positions_free);
-    const ElementSpace space = nearby_space(here, elements, positions_free);
-    CompassOptions options;
+    const Point here = loop_point(band, positions_free);
+    const ElementSpace space = loop_space(band, positions_free, reach);
+    ModelSearchOptions options;
     options.low = space.low;
     options.high = space.high;
     options.start = here;
     if (scan)
-        options.scan = line_scan(here, space.low, space.high, 1, kReflectorScan);
+        options.scan = line_scan(here, space.low, space.high, 0, kReflectorScan);
     options.step = 0.25;
     options.least_step = 0.03;
     options.budget = budget;

@@ -2,7 +2,9 @@
 // space, the loops near resonance, the straight spreaders' planes, the
 // input's checks, the bands around a frequency and the whole antenna's order.
 #include "nest/element_space.h"
+#include "nest/evaluation_outputs.h"
 #include "nest/loop_resonance.h"
+#include "nest/loop_space.h"
 #include "nest/nest_bands.h"
 #include "nest/nest_check.h"
 #include "nest/nest_feeds.h"
@@ -37,7 +39,10 @@ class NestPartsTest : public QObject {
 private slots:
     void bandsComeBackFromTheirPoints_data();
     void bandsComeBackFromTheirPoints();
-    void nearbyBoxStaysInTheSpace();
+    void loopSpaceMovesOneLoopAtATime_data();
+    void loopSpaceMovesOneLoopAtATime();
+    void loopSpaceBoxStaysInItsBounds();
+    void evaluationOutputsRoundTrip();
     void resonancesAndWatchedBands_data();
     void resonancesAndWatchedBands();
     void straightSpreadersPutEachElementInOnePlane();
@@ -97,19 +102,92 @@ void NestPartsTest::bandsComeBackFromTheirPoints()
     QCOMPARE(band_at(point_of_band(band, free), 21.225, elements, free ? QList<double>() : positions), band);
 }
 
-void NestPartsTest::nearbyBoxStaysInTheSpace()
+void NestPartsTest::loopSpaceMovesOneLoopAtATime_data()
 {
-    // Near the reflector's upper bound the box is cut there; a point outside
-    // the space gives a box of its edge, never one turned inside out.
-    const ElementSpace space = element_space(2, true);
-    const ElementSpace near = nearby_space({0.125, 1.14, 0.15}, 2, true);
-    QCOMPARE(near.high[1], space.high[1]);
-    QVERIFY(near.low[1] < 1.14 && near.low[1] > space.low[1]);
-    QVERIFY(near.low[0] < 0.125 && near.high[0] > 0.125);
-    const ElementSpace outside = nearby_space({0.2, 1.0, 0.5}, 2, true);
-    for (std::size_t i = 0; i < outside.low.size(); ++i)
-        QVERIFY(outside.low[i] <= outside.high[i]);
-    QCOMPARE(outside.low[0], space.high[0]);
+    QTest::addColumn<bool>("free");
+    QTest::newRow("sloping: free positions") << true;
+    QTest::newRow("straight: positions kept") << false;
+}
+
+void NestPartsTest::loopSpaceMovesOneLoopAtATime()
+{
+    // A three-element 15 m band (lambda 14.134 m), its driven loop at 0.5 m
+    // as on a straight boom. The point gives each loop's size in wavelengths,
+    // then with free positions the distances from the loop behind.
+    QFETCH(bool, free);
+    const AntennaBand band{
+        21.225, {{LoopRole::Reflector, 1.867, -2.0}, {LoopRole::Driven, 1.770, 0.5}, {LoopRole::Director, 1.700, 2.6}}};
+    const Point point = loop_point(band, free);
+    QCOMPARE(point.size(), std::size_t(free ? 5 : 3));
+    QVERIFY(std::fabs(point[0] - 1.867 / (300 / 21.225)) < 1e-12);
+    if (free)
+        QVERIFY(std::fabs(point[3] - 2.5 / (300 / 21.225)) < 1e-12);
+    QCOMPARE(band_of_loop_point(point, band, free), band);
+    // A step of the driven loop's size moves it alone, to the millimetre.
+    Point step = point;
+    step[1] += 0.001;
+    const AntennaBand moved = band_of_loop_point(step, band, free);
+    QCOMPARE(moved.loops[1].half_side, 1.784);
+    QCOMPARE(moved.loops[0], band.loops[0]);
+    QCOMPARE(moved.loops[2], band.loops[2]);
+    // A distance moves the loops ahead of it with it; the driven loop stays.
+    if (free) {
+        Point farther = point;
+        farther[3] += 0.01; // the reflector 0.141 m farther behind
+        const AntennaBand apart = band_of_loop_point(farther, band, free);
+        QCOMPARE(apart.loops[0].position, -2.141);
+        QCOMPARE(apart.loops[1].position, 0.5);
+        QCOMPARE(apart.loops[2].position, 2.6);
+    }
+}
+
+void NestPartsTest::loopSpaceBoxStaysInItsBounds()
+{
+    // Around a 20 m band: a few per cent of each size either side, a wider
+    // reach twice as far; a reflector already at the largest size gives a
+    // box of that edge, never one turned inside out.
+    const AntennaBand band{14.175, {{LoopRole::Reflector, 2.801, -3.2}, {LoopRole::Driven, 2.775, 0}}};
+    const ElementSpace near = loop_space(band, true);
+    const ElementSpace wide = loop_space(band, true, 2);
+    const Point here = loop_point(band, true);
+    for (std::size_t i = 0; i < here.size(); ++i) {
+        QVERIFY(near.low[i] < here[i] && here[i] < near.high[i]);
+        QVERIFY(std::fabs((wide.high[i] - wide.low[i]) - 2 * (near.high[i] - near.low[i])) < 1e-12);
+    }
+    QVERIFY(near.high[1] - here[1] < 0.07 * here[1] && here[1] - near.low[1] < 0.07 * here[1]);
+    const AntennaBand huge{14.175, {{LoopRole::Reflector, 4.0, -4.613}, {LoopRole::Driven, 2.775, 0}}};
+    const ElementSpace edge = loop_space(huge, true);
+    QVERIFY(edge.low[0] <= edge.high[0]);
+    QCOMPARE(edge.low[0], edge.high[0]);
+}
+
+void NestPartsTest::evaluationOutputsRoundTrip()
+{
+    // Two bands of two points: every number comes back; an F/B beyond 60 dB
+    // (a null the model reaches) is held there; a band without figures gives
+    // no numbers at all.
+    BandEvaluation a;
+    a.computed = true;
+    a.points = {{14.0, {52.5, -13.25}, 6.5, -11.5, 18.0}, {14.35, {61.0, 20.5}, 6.1, -75.9, 82.0}};
+    BandEvaluation b = a;
+    b.points[0].frequency = 21.0;
+    b.points[1].frequency = 21.45;
+    b.points[1].front_to_back = 25.0;
+    b.points[1].back_gain = 6.1 - 25.0;
+    const QList<BandEvaluation> back = evaluations_of_outputs(evaluation_outputs({a, b}), {a, b});
+    QCOMPARE(back.size(), 2);
+    QCOMPARE(back[0].points[0].z, a.points[0].z);
+    QCOMPARE(back[0].points[0].frequency, 14.0);
+    QVERIFY(std::fabs(back[0].points[0].front_to_back - 18.0) < 1e-9);
+    QVERIFY(std::fabs(back[0].points[0].back_gain - (6.5 - 18.0)) < 1e-9);
+    QVERIFY(std::fabs(back[0].points[1].front_to_back - 60.0) < 1e-9);
+    QVERIFY(std::fabs(back[1].points[1].front_to_back - 25.0) < 1e-9);
+    QCOMPARE(back[1].points[1].frequency, 21.45);
+    QVERIFY(back[1].computed);
+    BandEvaluation missing = a;
+    missing.computed = false;
+    QVERIFY(evaluation_outputs({a, missing}).empty());
+    QVERIFY(evaluations_of_outputs({1, 2, 3}, {a}).isEmpty());
 }
 
 void NestPartsTest::resonancesAndWatchedBands_data()

@@ -1,5 +1,6 @@
 // The search on functions whose best point is known by hand.
-#include "optimize/compass.h"
+#include "optimize/axis_model.h"
+#include "optimize/model_search.h"
 #include "optimize/search.h"
 
 #include <QtTest>
@@ -77,8 +78,10 @@ private slots:
     void costFunctionStopsIt();
     void scaledBoxAndSeeds();
     void knownSeedScoresAreNotAskedAgain();
-    void compassClimbsInWideBatches();
-    void compassTakesTheFeasibleAndStopsOnItsBudget();
+    void axisModelFits_data();
+    void axisModelFits();
+    void modelSearchFollowsARidge();
+    void modelSearchKeepsToTheLimitAndSkipsMissingNumbers();
 };
 
 void OptimiserTest::order_data()
@@ -261,20 +264,60 @@ void OptimiserTest::knownSeedScoresAreNotAskedAgain()
     QCOMPARE(result.evaluations, counted.points);
 }
 
+void OptimiserTest::axisModelFits_data()
+{
+    QTest::addColumn<bool>("below");
+    QTest::addColumn<bool>("above");
+    QTest::addColumn<double>("expected"); // the model at x = 0.5 of y = 1 + 2x + 3x^2
+    // Both sides: the quadratic itself, from unequal steps (0.1 below, 0.3
+    // above, as at the edge of a box); one side: the chord through it; none: flat.
+    QTest::newRow("both") << true << true << 1 + 1.0 + 0.75;
+    QTest::newRow("above only") << false << true << 1 + (2 + 3 * 0.3) * 0.5;
+    QTest::newRow("below only") << true << false << 1 + (2 - 3 * 0.1) * 0.5;
+    QTest::newRow("neither") << false << false << 1.0;
+}
+
+void OptimiserTest::axisModelFits()
+{
+    QFETCH(bool, below);
+    QFETCH(bool, above);
+    QFETCH(double, expected);
+    // Two variables, two outputs: y0 = 1 + 2x + 3x^2 along the first (the
+    // second output is y0 negated); the second variable changes nothing.
+    const auto y = [](double x) { return Outputs{1 + 2 * x + 3 * x * x, -(1 + 2 * x + 3 * x * x)}; };
+    const AxisModel model({0, 5}, y(0), {0.1, 1}, {below ? y(-0.1) : Outputs(), y(0)}, {0.3, 1},
+                          {above ? y(0.3) : Outputs(), y(0)});
+    const Outputs at = model.predict({0.5, 7});
+    QCOMPARE(at.size(), std::size_t(2));
+    QVERIFY2(std::fabs(at[0] - expected) < 1e-9, qPrintable(QString::number(at[0])));
+    QVERIFY(std::fabs(at[1] + expected) < 1e-9);
+    // Corrected where it was wrong, it agrees there and moves every other point alike.
+    AxisModel corrected = model;
+    corrected.correct({0.5, 5}, {10, -10});
+    QVERIFY(std::fabs(corrected.predict({0.5, 5})[0] - 10) < 1e-9);
+    QVERIFY(std::fabs(corrected.predict({0, 5})[0] - (10 - expected + 1)) < 1e-9);
+}
+
 namespace {
 
-// Runs a compass to its end against f, keeping its batches.
-std::vector<std::vector<Point>> run_compass(Compass& compass, const std::function<Score(const Point&)>& f)
+// Runs a model search to its end, each point's outputs from f and its score
+// from score_of, keeping its batches.
+std::vector<std::vector<Point>> run_model_search(ModelSearch& search, const std::function<Outputs(const Point&)>& f,
+                                                 const std::function<Score(const Outputs&)>& score_of)
 {
     std::vector<std::vector<Point>> batches;
-    while (!compass.done()) {
-        const std::vector<Point> batch = compass.ask();
+    while (!search.done()) {
+        const std::vector<Point> batch = search.ask();
         if (batch.empty())
             break;
         std::vector<Score> scores;
-        for (const Point& p : batch)
-            scores.push_back(f(p));
-        compass.tell(scores);
+        std::vector<Outputs> outputs;
+        for (const Point& p : batch) {
+            outputs.push_back(f(p));
+            scores.push_back(outputs.back().empty() ? Score{0, std::numeric_limits<double>::infinity()}
+                                                    : score_of(outputs.back()));
+        }
+        search.tell(scores, outputs);
         batches.push_back(batch);
     }
     return batches;
@@ -282,55 +325,60 @@ std::vector<std::vector<Point>> run_compass(Compass& compass, const std::functio
 
 } // namespace
 
-void OptimiserTest::compassClimbsInWideBatches()
+void OptimiserTest::modelSearchFollowsARidge()
 {
-    // A bowl off the start in a box of unequal ranges: the start and the scan
-    // first, then 2n points a batch, to within the least step of the top.
-    CompassOptions options;
-    options.low = {0, 10, -1};
-    options.high = {1, 20, 1};
-    options.start = {0.5, 15, 0};
-    options.scan = {{0.5, 11, 0}, {0.5, 19, 0}};
-    options.least_step = 0.01;
-    options.budget = 400;
-    const Point top{0.62, 17.3, -0.35};
-    const auto bowl = [&](const Point& x) {
-        double sum = 0;
-        for (int i = 0; i < 3; ++i)
-            sum += std::pow((x[i] - top[i]) / (options.high[i] - options.low[i]), 2);
-        return Score{-sum, 0};
-    };
-    Compass compass(options);
-    const auto batches = run_compass(compass, bowl);
-    QCOMPARE(batches.front(), (std::vector<Point>{options.start, options.scan[0], options.scan[1]}));
-    for (std::size_t b = 1; b < batches.size(); ++b)
-        QVERIFY(batches[b].size() <= 6 && batches[b].size() >= 3);
-    QVERIFY(compass.evaluations() < options.budget);
-    for (int i = 0; i < 3; ++i)
-        QVERIFY2(std::fabs(compass.best()[i] - top[i]) < 0.02 * (options.high[i] - options.low[i]),
-                 qPrintable(QString::number(compass.best()[i])));
-}
-
-void OptimiserTest::compassTakesTheFeasibleAndStopsOnItsBudget()
-{
-    // The value grows with x, but x above 0.3 breaks a constraint: the best
-    // lies on its edge; a budget of 13 ends the compass after the start and
-    // three batches of four.
-    CompassOptions options;
+    // The worst of two outputs, as a band's worst frequency: y0 = x0 + x1,
+    // y1 = 2 - x0 - 3 x1. Their worst is largest along the ridge where they
+    // are equal, x0 = 1 - 2 x1, up to (1, 0) where it is 1. Steps along one
+    // variable from the ridge lower one output or the other, so a search by
+    // such steps stops on it; the model sees where the ridge goes.
+    ModelSearchOptions options;
     options.low = {0, 0};
     options.high = {1, 1};
-    options.start = {0.1, 0.5};
-    options.least_step = 1e-6;
-    options.budget = 13;
-    Compass compass(options);
-    const auto batches = run_compass(compass, [](const Point& x) {
-        return Score{x[0] - std::fabs(x[1] - 0.5), std::max(0.0, x[0] - 0.3)};
-    });
-    QCOMPARE(compass.evaluations(), 13);
-    QVERIFY(compass.done());
-    QCOMPARE(compass.best_score().violation, 0.0);
-    QVERIFY(compass.best()[0] <= 0.3);
-    QVERIFY(compass.best()[0] > 0.1);
+    options.start = {0.2, 0.5};
+    options.least_step = 0.01;
+    options.budget = 60;
+    options.score_of = [](const Outputs& y) { return Score{std::min(y[0], y[1]), 0}; };
+    ModelSearch search(options);
+    run_model_search(
+        search,
+        [](const Point& x) {
+            return Outputs{x[0] + x[1], 2 - x[0] - 3 * x[1]};
+        },
+        options.score_of);
+    QVERIFY(search.evaluations() <= options.budget);
+    QVERIFY2(search.best_score().value > 0.95, qPrintable(QString::number(search.best_score().value)));
+    QVERIFY(distance(search.best(), {1, 0}) < 0.05);
+}
+
+void OptimiserTest::modelSearchKeepsToTheLimitAndSkipsMissingNumbers()
+{
+    // The goal y0 grows towards (1, 1); the limit y1 = x0^2 + x1^2 <= 0.5
+    // holds it to the circle, best at (0.5, 0.5) where it is 1. Points with x1 above 0.9
+    // give no numbers at all, as a design the solver cannot compute.
+    ModelSearchOptions options;
+    options.low = {0, 0};
+    options.high = {1, 1};
+    options.start = {0.1, 0.2};
+    options.scan = {{0.1, 0.95}};
+    options.least_step = 0.005;
+    options.budget = 80;
+    options.score_of = [](const Outputs& y) { return Score{y[0], std::max(0.0, y[1] - 0.5)}; };
+    ModelSearch search(options);
+    const auto batches = run_model_search(
+        search,
+        [](const Point& x) {
+            return x[1] > 0.9 ? Outputs() : Outputs{x[0] + x[1], x[0] * x[0] + x[1] * x[1]};
+        },
+        options.score_of);
+    // The start, the scan and the first poll (one step either way along each variable) in one batch.
+    QCOMPARE(batches.front().size(), std::size_t(6));
+    QCOMPARE(batches.front()[0], options.start);
+    QCOMPARE(batches.front()[1], options.scan[0]);
+    QVERIFY(search.has_best());
+    QCOMPARE(search.best_score().violation, 0.0);
+    QVERIFY2(search.best_score().value > 0.97, qPrintable(QString::number(search.best_score().value)));
+    QVERIFY(search.evaluations() <= options.budget);
 }
 
 QTEST_GUILESS_MAIN(OptimiserTest)
