@@ -89,7 +89,8 @@ private:
     bool round_moved_ = false; // some band of the round moved
     QList<double> searched_;   // each band's goal when its own search last ended
     // The search climbs the goal less a price on the excess (within the
-    // limits), or better()'s order (a band outside them reaches them first).
+    // limits), or better()'s order (a band outside them reaches them first,
+    // its own goal held where it stood).
     bool priced_ = true;
     bool has_round_best_ = false;
     AntennaBand round_best_; // the searched band's best so far, and its score

@@ -112,6 +112,9 @@ Score NestPlanner::climbed(const Score& score) const
 Score NestPlanner::round_score(const QList<BandEvaluation>& bands) const
 {
     Score score = nest_band_figures(bands.value(0), result_.input.bands[band_]).score;
+    // A band outside its limits reaches towards them without giving up its own goal.
+    if (!priced_)
+        score.violation += std::max(0.0, settled(result_.figures[band_].score).value - settled(score).value);
     // What the candidate costs a watched band counts as an excess: its goal
     // lost beyond the allowance, its excess grown.
     for (int w = 0; w < int(watched_.size()); ++w) {

@@ -59,6 +59,7 @@ private slots:
     void twoElementDecksEqualTheBuilders();
     void structuresEqualTheFixture();
     void loopsAreTaggedInOrder();
+    void nestedDeckEqualsOneWrittenByHand();
     void fullPrecisionKeepsCardsShortEnough();
     void unusedFeeds_data();
     void unusedFeeds();
@@ -145,6 +146,21 @@ void AntennaDeckTest::loopsAreTaggedInOrder()
     QCOMPARE(cards_named(deck, "LD"), QStringList());
     QCOMPARE(loop_tag(a, 0, 2), 9);
     QCOMPARE(loop_tag(a, 0, 3), -1);
+}
+
+void AntennaDeckTest::nestedDeckEqualsOneWrittenByHand()
+{
+    // tests/fixtures/README.md: 20 m and 15 m loops on one spider in free
+    // space, the driven loops in one plane, fed at 15 m over 21.0 to 21.45
+    // MHz, the 20 m driven loop's feed open.
+    Antenna a;
+    a.radius = 0.001;
+    a.bands = {{14.175, {{LoopRole::Reflector, 2.801, -3.2}, {LoopRole::Driven, 2.775, 0}}},
+               {21.225, {{LoopRole::Reflector, 1.867, -2.1}, {LoopRole::Driven, 1.770, 0}}}};
+    Observation observation = band_observation(a, 1);
+    observation.frequencies = {21.0, 0.225, 3};
+    observation.unused = {UnusedFeed::Open, {50, 0}};
+    QCOMPARE(crlf_lines(antenna_deck(a, observation)), read_file(fixture_path("deck-nest-20-15-open.txt")));
 }
 
 void AntennaDeckTest::fullPrecisionKeepsCardsShortEnough()

@@ -1,6 +1,7 @@
 // The pure parts of the design of several bands on one spider: the element
 // space, the loops near resonance, the straight spreaders' planes, the
 // input's checks, the bands around a frequency and the whole antenna's order.
+#include "nec/antenna_deck.h"
 #include "nest/element_space.h"
 #include "nest/evaluation_outputs.h"
 #include "nest/loop_resonance.h"
@@ -235,6 +236,19 @@ void NestPartsTest::straightSpreadersPutEachElementInOnePlane()
     }
     QCOMPARE(placed[0].loops[0].half_side, 2.83);
     QCOMPARE(placed[1].loops[1].half_side, 1.79);
+    // In the deck the 15 m reflector's four wires (tags 9 to 12) move from
+    // its own plane to the one shared with the 20 m reflector.
+    Antenna straight = a;
+    straight.bands = placed;
+    const auto starts = [](const Antenna& antenna, const QString& x) {
+        int count = 0;
+        for (const QString& card : antenna_deck(antenna, band_observation(antenna, 1)))
+            for (int tag = 9; tag <= 12; ++tag)
+                count += card.startsWith(QStringLiteral("GW %1,11,%2 ,").arg(tag).arg(x)) ? 1 : 0;
+        return count;
+    };
+    QCOMPARE(starts(a, "-2.1"), 4);
+    QCOMPARE(starts(straight, "-2.65"), 4);
 }
 
 void NestPartsTest::problemsAreSaid_data()
