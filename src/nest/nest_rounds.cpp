@@ -17,7 +17,7 @@ constexpr double kExcessPrice = 10;
 
 // dB of its goal a watched band may lose to another band's search (it has
 // its own turn to win them back); beyond, every dB counts as an excess.
-constexpr double kWatchedAllowance = 3;
+constexpr double kWatchedAllowance = 1.5;
 
 // dB of its goal a band within its limits may have lost since its own
 // search and still be left alone in the next round.
