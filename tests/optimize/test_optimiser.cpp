@@ -329,26 +329,31 @@ void OptimiserTest::modelSearchFollowsARidge()
 {
     // The worst of two outputs, as a band's worst frequency: y0 = x0 + x1,
     // y1 = 2 - x0 - 3 x1. Their worst is largest along the ridge where they
-    // are equal, x0 = 1 - 2 x1, up to (1, 0) where it is 1. Steps along one
-    // variable from the ridge lower one output or the other, so a search by
-    // such steps stops on it; the model sees where the ridge goes.
+    // are equal, x0 = 1 - 2 x1, rising towards (1, 0); the box ends it at
+    // x0 = 0.8, best at (0.8, 0.1) where it is 0.9. Steps along one variable
+    // from the ridge lower one output or the other, so a search by such
+    // steps stops on it; the model sees where the ridge goes, and would run
+    // on past the box.
     ModelSearchOptions options;
     options.low = {0, 0};
-    options.high = {1, 1};
+    options.high = {0.8, 1};
     options.start = {0.2, 0.5};
     options.least_step = 0.01;
     options.budget = 60;
     options.score_of = [](const Outputs& y) { return Score{std::min(y[0], y[1]), 0}; };
     ModelSearch search(options);
-    run_model_search(
+    const auto batches = run_model_search(
         search,
         [](const Point& x) {
             return Outputs{x[0] + x[1], 2 - x[0] - 3 * x[1]};
         },
         options.score_of);
     QVERIFY(search.evaluations() <= options.budget);
-    QVERIFY2(search.best_score().value > 0.95, qPrintable(QString::number(search.best_score().value)));
-    QVERIFY(distance(search.best(), {1, 0}) < 0.05);
+    QVERIFY2(search.best_score().value > 0.88, qPrintable(QString::number(search.best_score().value)));
+    QVERIFY(distance(search.best(), {0.8, 0.1}) < 0.03);
+    for (const std::vector<Point>& batch : batches)
+        for (const Point& p : batch)
+            QVERIFY(p[0] >= 0 && p[0] <= 0.8 && p[1] >= 0 && p[1] <= 1);
 }
 
 void OptimiserTest::modelSearchKeepsToTheLimitAndSkipsMissingNumbers()
