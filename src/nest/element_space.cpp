@@ -9,7 +9,6 @@ namespace {
 constexpr double kDrivenLow = 0.115, kDrivenHigh = 0.140;
 constexpr double kReflectorLow = 1.00, kReflectorHigh = 1.15;
 constexpr double kDirectorLow = 0.85, kDirectorHigh = 0.99;
-constexpr double kDistanceLow = 0.08, kDistanceHigh = 0.25;
 
 double millimetres(double metres)
 {
@@ -32,8 +31,8 @@ ElementSpace element_space(int elements, bool positions_free)
     }
     if (positions_free)
         for (int k = 0; k < directors(elements) + 1; ++k) {
-            space.low.push_back(kDistanceLow);
-            space.high.push_back(kDistanceHigh);
+            space.low.push_back(kLoopDistanceLow);
+            space.high.push_back(kLoopDistanceHigh);
         }
     return space;
 }

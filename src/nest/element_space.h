@@ -16,6 +16,9 @@
 //   0.25 lambda each).
 // Every point keeps the roles: a reflector larger than the driven loop,
 // each director smaller than the loop behind it. The wire is not free.
+// The distances between neighbouring loops any search may give, in wavelengths.
+inline constexpr double kLoopDistanceLow = 0.08, kLoopDistanceHigh = 0.25;
+
 struct ElementSpace {
     Point low, high;
 };

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr double kSideLow = 0.09, kSideHigh = 0.17;
-constexpr double kDistanceLow = 0.08, kDistanceHigh = 0.25;
 // The box's reach either side: of a half side, of a distance (wavelengths).
 constexpr double kNearSide = 0.008, kNearDistance = 0.03;
 
@@ -54,7 +53,7 @@ ElementSpace loop_space(const AntennaBand& band, bool positions_free, double rea
     ElementSpace space;
     for (std::size_t i = 0; i < here.size(); ++i) {
         const bool side = i < std::size_t(band.loops.size());
-        const double low = side ? kSideLow : kDistanceLow, high = side ? kSideHigh : kDistanceHigh;
+        const double low = side ? kSideLow : kLoopDistanceLow, high = side ? kSideHigh : kLoopDistanceHigh;
         const double near = reach * (side ? kNearSide : kNearDistance);
         // Clamped both ways, so that a point outside the bounds gives a box of its edge.
         space.low.push_back(std::clamp(here[i] - near, low, high));
