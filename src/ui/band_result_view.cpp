@@ -69,17 +69,7 @@ void BandResultView::show_result(const BandDesignResult& r)
         show_line(before_,
                   r.before_problem.isEmpty() ? QString() : QStringLiteral("The model before: ") + r.before_problem);
 
-    const QList<QStringList> rows = band_table(r);
-    table_->clear();
-    table_->setColumnCount(int(rows.front().size()));
-    table_->setHorizontalHeaderLabels(rows.front());
-    table_->setRowCount(int(rows.size() - 1));
-    for (int i = 1; i < rows.size(); ++i)
-        for (int c = 0; c < rows[i].size(); ++c) {
-            auto* item = new QTableWidgetItem(rows[i][c]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table_->setItem(i - 1, c, item);
-        }
+    fill_result_table(table_, band_table(r));
     has_result_ = true;
     apply_->setEnabled(true);
 }

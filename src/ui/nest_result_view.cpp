@@ -52,21 +52,7 @@ void NestResultView::clear()
 void NestResultView::show_result(const NestResult& result)
 {
     show_line(verdict_, nest_verdict_text(result));
-    fill_table(nest_table(result));
+    fill_result_table(table_, nest_table(result));
     show_line(resonances_, resonance_lines(result).join(u'\n'));
     apply_->setEnabled(true);
-}
-
-void NestResultView::fill_table(const QList<QStringList>& rows)
-{
-    table_->clear();
-    table_->setColumnCount(int(rows.front().size()));
-    table_->setHorizontalHeaderLabels(rows.front());
-    table_->setRowCount(int(rows.size() - 1));
-    for (int i = 1; i < rows.size(); ++i)
-        for (int c = 0; c < rows[i].size(); ++c) {
-            auto* item = new QTableWidgetItem(rows[i][c]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table_->setItem(i - 1, c, item);
-        }
 }

@@ -25,8 +25,6 @@ signals:
     void apply_requested();
 
 private:
-    void fill_table(const QList<QStringList>& rows);
-
     QLabel* verdict_;
     QTableWidget* table_;
     QLabel* resonances_;
