@@ -145,10 +145,11 @@ void AnalysisEngine::evaluation_finished()
     emit finished();
 }
 
-AnalysisOutcome run_analysis(const QuadDesign& model, const AnalysisOptions& options, const SolverSettings& solver)
+namespace {
+
+// The outcome of an engine just started: its input's problems, or what it ends with.
+AnalysisOutcome waited_for(AnalysisEngine& engine, const QList<InputProblem>& problems)
 {
-    AnalysisEngine engine;
-    const QList<InputProblem> problems = engine.start(model, options, solver);
     if (!problems.isEmpty()) {
         AnalysisOutcome outcome;
         outcome.state = AnalysisOutcome::State::Failed;
@@ -159,17 +160,17 @@ AnalysisOutcome run_analysis(const QuadDesign& model, const AnalysisOptions& opt
     return engine.outcome();
 }
 
+} // namespace
+
+AnalysisOutcome run_analysis(const QuadDesign& model, const AnalysisOptions& options, const SolverSettings& solver)
+{
+    AnalysisEngine engine;
+    return waited_for(engine, engine.start(model, options, solver));
+}
+
 AnalysisOutcome run_analysis(const Antenna& antenna, int band, const AnalysisOptions& options,
                              const SolverSettings& solver)
 {
     AnalysisEngine engine;
-    const QList<InputProblem> problems = engine.start(antenna, band, options, solver);
-    if (!problems.isEmpty()) {
-        AnalysisOutcome outcome;
-        outcome.state = AnalysisOutcome::State::Failed;
-        outcome.failure = Failure{problem_lines(problems)};
-        return outcome;
-    }
-    wait_for_end(engine);
-    return engine.outcome();
+    return waited_for(engine, engine.start(antenna, band, options, solver));
 }
