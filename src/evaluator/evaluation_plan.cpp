@@ -75,6 +75,8 @@ QStringList job_deck(const Antenna& antenna, const EvaluationJob& job, const Eva
     } else {
         observation.frequencies = band_steps(antenna, job.band, options);
         observation.cuts = {boom_directions(elevation)};
+        if (options.ports)
+            observation.ports = antenna_ports(antenna);
     }
     return antenna_deck(antenna, observation);
 }
@@ -150,6 +152,74 @@ QString read_figures(const QList<FrequencyBlock>& report, const QList<double>& f
         band.points.append(point);
     }
     band.computed = finite;
+    return {};
+}
+
+namespace {
+
+QString lacking(double frequency)
+{
+    return QStringLiteral("The solver's report lacks the feed impedance or the gains at %1 MHz.")
+        .arg(QString::number(frequency, 'f', 3));
+}
+
+bool finite(std::complex<double> z)
+{
+    return std::isfinite(z.real()) && std::isfinite(z.imag());
+}
+
+} // namespace
+
+QString read_port_figures(const QList<FrequencyBlock>& report, const QList<double>& frequencies, double forward_phi,
+                          const QList<PortSegment>& ports, int fed, BandEvaluation& band)
+{
+    band.points.clear();
+    band.computed = false;
+    const int n = int(ports.size());
+    const double back = 180 - forward_phi;
+    bool all_finite = n > 0 && fed >= 0 && fed < n;
+    for (qsizetype i = 0; i < frequencies.size(); ++i) {
+        const double f = frequencies[i];
+        const qsizetype first = i * n;
+        if (report.size() < first + n || !same_frequency(report[first].frequency, f))
+            return lacking(f);
+        PointFigures point;
+        point.frequency = f;
+        PortResponse& response = point.response;
+        response.ports = n;
+        response.currents.assign(std::size_t(n) * std::size_t(n), {});
+        response.fields.resize(std::size_t(n));
+        for (int k = 0; k < n; ++k) {
+            const FrequencyBlock& block = report[first + k];
+            const QList<PatternRow> table = block.tables.value(0);
+            const PatternRow* front = boom_row(table, band.elevation, forward_phi);
+            const PatternRow* rear = boom_row(table, band.elevation, back);
+            if (!block.has_feed || block.sources.size() != n || !front || !rear)
+                return lacking(f);
+            // The sources are listed as the excitation's cards give them, in
+            // the ports' order (each port on a wire of its own; the segment
+            // column counts over the whole structure).
+            for (int j = 0; j < n; ++j) {
+                const SourceRow& row = block.sources[j];
+                if (row.tag != ports[j].tag)
+                    return lacking(f);
+                response.currents[std::size_t(j * n + k)] = row.current;
+                all_finite = all_finite && finite(row.current);
+            }
+            response.fields[std::size_t(k)] = {front->e_theta, front->e_phi, rear->e_theta, rear->e_phi};
+            all_finite = all_finite && finite(front->e_phi) && finite(front->e_theta) && finite(rear->e_phi)
+                && finite(rear->e_theta);
+            if (k == fed) {
+                point.z = block.sources[fed].impedance;
+                point.forward_gain = front->gain;
+                point.back_gain = rear->gain;
+                point.front_to_back = front->gain - rear->gain;
+                all_finite = all_finite && finite(point.z) && std::isfinite(point.front_to_back);
+            }
+        }
+        band.points.append(point);
+    }
+    band.computed = all_finite;
     return {};
 }
 

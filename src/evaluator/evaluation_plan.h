@@ -73,6 +73,13 @@ QString structures_noun(const QList<EvaluationJob>& jobs);
 QString read_figures(const QList<FrequencyBlock>& report, const QList<double>& frequencies, double forward_phi,
                      BandEvaluation& band);
 
+// The same out of a port deck's report (EvaluationOptions::ports): at each
+// frequency one block an excitation, in the ports' order; the figures are
+// those of the excitation of the port `fed`, and each point carries the
+// currents and the fields of every excitation.
+QString read_port_figures(const QList<FrequencyBlock>& report, const QList<double>& frequencies, double forward_phi,
+                          const QList<PortSegment>& ports, int fed, BandEvaluation& band);
+
 // How the run ended, in words to add to a sentence about its report: how
 // the solver ended when it did not end well, and what it said.
 QString run_ending(const DeckRun& run, const SolverService& solver);

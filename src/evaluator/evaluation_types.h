@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <complex>
+#include <vector>
 
 // What the evaluator is asked and what it answers: every band of every
 // design, fed in turn, at the band's frequencies.
@@ -37,9 +38,31 @@ struct EvaluationOptions {
     // The figures' reports are kept for the caller to read with sentences of
     // its own (BandEvaluation::sweep), not read into points.
     bool keep_reports = false;
+    // The figures' decks excite every port of the antenna in turn
+    // (nec/antenna_ports.h), and each point carries the answer
+    // (PointFigures::response) beside the figures of the fed band's feed.
+    bool ports = false;
     int parallel = 2; // solver runs at once
     // Names the private folder: halvane-<purpose>-XXXXXX (nec/private_folder.h).
     QString purpose = QStringLiteral("evaluator");
+};
+
+// The far field of one excitation in the two directions along the boom (as
+// the report prints it: volts, at the solver's unit distance).
+struct BoomFields {
+    std::complex<double> forward_theta, forward_phi;
+    std::complex<double> back_theta, back_phi;
+};
+
+// How the antenna answers at one frequency, port by port (nec/antenna_ports.h):
+// with 1 V on port k and every other port closed, the current through port j
+// is currents[j * ports + k], and the far field fields[k].
+struct PortResponse {
+    int ports = 0;
+    std::vector<std::complex<double>> currents;
+    std::vector<BoomFields> fields;
+
+    std::complex<double> current(int at, int excited) const { return currents[std::size_t(at * ports + excited)]; }
 };
 
 // One frequency of a band: the feed impedance and the gains along the boom.
@@ -49,6 +72,7 @@ struct PointFigures {
     double forward_gain = 0;  // dBi, away from the reflector, towards the directors
     double back_gain = 0;     // dBi
     double front_to_back = 0; // dB
+    PortResponse response;    // with EvaluationOptions::ports; empty otherwise
 };
 
 // A structure's report as the caller reads it: its frequency blocks, and how

@@ -173,7 +173,11 @@ QString Evaluator::read_job(const EvaluationJob& job, const QByteArray& report, 
         return {};
     }
     const QList<double> frequencies = step_frequencies(band_steps(designs_[job.design], job.band, options_));
-    const QString problem = read_figures(blocks, frequencies, forward_phi(band), result);
+    const Antenna& antenna = designs_[job.design];
+    const QString problem = options_.ports
+        ? read_port_figures(blocks, frequencies, forward_phi(band), antenna_ports(antenna),
+                            feed_port(antenna, job.band), result)
+        : read_figures(blocks, frequencies, forward_phi(band), result);
     return problem.isEmpty() ? problem : problem + QStringLiteral(" (%1)").arg(band_words(designs_, job));
 }
 

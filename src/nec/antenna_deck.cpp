@@ -91,6 +91,29 @@ QStringList unused_feed_cards(const Antenna& antenna, const Observation& observa
     return cards;
 }
 
+// Each frequency on a card of its own, each port excited in turn there: the
+// solver factors the matrix once a frequency and solves each excitation
+// against it.
+QStringList port_excitation_cards(const Observation& observation)
+{
+    QStringList cards;
+    for (int i = 0; i < observation.frequencies.count; ++i) {
+        FrequencySteps one;
+        one.start = observation.frequencies.start + i * observation.frequencies.step;
+        cards << frequency_card(one);
+        for (const PortSegment& excited : observation.ports) {
+            for (const PortSegment& port : observation.ports)
+                cards << QStringLiteral("EX 0,%1,%2,0,%3,0.0,")
+                             .arg(port.tag)
+                             .arg(port.segment)
+                             .arg(port == excited ? QStringLiteral("1.0") : QString::fromLatin1(kPortShortVolts));
+            for (const PatternCut& cut : observation.cuts)
+                cards << pattern_card(cut);
+        }
+    }
+    return cards;
+}
+
 } // namespace
 
 Observation band_observation(const Antenna& antenna, int band, double elevation)
@@ -119,8 +142,16 @@ QStringList antenna_deck(const Antenna& antenna, const Observation& observation)
         elements = std::max(elements, band.loops.size());
     QStringList cards = {QStringLiteral("CM %1 el quad").arg(elements), QStringLiteral("CE")};
     cards += geometry_cards(antenna);
-    cards << QStringLiteral("GE 0,") << QStringLiteral("PT -1,") << frequency_card(observation.frequencies)
-          << QStringLiteral("GN -1,");
+    cards << QStringLiteral("GE 0,") << QStringLiteral("PT -1,");
+    if (!observation.ports.isEmpty()) {
+        cards << QStringLiteral("GN -1,");
+        cards += unused_feed_cards(antenna, observation);
+        cards += port_excitation_cards(observation);
+        cards << QStringLiteral("EN");
+        place_installation(cards, antenna.installation);
+        return cards;
+    }
+    cards << frequency_card(observation.frequencies) << QStringLiteral("GN -1,");
     cards += unused_feed_cards(antenna, observation);
     const int fed = loop_tag(antenna, observation.band, antenna.bands.value(observation.band).driven());
     if (fed > 0)

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kPi = 3.14159265358979323846;
 
 // Second header line of the antenna input parameters table; the next line is
 // the feed segment's row.
@@ -93,6 +94,46 @@ QByteArrayView columns(QByteArrayView line, qsizetype first, qsizetype count)
     return line.sliced(first, std::min(count, line.size() - first));
 }
 
+// The number of a field, NaN when the field is missing.
+double field_number(const QList<QByteArray>& fields, qsizetype i)
+{
+    return i >= 0 && i < fields.size() ? report_number(fields[i]) : kNaN;
+}
+
+// A source row: tag, segment, voltage re/im, current re/im, impedance re/im, ...
+// (fields, not fixed columns, as the two solvers place them differently).
+SourceRow source_row(const QList<QByteArray>& fields)
+{
+    SourceRow row;
+    row.tag = int(field_number(fields, 0));
+    row.segment = int(field_number(fields, 1));
+    row.current = {field_number(fields, 4), field_number(fields, 5)};
+    row.impedance = {field_number(fields, 6), field_number(fields, 7)};
+    return row;
+}
+
+bool is_source_row(const QList<QByteArray>& fields)
+{
+    return fields.size() >= 8 && !fields[0].isEmpty() && std::all_of(fields[0].begin(), fields[0].end(), is_digit);
+}
+
+// The far field of a pattern row: its last four fields.
+void read_fields(QByteArrayView line, PatternRow& row)
+{
+    const QList<QByteArray> fields = line.toByteArray().simplified().split(' ');
+    const qsizetype n = fields.size();
+    const auto phasor = [](double magnitude, double degrees) {
+        const double radians = degrees * kPi / 180;
+        return std::complex<double>(magnitude * std::cos(radians), magnitude * std::sin(radians));
+    };
+    if (n < 9) {
+        row.e_theta = row.e_phi = {kNaN, kNaN};
+        return;
+    }
+    row.e_theta = phasor(field_number(fields, n - 4), field_number(fields, n - 3));
+    row.e_phi = phasor(field_number(fields, n - 2), field_number(fields, n - 1));
+}
+
 } // namespace
 
 FrequencyBlock::FrequencyBlock() : frequency(kNaN), resistance(kNaN), reactance(kNaN) {}
@@ -147,7 +188,30 @@ QList<FrequencyBlock> parse_report(const QByteArray& report)
 
     Lines lines(report);
     QByteArrayView line;
+    // The line after an input parameters table's header is its feed row,
+    // whatever it holds; the rows after it are further sources.
+    bool feed_row = false, in_sources = false;
     while (lines.next(line)) {
+        if (feed_row || in_sources) {
+            const QList<QByteArray> fields = line.toByteArray().simplified().split(' ');
+            FrequencyBlock& b = blocks.back();
+            if (feed_row) {
+                // Resistance and reactance are the 7th and 8th fields of the feed row.
+                b.has_feed = true;
+                b.resistance = field_number(fields, 6);
+                b.reactance = field_number(fields, 7);
+                feed_row = false;
+                in_sources = is_source_row(fields);
+                if (in_sources)
+                    b.sources.append(source_row(fields));
+                continue;
+            }
+            if (is_source_row(fields)) {
+                b.sources.append(source_row(fields));
+                continue;
+            }
+            in_sources = false;
+        }
         double mhz = 0;
         if (frequency_line(line, mhz)) {
             blocks.append(FrequencyBlock());
@@ -156,17 +220,7 @@ QList<FrequencyBlock> parse_report(const QByteArray& report)
             // An impedance table without its own frequency line starts a block too.
             if (blocks.isEmpty() || !empty_block())
                 blocks.append(FrequencyBlock());
-            QByteArrayView row;
-            if (!lines.next(row))
-                break;
-            // Resistance and reactance are the 7th and 8th fields of the feed row
-            // (tag, segment, voltage re/im, current re/im, impedance re/im):
-            // fields, not fixed columns, as the two solvers place them differently.
-            const QList<QByteArray> fields = row.toByteArray().simplified().split(' ');
-            FrequencyBlock& b = blocks.back();
-            b.has_feed = true;
-            b.resistance = fields.size() > 6 ? report_number(fields[6]) : kNaN;
-            b.reactance = fields.size() > 7 ? report_number(fields[7]) : kNaN;
+            feed_row = true;
         } else if (line.contains("RADIATION PATTERNS")) {
             if (blocks.isEmpty())
                 blocks.append(FrequencyBlock());
@@ -178,8 +232,13 @@ QList<FrequencyBlock> parse_report(const QByteArray& report)
             if (b.tables.isEmpty())
                 b.tables.append(QList<PatternRow>());
             // The total gain is in columns 38 to 46 in both solvers' tables.
-            b.tables.back().append(PatternRow{report_number(line.first(8)), report_number(line.sliced(8, 10)),
-                                              report_number(columns(line, 37, 9))});
+            PatternRow pattern{report_number(line.first(8)),
+                               report_number(line.sliced(8, 10)),
+                               report_number(columns(line, 37, 9)),
+                               {},
+                               {}};
+            read_fields(line, pattern);
+            b.tables.back().append(pattern);
         }
     }
     return blocks;

@@ -3,12 +3,26 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <complex>
 
-// One row of a radiation pattern table: a direction and its total power gain.
+// One row of a radiation pattern table: a direction, its total power gain
+// and the far field's two components (the last four numbers of the row:
+// magnitude and phase in degrees of each; NaN when the row lacks them).
 struct PatternRow {
     double theta = 0; // degrees
     double phi = 0;   // degrees
     double gain = 0;  // dB (dBi in free space)
+    std::complex<double> e_theta;
+    std::complex<double> e_phi;
+};
+
+// One row of the antenna input parameters table: a source's wire and
+// segment, the current through it and its impedance.
+struct SourceRow {
+    int tag = 0;
+    int segment = 0;                // as printed: nec2c counts the segments over the whole structure
+    std::complex<double> current;   // amperes
+    std::complex<double> impedance; // ohms
 };
 
 // What the report holds for one frequency. A number the solver printed as
@@ -19,6 +33,7 @@ struct FrequencyBlock {
     bool has_feed = false;
     double resistance; // ohms, of the first feed row
     double reactance;
+    QList<SourceRow> sources;        // every row of the input parameters table
     QList<QList<PatternRow>> tables; // one per pattern card, rows in report order
 
     FrequencyBlock();

@@ -13,7 +13,7 @@ QList<PatternRow> plane(const QList<double>& gains)
 {
     QList<PatternRow> rows;
     for (int i = 0; i < gains.size(); ++i)
-        rows.append(PatternRow{-90.0 + 10 * i, 0, gains[i]});
+        rows.append(PatternRow{-90.0 + 10 * i, 0, gains[i], {}, {}});
     return rows;
 }
 
@@ -120,7 +120,7 @@ void ElevationFiguresTest::elevationsOfRows()
     QFETCH(double, phi);
     QFETCH(double, forward_phi);
     QFETCH(double, elevation);
-    const std::optional<double> found = elevation_towards(PatternRow{theta, phi, 0}, forward_phi);
+    const std::optional<double> found = elevation_towards(PatternRow{theta, phi, 0, {}, {}}, forward_phi);
     if (std::isnan(elevation))
         QVERIFY(!found);
     else

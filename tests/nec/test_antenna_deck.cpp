@@ -63,6 +63,7 @@ private slots:
     void fullPrecisionKeepsCardsShortEnough();
     void unusedFeeds_data();
     void unusedFeeds();
+    void portsAreExcitedInTurnAtEachFrequency();
     void loadsFollowTheWireMaterial();
 };
 
@@ -223,6 +224,44 @@ void AntennaDeckTest::unusedFeeds()
     const qsizetype gn = deck.indexOf("GN -1,");
     QCOMPARE(deck.mid(gn + 1, cards.size()), cards);
     QCOMPARE(deck.at(gn - 1), QString("FR 0,1,0,0, %1 ,").arg(fed == 0 ? "14.175" : "21.225"));
+    QCOMPARE(deck.last(), QString("EN"));
+}
+
+void AntennaDeckTest::portsAreExcitedInTurnAtEachFrequency()
+{
+    // Two bands of two loops (tags 1-4 20 m reflector, 5-8 20 m driven, 9-12
+    // 15 m reflector, 13-16 15 m driven): the ports are the feeds (5 and 13,
+    // their top wire's middle segment 6), then every loop's bottom (the
+    // second wire of each loop: 2, 6, 10, 14).
+    const Antenna a = two_bands();
+    const QList<PortSegment> ports = antenna_ports(a);
+    QCOMPARE(ports, (QList<PortSegment>{{5, 6}, {13, 6}, {2, 6}, {6, 6}, {10, 6}, {14, 6}}));
+    QCOMPARE(feed_port(a, 1), 1);
+    QCOMPARE(loop_port(a, 1, 0), 4);
+    QCOMPARE(loop_port(a, 1, 2), -1);
+
+    Observation observation = band_observation(a, 1);
+    observation.frequencies = {21.0, 0.45, 2};
+    observation.unused = {UnusedFeed::Terminated, {50, 0}};
+    observation.ports = ports;
+    const QStringList deck = antenna_deck(a, observation);
+    // The ground and the other band's load before the first frequency card;
+    // one frequency card a frequency, each followed by six excitations of six
+    // sources (1 V on one port, a short's 1E-20 V on the others) and the
+    // pattern card.
+    const qsizetype gn = deck.indexOf("GN -1,");
+    QCOMPARE(deck.at(gn + 1), QString("LD 4,5,6,6,50,0,"));
+    QCOMPARE(cards_named(deck, "FR"), (QStringList{"FR 0,1,0,0, 21 ,", "FR 0,1,0,0, 21.45 ,"}));
+    QCOMPARE(cards_named(deck, "EX").size(), 2 * 6 * 6);
+    QCOMPARE(cards_named(deck, "RP").size(), 2 * 6);
+    const qsizetype fr = deck.indexOf("FR 0,1,0,0, 21.45 ,");
+    QVERIFY(fr > gn + 1);
+    for (int k = 0; k < 6; ++k) {
+        for (int j = 0; j < 6; ++j)
+            QCOMPARE(deck.at(fr + 1 + 7 * k + j),
+                     QString("EX 0,%1,6,0,%2,0.0,").arg(ports[j].tag).arg(j == k ? "1.0" : "1E-20"));
+        QCOMPARE(deck.at(fr + 7 + 7 * k), QString("RP 0,1,2,1000,90,0,0,180,0,1000,"));
+    }
     QCOMPARE(deck.last(), QString("EN"));
 }
 

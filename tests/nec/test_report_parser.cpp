@@ -67,6 +67,7 @@ private slots:
     void numbersAsSolversPrintThem();
     void nonFiniteValuesStayNonFinite();
     void reportCutInsideABlock();
+    void everySourceAndTheFarFields();
     void impedanceTableWithoutFrequencyLine();
     void structuresOfAReport_data();
     void structuresOfAReport();
@@ -223,6 +224,39 @@ void ReportParserTest::reportCutInsideABlock()
     QCOMPARE(blocks[1].frequency, 14.2);
     QVERIFY(!blocks[1].has_feed);
     QVERIFY(blocks[1].tables.isEmpty());
+}
+
+void ReportParserTest::everySourceAndTheFarFields()
+{
+    // nec2c's rows for two sources (the second a short's 1E-20 V, its segment
+    // counted over the structure) and a pattern row's two field components.
+    const QByteArray report =
+        "                                FREQUENCY : 2.4940E+01 MHz\n"
+        "  No:   No:     REAL      IMAGINARY     REAL      IMAGINARY     REAL      IMAGINARY    REAL\n"
+        "   29   314  1.0000E+00  0.0000E+00  9.0090E-03  7.5415E-03  6.5265E+01 -5.4634E+01  9.0090E-03  "
+        "7.5415E-03  4.5045E-03\n"
+        "   25   270  1.0000E-20  0.0000E+00 -3.5169E-03  7.3043E-03 -5.3513E-19 -1.1114E-18 -3.5169E+17  "
+        "7.3043E+17 -1.7585E-23\n"
+        "\n"
+        "                             ---------- RADIATION PATTERNS -----------\n"
+        "   90.00      0.00   -156.00     6.14     6.14      0.0000     90.00 LINEAR  9.7003E-09    125.63  "
+        "1.2415E+00    -90.00\n";
+    const QList<FrequencyBlock> blocks = parse_report(report);
+    QCOMPARE(blocks.size(), 1);
+    const FrequencyBlock& b = blocks[0];
+    QCOMPARE(b.resistance, 65.265);
+    QCOMPARE(b.reactance, -54.634);
+    QCOMPARE(b.sources.size(), 2);
+    QCOMPARE(b.sources[0].tag, 29);
+    QCOMPARE(b.sources[0].current, std::complex<double>(9.0090e-3, 7.5415e-3));
+    QCOMPARE(b.sources[1].tag, 25);
+    QCOMPARE(b.sources[1].segment, 270);
+    QCOMPARE(b.sources[1].current, std::complex<double>(-3.5169e-3, 7.3043e-3));
+    QCOMPARE(b.tables.at(0).size(), 1);
+    const PatternRow& row = b.tables[0][0];
+    QCOMPARE(row.gain, 6.14);
+    QVERIFY(std::abs(row.e_theta - std::polar(9.7003e-09, 125.63 * M_PI / 180)) < 1e-15);
+    QVERIFY(std::abs(row.e_phi - std::complex<double>(0, -1.2415)) < 1e-12);
 }
 
 void ReportParserTest::impedanceTableWithoutFrequencyLine()

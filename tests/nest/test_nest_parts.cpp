@@ -344,7 +344,7 @@ void NestPartsTest::theBestFeedIsChosen()
     band.input.points = 2;
     BandEvaluation evaluation;
     evaluation.computed = true;
-    evaluation.points = {{14.175, {r, 0}, 7, -10, 17}};
+    evaluation.points = {{14.175, {r, 0}, 7, -10, 17, {}}};
     const NestBandFigures chosen = nest_band_figures(evaluation, band);
     QCOMPARE(int(chosen.feed.feed), feed);
     if (feed == int(BandFeed::QuarterWave))
