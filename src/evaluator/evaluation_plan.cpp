@@ -86,8 +86,10 @@ QList<QList<int>> run_groups(int structures, int parallel)
     QList<QList<int>> groups;
     if (structures <= 0)
         return groups;
+    const int streams = std::max(parallel, 1);
     const int least = (structures + kStructuresPerRun - 1) / kStructuresPerRun;
-    const int runs = std::min(structures, std::max(std::max(parallel, 1), least));
+    // A whole number of runs a stream, so that the streams end together.
+    const int runs = std::min(structures, std::max(streams, (least + streams - 1) / streams * streams));
     int first = 0;
     for (int r = 0; r < runs; ++r) {
         const int size = structures / runs + (r < structures % runs ? 1 : 0);

@@ -53,7 +53,8 @@ QStringList job_deck(const Antenna& antenna, const EvaluationJob& job, const Eva
 
 // The structures parted into runs (indices 0 to structures - 1, in order):
 // at least `parallel` runs when there are that many structures, at most
-// kStructuresPerRun a run, sizes as even as can be. Each run's time limit
+// kStructuresPerRun a run, as many runs for each of the `parallel` streams
+// (so that the last runs end together), sizes as even as can be. Each run's time limit
 // grows with its work (nec/solver_time_limit.h), so a run of long sweeps is
 // given the time it needs.
 QList<QList<int>> run_groups(int structures, int parallel);

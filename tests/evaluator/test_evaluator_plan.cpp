@@ -48,8 +48,9 @@ void EvaluatorPlanTest::runGroups_data()
     QTest::newRow("one stream") << 3 << 1 << QList<int>{3};
     QTest::newRow("three steps") << 13 << 2 << QList<int>{7, 6};
     QTest::newRow("at the limit") << 32 << 2 << QList<int>{16, 16};
-    QTest::newRow("forty: at most 16 a run") << 40 << 2 << QList<int>{14, 13, 13};
-    QTest::newRow("the grid and Pre-calc") << 65 << 2 << QList<int>{13, 13, 13, 13, 13};
+    QTest::newRow("forty: at most 16 a run, two a core") << 40 << 2 << QList<int>{10, 10, 10, 10};
+    QTest::newRow("the grid and Pre-calc") << 65 << 2 << QList<int>{11, 11, 11, 11, 11, 10};
+    QTest::newRow("three streams") << 40 << 3 << QList<int>{14, 13, 13};
     QTest::newRow("past eight runs") << 126 << 2 << QList<int>{16, 16, 16, 16, 16, 16, 15, 15};
 }
 
