@@ -2,11 +2,11 @@
 // solver runs and candidates, and per band the figures before (each band
 // designed alone, then mounted together) and after.
 //
-//   bench_nest_design [CASE] [UNUSED] [ALONE NESTED ROUNDS]
+//   bench_nest_design [CASE] [UNUSED] [ALONE STEPS]
 //     CASE:   five (20/17/15/12/10 m, two elements; the default) or
 //             three (20/15/10 m, three elements)
 //     UNUSED: terminated (50 ohms; the default), open or shorted
-//     ALONE NESTED ROUNDS: the design's budgets (default: its own)
+//     ALONE STEPS: the design's budgets (default: its own)
 #include "nest/nest_bands.h"
 #include "nest/nest_design_engine.h"
 
@@ -78,10 +78,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     NestInput input = bench_case(argc > 1 ? argv[1] : "five", argc > 2 ? argv[2] : "terminated");
-    if (argc > 5) {
+    if (argc > 4) {
         input.alone_budget = std::atoi(argv[3]);
-        input.nested_budget = std::atoi(argv[4]);
-        input.rounds = std::atoi(argv[5]);
+        input.steps = std::atoi(argv[4]);
     }
     SolverSettings solver;
     solver.timeout_ms = 300000;
@@ -104,14 +103,15 @@ int main(int argc, char** argv)
         print_band("alone", r.alone[b]);
         print_band("before", r.before_figures[b]);
         print_band("after", r.figures[b]);
-        std::printf("  reflector alone re-tuned: worst F/B %.2f dB\n", reference[b]);
+        std::printf("  reflector alone re-tuned: worst F/B %.2f dB (the design's model: %.2f dB)\n", reference[b],
+                    r.references.value(b));
         for (const QuadLoop& loop : r.design.bands[b].loops)
             std::printf("    half side %.3f m at %.3f m\n", loop.half_side, loop.position);
     }
     for (const LoopResonance& res : r.resonances)
         std::printf("resonance: band %d loop %d at band %d, %d half waves (%.3f)\n", res.band, res.loop, res.at_band,
                     res.half_waves, res.ratio);
-    std::printf("wall %.1f s, %d solver runs, %d candidates, %d rounds\n", seconds, r.solver_runs, r.candidates,
-                r.rounds);
+    std::printf("wall %.1f s, %d solver runs, %d candidates, %d steps\n", seconds, r.solver_runs, r.candidates,
+                r.steps);
     return 0;
 }

@@ -10,6 +10,10 @@
 #include <QStringList>
 #include <optional>
 
+// The candidates of a band alone that --budget trades for one step of the
+// whole antenna.
+inline constexpr int kCandidatesAStep = 10;
+
 // The settings of design-nest (and of design-band with --elements), read as
 // numbers and choices.
 struct NestOptions {
@@ -23,8 +27,9 @@ struct NestOptions {
     double swr_limit = 2;
     double min_fb = 10;
     int points = 3; // each band's edges and centre
-    // Candidates of each band alone (--budget); with the others present an
-    // sixth of it a band and round. 0: the design's defaults.
+    // Candidates of each band alone (--budget); with every band present a
+    // step of the whole antenna for each kCandidatesAStep of them, at most the
+    // design's own number. 0: the design's defaults.
     int budget = 0;
 };
 

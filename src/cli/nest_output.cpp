@@ -71,6 +71,7 @@ QJsonObject band_object(const NestResult& r, int b)
     if (r.over_ground())
         object.insert(QStringLiteral("gain_elevation"), json_number(r.elevations.value(b)));
     object.insert(QStringLiteral("before"), figures_object(r.before_figures.value(b)));
+    object.insert(QStringLiteral("reflector_alone"), json_number(r.references.value(b)));
     return object;
 }
 
@@ -144,6 +145,11 @@ QByteArray format_nest_text(const NestResult& r)
                         general_text(r.input.bands[b].input.high));
         out += QStringLiteral("  alone:    %1\n  together: %2\n  designed: %3\n")
                    .arg(worst_text(r.alone.value(b)), worst_text(r.before_figures.value(b)), worst_text(r.figures[b]));
+        out +=
+            QStringLiteral("  reference: %1 %2 with its reflector alone re-tuned among every band's Pre-calc loops\n")
+                .arg(QString::number(r.references.value(b), 'f', 2),
+                     r.input.bands[b].input.goal == BandGoal::Gain ? QStringLiteral("dBi lowest gain")
+                                                                   : QStringLiteral("dB lowest F/B"));
         for (const QuadLoop& loop : band.loops)
             out += QStringLiteral("  %1: half side %2 m at %3 m\n")
                        .arg(role_word(loop.role), QString::number(loop.half_side, 'f', 3),

@@ -30,7 +30,7 @@ NestInput nest_input_of(const NestOptions& options, double radius, const Install
     input.installation = installation;
     if (options.budget > 0) {
         input.alone_budget = options.budget;
-        input.nested_budget = std::max(4, options.budget / 6);
+        input.steps = std::clamp(options.budget / kCandidatesAStep, 1, NestInput().steps);
     }
     return input;
 }

@@ -22,27 +22,6 @@ QList<LoopResonance> loop_resonances(const Antenna& antenna)
     return found;
 }
 
-QList<int> watched_bands(const Antenna& antenna, int band, UnusedFeed unused)
-{
-    constexpr double kWatchMargin = 0.10;
-    QList<int> watched;
-    for (const QuadLoop& loop : antenna.bands[band].loops) {
-        const double perimeter = 8 * loop.half_side;
-        const bool open = loop.role == LoopRole::Driven && unused == UnusedFeed::Open;
-        for (int other = 0; other < int(antenna.bands.size()); ++other) {
-            if (other == band || watched.contains(other))
-                continue;
-            const double half_wave = 150 / antenna.bands[other].frequency;
-            const int step = open ? 1 : 2; // half wavelengths to a resonance
-            const int whole = step * int(std::lround(perimeter / (step * half_wave)));
-            if (whole > 0 && std::fabs(perimeter / (whole * half_wave) - 1) <= kWatchMargin)
-                watched << other;
-        }
-    }
-    std::sort(watched.begin(), watched.end());
-    return watched;
-}
-
 QList<int> resonant_bands(const QList<LoopResonance>& resonances)
 {
     QList<int> bands;

@@ -24,12 +24,5 @@ inline constexpr double kResonanceMargin = 0.05;
 // band and loop by loop.
 QList<LoopResonance> loop_resonances(const Antenna& antenna);
 
-// The bands a search over one band's loops must watch: those where one of
-// its loops, within 10 % of its size, comes to a whole number of
-// wavelengths around (a closed loop's resonance: the 10 m reflector at
-// 12 m), or, for a driven loop whose feed is left open, a whole number of
-// half wavelengths. Retuning the band there could spoil that band.
-QList<int> watched_bands(const Antenna& antenna, int band, UnusedFeed unused);
-
 // The bands some loop lies near resonance at, each once, in order.
 QList<int> resonant_bands(const QList<LoopResonance>& resonances);

@@ -54,7 +54,7 @@ QStringList nest_problems(const NestInput& input)
                                  .arg(general_text(input.bands[o].input.low), general_text(input.bands[o].input.high),
                                       general_text(input.bands[b].input.low), general_text(input.bands[b].input.high));
     }
-    if (input.nested_budget < 1 || input.rounds < 0)
-        sentences << QStringLiteral("The search needs a budget of at least one candidate a band.");
+    if (input.steps < 0)
+        sentences << QStringLiteral("The design's steps with every band present cannot be fewer than none.");
     return sentences;
 }

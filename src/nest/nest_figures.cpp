@@ -28,40 +28,6 @@ BandInput fed_input(const NestBand& band, const FeedChoice& feed)
     return input;
 }
 
-Score nest_score(const QList<NestBandFigures>& bands)
-{
-    Score score;
-    bool first = true;
-    for (const NestBandFigures& band : bands) {
-        const Score s = settled(band.score);
-        score.value = first ? s.value : std::min(score.value, s.value);
-        score.violation += s.violation;
-        first = false;
-    }
-    return score;
-}
-
-namespace {
-
-std::vector<double> worst_first(const QList<NestBandFigures>& bands)
-{
-    std::vector<double> values;
-    for (const NestBandFigures& band : bands)
-        values.push_back(settled(band.score).value);
-    std::sort(values.begin(), values.end());
-    return values;
-}
-
-} // namespace
-
-bool nest_better(const QList<NestBandFigures>& a, const QList<NestBandFigures>& b)
-{
-    const Score sa = nest_score(a), sb = nest_score(b);
-    if (sa.violation != sb.violation)
-        return sa.violation < sb.violation;
-    return worst_first(a) > worst_first(b);
-}
-
 EvaluationOptions nest_evaluation(const NestInput& input, const QList<double>& elevations)
 {
     EvaluationOptions options;

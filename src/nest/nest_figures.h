@@ -20,16 +20,6 @@ NestBandFigures nest_band_figures(const BandEvaluation& evaluation, const NestBa
 // The band's input with the feed set to the choice.
 BandInput fed_input(const NestBand& band, const FeedChoice& feed);
 
-// A whole antenna's score: the lowest of the bands' goals, and the sum of
-// their excesses over the limits.
-Score nest_score(const QList<NestBandFigures>& bands);
-
-// Whether one whole antenna's figures beat another's: the smaller sum of
-// excesses over the limits; at equal sums, the bands' goals compared worst
-// first (the lowest, then the next lowest, ...), so that a band's gain
-// bought with another's loss below it never counts as better.
-bool nest_better(const QList<NestBandFigures>& a, const QList<NestBandFigures>& b);
-
 // The evaluator's options for the bands of the nest: each band's points
 // between its edges, the gains at each band's elevation (over a ground), the
 // unused feeds as asked.

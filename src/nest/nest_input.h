@@ -40,9 +40,8 @@ struct NestInput {
     UnusedFeeds unused; // the driven loops of the bands not fed
     double radius = 0.001;
     Installation installation;
-    int alone_budget = 0;   // candidates of each band's design alone; 0: as the element count asks
-    int nested_budget = 24; // candidates of each band in each round with the others present
-    int rounds = 2;         // rounds of tuning every band with the others present, at most
+    int alone_budget = 0; // candidates of each band's design alone; 0: as the element count asks
+    int steps = 16;       // steps of the whole antenna, every band present, at most
 };
 
 // The load the other choices' comparison puts on an unused feed when it is

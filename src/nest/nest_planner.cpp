@@ -6,6 +6,15 @@
 #include "nest/nest_positions.h"
 #include "nest/nest_search_options.h"
 
+namespace {
+
+// The model's figures judge a band a little inside its limits, as the model
+// is a little off: 2 % of the SWR's excess over 1, 0.1 dB of the F/B floor.
+constexpr double kModelInside = 0.02;
+constexpr double kModelInsideDb = 0.1;
+
+} // namespace
+
 NestPlanner::NestPlanner(const NestInput& input)
 {
     result_.input = input;
@@ -19,6 +28,11 @@ NestPlanner::NestPlanner(const NestInput& input)
     free_positions_ = input.spreaders == Spreaders::Sloping;
     for (qsizetype b = 0; b < input.bands.size(); ++b)
         result_.elevations << 0.0;
+    model_bands_ = result_.input.bands;
+    for (NestBand& band : model_bands_) {
+        band.input.swr_limit = 1 + (band.input.swr_limit - 1) * (1 - kModelInside);
+        band.input.min_fb += kModelInsideDb;
+    }
     step_ = result_.over_ground() ? Step::AloneTakeoff : Step::Alone;
     prepare();
 }
@@ -35,12 +49,13 @@ QString NestPlanner::step_words() const
             .arg(general_text(result_.input.bands[band_].input.centre()))
             .arg(band_ + 1)
             .arg(bands);
+    case Step::LoneLoops: return QStringLiteral("each loop alone");
     case Step::Before: return QStringLiteral("the bands' own designs together");
-    case Step::Round:
-    case Step::Whole:
-        return QStringLiteral("round %1 of at most %2 with every band present")
-            .arg(result_.rounds + 1)
-            .arg(result_.input.rounds);
+    case Step::Moves:
+    case Step::Candidate:
+        return QStringLiteral("step %1 of at most %2 with every band present")
+            .arg(result_.steps + 1)
+            .arg(result_.input.steps);
     case Step::Unused: return QStringLiteral("the other choices for the unused feeds");
     case Step::Done: break;
     }
@@ -96,18 +111,22 @@ void NestPlanner::prepare()
             if (prepare_alone())
                 return;
             break;
-        case Step::Before:
-            ask_.designs = {result_.before};
-            ask_.options = nest_evaluation(result_.input, result_.elevations);
+        case Step::LoneLoops:
+            ask_.designs = lone_loops(result_.before);
+            ask_.options = lone_loop_options();
             return;
-        case Step::Round:
-            if (prepare_round())
+        case Step::Before:
+            ask_.designs = {result_.before, yardstick()};
+            ask_.options = ported_options();
+            return;
+        case Step::Moves:
+            if (prepare_moves())
                 return;
             break;
-        case Step::Whole:
-            ask_.options = nest_evaluation(result_.input, result_.elevations);
-            ask_.designs = {moved_};
-            return;
+        case Step::Candidate:
+            if (prepare_candidate())
+                return;
+            break;
         case Step::Unused:
             prepare_unused();
             if (!ask_.designs.isEmpty())
@@ -143,7 +162,7 @@ bool NestPlanner::prepare_alone()
         return false;
     }
     result_.before = mounted(alone_bands_);
-    step_ = Step::Before;
+    step_ = Step::LoneLoops;
     return false;
 }
 
@@ -160,19 +179,6 @@ void NestPlanner::prepare_unused()
     }
 }
 
-void NestPlanner::end_rounds()
-{
-    result_.resonances = loop_resonances(result_.design);
-    const QList<int> bands = resonant_bands(result_.resonances);
-    result_.unused_figures = QList<QList<UnusedFigures>>(result_.input.bands.size());
-    for (int b : bands)
-        result_.unused_figures[b] << UnusedFigures{result_.input.unused.kind, result_.figures[b]};
-    for (UnusedFeed kind : {UnusedFeed::Open, UnusedFeed::Shorted, UnusedFeed::Terminated})
-        if (kind != result_.input.unused.kind)
-            unused_left_ << kind;
-    step_ = Step::Unused;
-}
-
 std::optional<Failure> NestPlanner::tell(const QList<DesignEvaluation>& designs)
 {
     switch (step_) {
@@ -185,21 +191,33 @@ std::optional<Failure> NestPlanner::tell(const QList<DesignEvaluation>& designs)
         break;
     }
     case Step::Alone: tell_alone(designs); break;
-    case Step::Before:
-        result_.before_figures = whole_figures(designs.value(0));
-        result_.design = current_ = result_.before;
-        result_.figures = result_.before_figures;
-        searched_ = QList<double>(result_.figures.size(), 0.0);
-        band_ = 0;
-        step_ = Step::Round;
+    case Step::LoneLoops:
+        slopes_ = reactance_slopes(result_.before, designs, result_.input.unused);
+        step_ = Step::Before;
         break;
-    case Step::Round: tell_round(designs); break;
-    case Step::Whole: tell_whole(designs.value(0)); break;
+    case Step::Before: tell_before(designs.value(0), designs.value(1)); break;
+    case Step::Moves: tell_moves(designs); break;
+    case Step::Candidate: tell_candidate(designs.value(0)); break;
     case Step::Unused: tell_unused(designs); break;
     case Step::Done: break;
     }
     prepare();
     return std::nullopt;
+}
+
+Antenna NestPlanner::yardstick() const
+{
+    QList<AntennaBand> bands;
+    for (const NestBand& band : result_.input.bands)
+        bands << precalc_antenna(band.input.centre(), result_.input.radius, result_.input.elements).bands[0];
+    return mounted(bands);
+}
+
+EvaluationOptions NestPlanner::ported_options() const
+{
+    EvaluationOptions options = nest_evaluation(result_.input, result_.elevations);
+    options.ports = true;
+    return options;
 }
 
 void NestPlanner::tell_alone(const QList<DesignEvaluation>& designs)

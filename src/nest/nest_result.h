@@ -18,15 +18,18 @@ struct NestResult {
     QList<NestBandFigures> alone; // each band's own design with nothing else present
     Antenna before;               // those designs mounted together
     QList<NestBandFigures> before_figures;
-    Antenna design; // the best antenna seen whole: within the limits first, then the goal
+    // Each band's reference: the goal its reflector alone re-tuned reaches
+    // with every band's Pre-calc loops mounted together (nest_objective.h).
+    QList<double> references;
+    Antenna design; // the closest antenna seen (closest_design)
     QList<NestBandFigures> figures;
     QList<double> elevations; // over a ground: where each band's gains are read
     QList<LoopResonance> resonances;
     // By band, for the bands some loop lies near resonance at: the band's
     // figures for each choice of the unused feeds, the chosen one among them.
     QList<QList<UnusedFigures>> unused_figures;
-    int candidates = 0; // designs of a band evaluated, alone or with the others
-    int rounds = 0;     // rounds of tuning with the others present
+    int candidates = 0; // designs evaluated: of a band alone, or whole antennas
+    int steps = 0;      // steps of the whole antenna
     int solver_runs = 0;
 
     bool meets_limits(int band) const { return figures.value(band).score.violation == 0; }

@@ -49,8 +49,7 @@ NestInput NestDesignWindow::input_choices() const
     if (session_.installed.as_installed)
         input.installation = session_.installed.installation;
     input.alone_budget = budget.alone;
-    input.nested_budget = budget.nested;
-    input.rounds = budget.rounds;
+    input.steps = budget.steps;
     return input;
 }
 

@@ -13,8 +13,7 @@ struct Session;
 // How long the design for several bands searches (NestInput's budgets).
 struct NestBudget {
     int alone = NestInput().alone_budget;
-    int nested = NestInput().nested_budget;
-    int rounds = NestInput().rounds;
+    int steps = NestInput().steps;
 };
 
 // "Design for Bands": designs 1 to 5 bands of 2 to 5 elements each on one

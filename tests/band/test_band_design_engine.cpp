@@ -215,7 +215,7 @@ void BandDesignEngineTest::failingSolverStopsItInItsOwnWords()
     const BandDesignOutcome outcome =
         run_band_design(BandInput(), std::nullopt, script(dir, "echo 'CANNOT ALLOCATE MATRIX' >&2\nexit 3\n"));
     QCOMPARE(int(outcome.state), int(BandDesignOutcome::State::Failed));
-    QVERIFY2(sentence_of(outcome.failure).startsWith("The solver's report holds 0 of the 13 designs it was given."),
+    QVERIFY2(sentence_of(outcome.failure).startsWith("The solver's report holds 0 of the 11 designs it was given."),
              qPrintable(sentence_of(outcome.failure)));
     QVERIFY2(sentence_of(outcome.failure).contains("ended (exit code 3). It said: CANNOT ALLOCATE MATRIX"),
              qPrintable(sentence_of(outcome.failure)));

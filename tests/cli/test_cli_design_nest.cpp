@@ -123,7 +123,9 @@ void CliDesignNestTest::jsonOfTwoBands()
         QCOMPARE(loops.size(), elements);
         QCOMPARE(loops[0]["role"].toString(), QString("reflector"));
         QCOMPARE(loops[1]["role"].toString(), QString("driven"));
-        QCOMPARE(loops[1]["position"].toDouble(), 0.0);
+        // The driven loops' plane stays with straight spreaders; on sloping ones each band has a place of its own.
+        if (spreaders == "straight")
+            QCOMPARE(loops[1]["position"].toDouble(), 0.0);
         for (int k = 0; k < elements; ++k) {
             positions[b] << loops[k]["position"].toDouble();
             if (k > 0)
@@ -138,6 +140,7 @@ void CliDesignNestTest::jsonOfTwoBands()
         QVERIFY(band["lowest_fb"].isDouble());
         QVERIFY(band["before"]["lowest_fb"].isDouble());
         QVERIFY(band["before"]["points"].toArray().size() == 3);
+        QVERIFY(band["reflector_alone"].isDouble());
     }
     // Straight spreaders hold each element's loops in one plane; sloping ones do not.
     QCOMPARE(positions[0] == positions[1], spreaders == "straight");

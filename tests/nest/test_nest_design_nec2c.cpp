@@ -5,6 +5,7 @@
 #include "evaluator/evaluator.h"
 #include "nest/nest_bands.h"
 #include "nest/nest_design_engine.h"
+#include "nest/nest_objective.h"
 #include "solver_testing.h"
 
 #include <QSignalSpy>
@@ -23,8 +24,7 @@ NestInput twenty_and_fifteen(Spreaders spreaders, UnusedFeed unused)
     input.spreaders = spreaders;
     input.unused.kind = unused;
     input.alone_budget = 40;
-    input.nested_budget = 8;
-    input.rounds = 1;
+    input.steps = 3;
     return input;
 }
 
@@ -73,16 +73,24 @@ void NestDesignNec2cTest::figuresAreThoseOfTheDesign()
     QCOMPARE(r.alone.size(), 2);
     QVERIFY(r.candidates > 80);
     QVERIFY(r.solver_runs > 0);
-    // The spreaders: driven loops in one plane, or every element in one.
-    for (const Antenna* a : {&r.before, &r.design}) {
-        QCOMPARE(a->bands[0].loops[1].position, a->bands[1].loops[1].position);
-        if (spreaders == int(Spreaders::Straight))
-            QVERIFY(elements_in_planes(*a));
-        else
-            QVERIFY(a->bands[0].loops[0].position != a->bands[1].loops[0].position);
-    }
-    // Never worse than where it started, and the figures are the design's own.
-    QVERIFY(!nest_better(r.before_figures, r.figures));
+    QVERIFY(r.steps > 0);
+    // The spreaders: before, the driven loops in one plane (or every element
+    // in one); after, straight spreaders keep every element in one plane,
+    // sloping ones each band's loops at places of their own.
+    QCOMPARE(r.before.bands[0].loops[1].position, r.before.bands[1].loops[1].position);
+    QCOMPARE(elements_in_planes(r.before), spreaders == int(Spreaders::Straight));
+    if (spreaders == int(Spreaders::Straight))
+        QVERIFY(elements_in_planes(r.design));
+    else
+        QVERIFY(r.design.bands[0].loops[0].position != r.design.bands[1].loops[0].position);
+    // Each band's reference (its reflector alone re-tuned among the Pre-calc
+    // loops) is a finite F/B; the design is no worse than where it started by
+    // them, and its figures are the design's own.
+    QCOMPARE(r.references.size(), 2);
+    for (double reference : r.references)
+        QVERIFY(std::isfinite(reference) && reference > 0);
+    QVERIFY(nest_objective(r.figures, r.references, NestWeights())
+            >= nest_objective(r.before_figures, r.references, NestWeights()));
     const EvaluationOutcome check = evaluate({r.design}, nest_evaluation(r.input, r.elevations), nec2c(120000));
     QVERIFY(check.state == RunState::Done);
     for (int b = 0; b < 2; ++b) {
@@ -115,8 +123,7 @@ void NestDesignNec2cTest::threeElementsOverAGround()
     input.installation.ground = Ground::Average;
     input.installation.height = 15;
     input.alone_budget = 40;
-    input.nested_budget = 6;
-    input.rounds = 1;
+    input.steps = 2;
     const NestDesignOutcome outcome = run_nest_design(input, nec2c(120000));
     QVERIFY2(outcome.state == RunState::Done, qPrintable(sentence_of(outcome.failure)));
     const NestResult& r = outcome.result;
@@ -126,9 +133,10 @@ void NestDesignNec2cTest::threeElementsOverAGround()
     QCOMPARE(band.loops[2].role, LoopRole::Director);
     QVERIFY(band.loops[2].position > 0);
     QVERIFY(r.figures[0].figures.computed);
-    // One band: mounted together is the band alone, and the rounds never make it worse.
+    // One band: mounted together is the band alone, and the steps never make it worse.
     QCOMPARE(r.before_figures[0].figures.lowest_fb, r.alone[0].figures.lowest_fb);
-    QVERIFY(!nest_better(r.before_figures, r.figures));
+    QVERIFY(nest_objective(r.figures, r.references, NestWeights())
+            >= nest_objective(r.before_figures, r.references, NestWeights()));
 }
 
 void NestDesignNec2cTest::cancelEndsIt()

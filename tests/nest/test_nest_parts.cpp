@@ -1,16 +1,17 @@
 // The pure parts of the design of several bands on one spider: the element
-// space, the loops near resonance, the straight spreaders' planes, the
-// input's checks, the bands around a frequency and the whole antenna's order.
+// space, the variables of the whole antenna, the loops near resonance, the
+// straight spreaders' planes, the input's checks, the bands around a
+// frequency and how whole antennas are ranked.
 #include "nec/antenna_deck.h"
 #include "nest/element_space.h"
-#include "nest/evaluation_outputs.h"
 #include "nest/loop_resonance.h"
-#include "nest/loop_space.h"
 #include "nest/nest_bands.h"
 #include "nest/nest_check.h"
 #include "nest/nest_feeds.h"
 #include "nest/nest_figures.h"
+#include "nest/nest_objective.h"
 #include "nest/nest_positions.h"
+#include "nest/nest_variables.h"
 
 #include <QtTest>
 
@@ -40,12 +41,10 @@ class NestPartsTest : public QObject {
 private slots:
     void bandsComeBackFromTheirPoints_data();
     void bandsComeBackFromTheirPoints();
-    void loopSpaceMovesOneLoopAtATime_data();
-    void loopSpaceMovesOneLoopAtATime();
-    void loopSpaceBoxStaysInItsBounds();
-    void evaluationOutputsRoundTrip();
-    void resonancesAndWatchedBands_data();
-    void resonancesAndWatchedBands();
+    void variablesFollowTheSpreaders_data();
+    void variablesFollowTheSpreaders();
+    void variableBoxKeepsTheBounds();
+    void resonancesAreFound();
     void straightSpreadersPutEachElementInOnePlane();
     void problemsAreSaid_data();
     void problemsAreSaid();
@@ -53,8 +52,9 @@ private slots:
     void bandAroundAFrequency();
     void theBestFeedIsChosen_data();
     void theBestFeedIsChosen();
-    void wholeAntennasCompareWorstFirst_data();
-    void wholeAntennasCompareWorstFirst();
+    void antennasRankByTheWorstMarginAndTheExcess_data();
+    void antennasRankByTheWorstMarginAndTheExcess();
+    void theClosestIsBeatenOnNeither();
 };
 
 void NestPartsTest::bandsComeBackFromTheirPoints_data()
@@ -103,119 +103,99 @@ void NestPartsTest::bandsComeBackFromTheirPoints()
     QCOMPARE(band_at(point_of_band(band, free), 21.225, elements, free ? QList<double>() : positions), band);
 }
 
-void NestPartsTest::loopSpaceMovesOneLoopAtATime_data()
+void NestPartsTest::variablesFollowTheSpreaders_data()
 {
-    QTest::addColumn<bool>("free");
-    QTest::newRow("sloping: free positions") << true;
-    QTest::newRow("straight: positions kept") << false;
+    QTest::addColumn<int>("spreaders");
+    QTest::addColumn<int>("variables");
+    QTest::addColumn<int>("moved");            // the variable moved by 0.01
+    QTest::addColumn<QList<double>>("shifts"); // each loop's move in metres, band after band
+    // Two bands of three loops: reflector, driven loop, director (20 m:
+    // lambda 21.164 m; 15 m: 14.134 m). Sizes first, one a loop (6); then,
+    // sloping, each band's place and its two distances (6);
+    // straight, the reflector plane and the director plane (2), in the
+    // shortest wavelength's units.
+    const double l20 = 300 / 14.175, l15 = 300 / 21.225;
+    QTest::newRow("sloping: the 20 m band ahead, whole")
+        << int(Spreaders::Sloping) << 12 << 6 << QList<double>{0.01 * l20, 0.01 * l20, 0.01 * l20, 0, 0, 0};
+    QTest::newRow("sloping: the 20 m reflector farther behind")
+        << int(Spreaders::Sloping) << 12 << 7 << QList<double>{-0.01 * l20, 0, 0, 0, 0, 0};
+    QTest::newRow("sloping: the 20 m director farther ahead")
+        << int(Spreaders::Sloping) << 12 << 8 << QList<double>{0, 0, 0.01 * l20, 0, 0, 0};
+    QTest::newRow("sloping: the 15 m band ahead, whole")
+        << int(Spreaders::Sloping) << 12 << 9 << QList<double>{0, 0, 0, 0.01 * l15, 0.01 * l15, 0.01 * l15};
+    QTest::newRow("sloping: the 15 m reflector farther behind")
+        << int(Spreaders::Sloping) << 12 << 10 << QList<double>{0, 0, 0, -0.01 * l15, 0, 0};
+    QTest::newRow("straight: the reflectors' plane")
+        << int(Spreaders::Straight) << 8 << 6 << QList<double>{-0.01 * l15, 0, 0, -0.01 * l15, 0, 0};
+    QTest::newRow("straight: the directors' plane")
+        << int(Spreaders::Straight) << 8 << 7 << QList<double>{0, 0, 0.01 * l15, 0, 0, 0.01 * l15};
 }
 
-void NestPartsTest::loopSpaceMovesOneLoopAtATime()
+void NestPartsTest::variablesFollowTheSpreaders()
 {
-    // A three-element 15 m band (lambda 14.134 m), its driven loop at 0.5 m
-    // as on a straight boom. The point gives each loop's size in wavelengths,
-    // then with free positions the distances from the loop behind.
-    QFETCH(bool, free);
-    const AntennaBand band{
-        21.225, {{LoopRole::Reflector, 1.867, -2.0}, {LoopRole::Driven, 1.770, 0.5}, {LoopRole::Director, 1.700, 2.6}}};
-    const Point point = loop_point(band, free);
-    QCOMPARE(point.size(), std::size_t(free ? 5 : 3));
-    QVERIFY(std::fabs(point[0] - 1.867 / (300 / 21.225)) < 1e-12);
-    if (free)
-        QVERIFY(std::fabs(point[3] - 2.5 / (300 / 21.225)) < 1e-12);
-    QCOMPARE(band_of_loop_point(point, band, free), band);
-    // A step of the driven loop's size moves it alone, to the millimetre.
-    Point step = point;
-    step[1] += 0.001;
-    const AntennaBand moved = band_of_loop_point(step, band, free);
-    QCOMPARE(moved.loops[1].half_side, 1.784);
-    QCOMPARE(moved.loops[0], band.loops[0]);
-    QCOMPARE(moved.loops[2], band.loops[2]);
-    // A distance moves the loops ahead of it with it; the driven loop stays.
-    if (free) {
-        Point farther = point;
-        farther[3] += 0.01; // the reflector 0.141 m farther behind
-        const AntennaBand apart = band_of_loop_point(farther, band, free);
-        QCOMPARE(apart.loops[0].position, -2.141);
-        QCOMPARE(apart.loops[1].position, 0.5);
-        QCOMPARE(apart.loops[2].position, 2.6);
-    }
+    QFETCH(int, spreaders);
+    QFETCH(int, variables);
+    QFETCH(int, moved);
+    QFETCH(QList<double>, shifts);
+    Antenna a;
+    a.radius = 0.001;
+    a.bands = {
+        {14.175, {{LoopRole::Reflector, 2.83, -3.2}, {LoopRole::Driven, 2.68, 0}, {LoopRole::Director, 2.55, 2.9}}},
+        {21.225, {{LoopRole::Reflector, 1.87, -2.1}, {LoopRole::Driven, 1.79, 0}, {LoopRole::Director, 1.7, 1.9}}}};
+    if (Spreaders(spreaders) == Spreaders::Straight)
+        a.bands = on_common_planes(a.bands);
+    const QList<NestVariable> v = nest_variables(a, Spreaders(spreaders));
+    QCOMPARE(int(v.size()), variables);
+    QCOMPARE(varied(a, v, Point(v.size(), 0.0)), a);
+    Point x(v.size(), 0.0);
+    x[moved] = 0.01;
+    const Antenna b = varied(a, v, x);
+    int k = 0;
+    for (int band = 0; band < 2; ++band)
+        for (int loop = 0; loop < 3; ++loop, ++k) {
+            const QuadLoop& was = a.bands[band].loops[loop];
+            const QuadLoop& now = b.bands[band].loops[loop];
+            QCOMPARE(now.half_side, was.half_side);
+            // To the millimetre, as built.
+            QVERIFY2(std::fabs(now.position - was.position - shifts[k]) <= 0.0005 + 1e-12,
+                     qPrintable(QString("loop %1: %2").arg(k).arg(now.position - was.position)));
+        }
+    // A size variable changes its own loop alone, by its fraction.
+    Point grow(v.size(), 0.0);
+    grow[4] = 0.01; // the 15 m driven loop
+    const Antenna c = varied(a, v, grow);
+    QCOMPARE(c.bands[1].loops[1].half_side, 1.808);
+    QCOMPARE(c.bands[1].loops[0], a.bands[1].loops[0]);
+    QCOMPARE(c.bands[0], a.bands[0]);
 }
 
-void NestPartsTest::loopSpaceBoxStaysInItsBounds()
+void NestPartsTest::variableBoxKeepsTheBounds()
 {
-    // Around a 20 m band: a few per cent of each size either side, a wider
-    // reach twice as far; a reflector already at the largest size gives a
-    // box of that edge, never one turned inside out.
-    const AntennaBand band{14.175, {{LoopRole::Reflector, 2.801, -3.2}, {LoopRole::Driven, 2.775, 0}}};
-    const ElementSpace near = loop_space(band, true);
-    const ElementSpace wide = loop_space(band, true, 2);
-    const Point here = loop_point(band, true);
-    for (std::size_t i = 0; i < here.size(); ++i) {
-        QVERIFY(near.low[i] < here[i] && here[i] < near.high[i]);
-        QVERIFY(std::fabs((wide.high[i] - wide.low[i]) - 2 * (near.high[i] - near.low[i])) < 1e-12);
-    }
-    QVERIFY(near.high[1] - here[1] < 0.07 * here[1] && here[1] - near.low[1] < 0.07 * here[1]);
-    const AntennaBand huge{14.175, {{LoopRole::Reflector, 4.0, -4.613}, {LoopRole::Driven, 2.775, 0}}};
-    const ElementSpace edge = loop_space(huge, true);
-    QVERIFY(edge.low[0] <= edge.high[0]);
-    QCOMPARE(edge.low[0], edge.high[0]);
+    // Sizes within 0.09 to 0.17 wavelengths a half side, distances within
+    // 0.04 to 0.4 wavelengths, the 15 m band's place within 0.15 of the
+    // 20 m one's; a loop already past a bound gives a box that still holds 0.
+    Antenna a = twenty_and_fifteen();
+    a.bands[1].loops[0].position = -1.87 - 0.45 * 300 / 21.225; // the 15 m reflector 0.45 wavelengths behind
+    const QList<NestVariable> v = nest_variables(a, Spreaders::Sloping);
+    QCOMPARE(v.size(), 8);
+    const VariableBox box = variable_box(a, v);
+    const double l20 = 300 / 14.175;
+    QVERIFY(std::fabs(box.low[0] - (0.09 * l20 / 2.83 - 1)) < 1e-12);
+    QVERIFY(std::fabs(box.high[1] - (0.17 * l20 / 2.68 - 1)) < 1e-12);
+    // The variables: four sizes, then each band's place and distance.
+    QVERIFY(std::fabs(box.low[5] - (0.04 - 3.2 / l20)) < 1e-12);
+    QVERIFY(std::fabs(box.high[5] - (0.40 - 3.2 / l20)) < 1e-12);
+    QVERIFY(std::fabs(box.low[6] + 0.15) < 1e-12 && std::fabs(box.high[6] - 0.15) < 1e-12);
+    QCOMPARE(box.high[7], 0.0); // no farther than where it stands
+    QVERIFY(box.low[7] < -0.4);
 }
 
-void NestPartsTest::evaluationOutputsRoundTrip()
+void NestPartsTest::resonancesAreFound()
 {
-    // Two bands of two points: every number comes back; an F/B beyond 60 dB
-    // (a null the model reaches) is held there; a band without figures gives
-    // no numbers at all.
-    BandEvaluation a;
-    a.computed = true;
-    a.points = {{14.0, {52.5, -13.25}, 6.5, -11.5, 18.0}, {14.35, {61.0, 20.5}, 6.1, -75.9, 82.0}};
-    BandEvaluation b = a;
-    b.points[0].frequency = 21.0;
-    b.points[1].frequency = 21.45;
-    b.points[1].front_to_back = 25.0;
-    b.points[1].back_gain = 6.1 - 25.0;
-    const QList<BandEvaluation> back = evaluations_of_outputs(evaluation_outputs({a, b}), {a, b});
-    QCOMPARE(back.size(), 2);
-    QCOMPARE(back[0].points[0].z, a.points[0].z);
-    QCOMPARE(back[0].points[0].frequency, 14.0);
-    QVERIFY(std::fabs(back[0].points[0].front_to_back - 18.0) < 1e-9);
-    QVERIFY(std::fabs(back[0].points[0].back_gain - (6.5 - 18.0)) < 1e-9);
-    QVERIFY(std::fabs(back[0].points[1].front_to_back - 60.0) < 1e-9);
-    QVERIFY(std::fabs(back[1].points[1].front_to_back - 25.0) < 1e-9);
-    QCOMPARE(back[1].points[1].frequency, 21.45);
-    QVERIFY(back[1].computed);
-    BandEvaluation missing = a;
-    missing.computed = false;
-    QVERIFY(evaluation_outputs({a, missing}).empty());
-    QVERIFY(evaluations_of_outputs({1, 2, 3}, {a}).isEmpty());
-}
-
-void NestPartsTest::resonancesAndWatchedBands_data()
-{
-    QTest::addColumn<int>("unused");
-    QTest::addColumn<QList<int>>("watched_by_20");
-    QTest::addColumn<QList<int>>("watched_by_15");
     // The 20 m driven loop is 8 * 2.68 = 21.44 m around: 3.03 half
-    // wavelengths at 21.225 MHz, an open loop's resonance but no closed
-    // loop's (1.52 wavelengths). The 15 m loops are near no whole number of
-    // wavelengths at 14.175 MHz (0.67, 0.71) nor, open, of half wavelengths.
-    QTest::newRow("terminated") << int(UnusedFeed::Terminated) << QList<int>{} << QList<int>{};
-    QTest::newRow("shorted") << int(UnusedFeed::Shorted) << QList<int>{} << QList<int>{};
-    QTest::newRow("open") << int(UnusedFeed::Open) << QList<int>{1} << QList<int>{};
-}
-
-void NestPartsTest::resonancesAndWatchedBands()
-{
-    QFETCH(int, unused);
-    QFETCH(QList<int>, watched_by_20);
-    QFETCH(QList<int>, watched_by_15);
-    const Antenna a = twenty_and_fifteen();
-    QCOMPARE(watched_bands(a, 0, UnusedFeed(unused)), watched_by_20);
-    QCOMPARE(watched_bands(a, 1, UnusedFeed(unused)), watched_by_15);
-    // Whatever the feeds: the 20 m driven loop near 3 half wavelengths at 15 m,
-    // and its reflector (22.64 m, 3.20) not within 5 %.
-    const QList<LoopResonance> found = loop_resonances(a);
+    // wavelengths at 21.225 MHz; its reflector (22.64 m, 3.20) is not within
+    // 5 %, nor are the 15 m loops at 14.175 MHz (0.67, 0.71 wavelengths).
+    const QList<LoopResonance> found = loop_resonances(twenty_and_fifteen());
     QCOMPARE(found.size(), 1);
     QCOMPARE(found[0].band, 0);
     QCOMPARE(found[0].loop, 1);
@@ -353,37 +333,64 @@ void NestPartsTest::theBestFeedIsChosen()
              qPrintable(QString::number(chosen.figures.highest_swr)));
 }
 
-void NestPartsTest::wholeAntennasCompareWorstFirst_data()
+void NestPartsTest::antennasRankByTheWorstMarginAndTheExcess_data()
 {
     QTest::addColumn<QList<double>>("a"); // value, violation of each band
     QTest::addColumn<QList<double>>("b");
     QTest::addColumn<bool>("a_better");
-    QTest::addColumn<bool>("b_better");
-    QTest::newRow("less excess wins") << QList<double>{10, 0, 12, 0.5} << QList<double>{30, 0, 30, 1} << true << false;
-    QTest::newRow("the worst band decides")
-        << QList<double>{12, 0, 15, 0} << QList<double>{11, 0, 30, 0} << true << false;
-    QTest::newRow("then the next worst") << QList<double>{12, 0, 16, 0} << QList<double>{15, 0, 12, 0} << true << false;
-    QTest::newRow("a gain bought below another band's level")
-        << QList<double>{15, 0, 19, 0} << QList<double>{24, 0, 13, 0} << true << false;
-    QTest::newRow("equal") << QList<double>{12, 0, 16, 0} << QList<double>{16, 0, 12, 0} << false << false;
+    // The references are 10 and 20 dB: the margins are the values less those.
+    QTest::newRow("the worst margin decides, not the larger F/B")
+        << QList<double>{12, 0, 23, 0} << QList<double>{11, 0, 30, 0} << true;
+    QTest::newRow("a band far ahead still counts a little")
+        << QList<double>{12, 0, 23, 0} << QList<double>{12, 0, 22.5, 0} << true;
+    QTest::newRow("a dB of excess outweighs a dB of margin")
+        << QList<double>{12, 0, 23, 0} << QList<double>{14, 0.1, 25, 0} << true;
     QTest::newRow("not computed is worst")
-        << QList<double>{-5, 3, 2, 0} << QList<double>{std::nan(""), 0, 30, 0} << true << false;
+        << QList<double>{5, 3, 2, 0} << QList<double>{std::nan(""), 0, 30, 0} << true;
 }
 
-void NestPartsTest::wholeAntennasCompareWorstFirst()
+void NestPartsTest::antennasRankByTheWorstMarginAndTheExcess()
 {
     QFETCH(QList<double>, a);
     QFETCH(QList<double>, b);
     QFETCH(bool, a_better);
-    QFETCH(bool, b_better);
     const auto bands = [](const QList<double>& v) {
         QList<NestBandFigures> figures;
         for (qsizetype i = 0; i + 1 < v.size(); i += 2)
             figures << band_with(v[i], v[i + 1]);
         return figures;
     };
-    QCOMPARE(nest_better(bands(a), bands(b)), a_better);
-    QCOMPARE(nest_better(bands(b), bands(a)), b_better);
+    const QList<double> references{10, 20};
+    const NestWeights last;
+    const double va = nest_objective(bands(a), references, last), vb = nest_objective(bands(b), references, last);
+    QCOMPARE(va > vb, a_better);
+    QVERIFY(std::isfinite(va) || !a_better);
+}
+
+void NestPartsTest::theClosestIsBeatenOnNeither()
+{
+    // Three antennas of two bands over references of 10 dB each. The second
+    // is best by the weights of the first steps (a cheap excess); the third
+    // has no excess and a margin as large: it is the closest.
+    const QList<double> references{10, 10};
+    const QList<QList<NestBandFigures>> seen = {
+        {band_with(11, 1), band_with(12, 1)},
+        {band_with(14, 0.05), band_with(14, 0)},
+        {band_with(14, 0), band_with(15, 0)},
+    };
+    QCOMPARE(closest_design(seen, references, step_weights(0, 10)), 2);
+    // A seen antenna that meets the limits with a smaller margin does not
+    // beat one of a larger margin that misses them by little, on both.
+    const QList<QList<NestBandFigures>> two = {{band_with(11, 0), band_with(11, 0)},
+                                               {band_with(16, 0.01), band_with(16, 0)}};
+    const int closest = closest_design(two, references, NestWeights{1, 0.3});
+    QCOMPARE(closest, 1);
+    const NestStanding c = nest_standing(two[closest], references);
+    for (const QList<NestBandFigures>& other : two) {
+        const NestStanding o = nest_standing(other, references);
+        QVERIFY(!(o.excess <= c.excess && o.margin >= c.margin && (o.excess < c.excess || o.margin > c.margin)));
+    }
+    QCOMPARE(closest_design({}, references, NestWeights()), -1);
 }
 
 QTEST_GUILESS_MAIN(NestPartsTest)

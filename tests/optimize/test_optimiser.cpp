@@ -1,6 +1,5 @@
 // The search on functions whose best point is known by hand.
-#include "optimize/axis_model.h"
-#include "optimize/model_search.h"
+#include "optimize/box_climb.h"
 #include "optimize/search.h"
 
 #include <QtTest>
@@ -78,10 +77,10 @@ private slots:
     void costFunctionStopsIt();
     void scaledBoxAndSeeds();
     void knownSeedScoresAreNotAskedAgain();
-    void axisModelFits_data();
-    void axisModelFits();
-    void modelSearchFollowsARidge();
-    void modelSearchKeepsToTheLimitAndSkipsMissingNumbers();
+    void climbFindsTheTopWithinTheBox_data();
+    void climbFindsTheTopWithinTheBox();
+    void climbLeavesFixedVariablesAndEnds();
+    void climbStopsOnItsBudget();
 };
 
 void OptimiserTest::order_data()
@@ -264,126 +263,64 @@ void OptimiserTest::knownSeedScoresAreNotAskedAgain()
     QCOMPARE(result.evaluations, counted.points);
 }
 
-void OptimiserTest::axisModelFits_data()
+void OptimiserTest::climbFindsTheTopWithinTheBox_data()
 {
-    QTest::addColumn<bool>("below");
-    QTest::addColumn<bool>("above");
-    QTest::addColumn<double>("expected"); // the model at x = 0.5 of y = 1 + 2x + 3x^2
-    // Both sides: the quadratic itself, from unequal steps (0.1 below, 0.3
-    // above, as at the edge of a box); one side: the chord through it; none: flat.
-    QTest::newRow("both") << true << true << 1 + 1.0 + 0.75;
-    QTest::newRow("above only") << false << true << 1 + (2 + 3 * 0.3) * 0.5;
-    QTest::newRow("below only") << true << false << 1 + (2 - 3 * 0.1) * 0.5;
-    QTest::newRow("neither") << false << false << 1.0;
+    QTest::addColumn<Point>("top");      // of -(u^2 + v^2 + u v), u and v the distances from it
+    QTest::addColumn<Point>("expected"); // the best point in the box [-1, 1] x [-2, 2]
+    QTest::newRow("inside") << Point{0.3, -0.7} << Point{0.3, -0.7};
+    // On the edge x = 1 the tilt moves the best y by half of x's shortfall:
+    // 0.5 + 0.8 / 2. Beyond the corner y = 2 binds, and then x = -3 + 7 / 2.
+    QTest::newRow("beyond one edge") << Point{1.8, 0.5} << Point{1, 0.9};
+    QTest::newRow("beyond a corner") << Point{-3, 9} << Point{0.5, 2};
 }
 
-void OptimiserTest::axisModelFits()
+void OptimiserTest::climbFindsTheTopWithinTheBox()
 {
-    QFETCH(bool, below);
-    QFETCH(bool, above);
-    QFETCH(double, expected);
-    // Two variables, two outputs: y0 = 1 + 2x + 3x^2 along the first (the
-    // second output is y0 negated); the second variable changes nothing.
-    const auto y = [](double x) { return Outputs{1 + 2 * x + 3 * x * x, -(1 + 2 * x + 3 * x * x)}; };
-    const AxisModel model({0, 5}, y(0), {0.1, 1}, {below ? y(-0.1) : Outputs(), y(0)}, {0.3, 1},
-                          {above ? y(0.3) : Outputs(), y(0)});
-    const Outputs at = model.predict({0.5, 7});
-    QCOMPARE(at.size(), std::size_t(2));
-    QVERIFY2(std::fabs(at[0] - expected) < 1e-9, qPrintable(QString::number(at[0])));
-    QVERIFY(std::fabs(at[1] + expected) < 1e-9);
-    // Corrected where it was wrong, it agrees there and moves every other point alike.
-    AxisModel corrected = model;
-    corrected.correct({0.5, 5}, {10, -10});
-    QVERIFY(std::fabs(corrected.predict({0.5, 5})[0] - 10) < 1e-9);
-    QVERIFY(std::fabs(corrected.predict({0, 5})[0] - (10 - expected + 1)) < 1e-9);
+    QFETCH(Point, top);
+    QFETCH(Point, expected);
+    // The variables coupled (a tilted bowl), so that one pass along each is not enough.
+    const auto value = [&](const Point& x) {
+        const double u = x[0] - top[0], v = x[1] - top[1];
+        return -(u * u + v * v + u * v);
+    };
+    const BoxClimb climb = climb_in_box(value, {0, 0}, {-1, -2}, {1, 2});
+    QVERIFY2(distance(climb.point, expected) < 5e-3,
+             qPrintable(QString("%1 %2").arg(climb.point[0]).arg(climb.point[1])));
+    QCOMPARE(climb.value, value(climb.point));
+    QVERIFY(climb.evaluations > 10);
 }
 
-namespace {
-
-// Runs a model search to its end, each point's outputs from f and its score
-// from score_of, keeping its batches.
-std::vector<std::vector<Point>> run_model_search(ModelSearch& search, const std::function<Outputs(const Point&)>& f,
-                                                 const std::function<Score(const Outputs&)>& score_of)
+void OptimiserTest::climbLeavesFixedVariablesAndEnds()
 {
-    std::vector<std::vector<Point>> batches;
-    while (!search.done()) {
-        const std::vector<Point> batch = search.ask();
-        if (batch.empty())
-            break;
-        std::vector<Score> scores;
-        std::vector<Outputs> outputs;
-        for (const Point& p : batch) {
-            outputs.push_back(f(p));
-            scores.push_back(outputs.back().empty() ? Score{0, std::numeric_limits<double>::infinity()}
-                                                    : score_of(outputs.back()));
-        }
-        search.tell(scores, outputs);
-        batches.push_back(batch);
-    }
-    return batches;
+    // Only the second variable may move; the first and third have boxes of
+    // no width (a search of one loop among many): they stay, and the climb
+    // ends on its steps, well before its budget.
+    const auto value = [](const Point& x) { return -(x[1] - 0.25) * (x[1] - 0.25) + x[0] + x[2]; };
+    const BoxClimb climb = climb_in_box(value, {0, 0, 0}, {0, -1, 0}, {0, 1, 0}, 100000);
+    QCOMPARE(climb.point[0], 0.0);
+    QCOMPARE(climb.point[2], 0.0);
+    QVERIFY(std::fabs(climb.point[1] - 0.25) < 1e-3);
+    QVERIFY(climb.evaluations < 200);
+    // No variable free at all: the start, once.
+    const BoxClimb none = climb_in_box(value, {0, 0, 0}, {0, 0, 0}, {0, 0, 0});
+    QCOMPARE(none.evaluations, 1);
+    QCOMPARE(none.point, (Point{0, 0, 0}));
 }
 
-} // namespace
-
-void OptimiserTest::modelSearchFollowsARidge()
+void OptimiserTest::climbStopsOnItsBudget()
 {
-    // The worst of two outputs, as a band's worst frequency: y0 = x0 + x1,
-    // y1 = 2 - x0 - 3 x1. Their worst is largest along the ridge where they
-    // are equal, x0 = 1 - 2 x1, rising towards (1, 0); the box ends it at
-    // x0 = 0.8, best at (0.8, 0.1) where it is 0.9. Steps along one variable
-    // from the ridge lower one output or the other, so a search by such
-    // steps stops on it; the model sees where the ridge goes, and would run
-    // on past the box.
-    ModelSearchOptions options;
-    options.low = {0, 0};
-    options.high = {0.8, 1};
-    options.start = {0.2, 0.5};
-    options.least_step = 0.01;
-    options.budget = 60;
-    options.score_of = [](const Outputs& y) { return Score{std::min(y[0], y[1]), 0}; };
-    ModelSearch search(options);
-    const auto batches = run_model_search(
-        search,
-        [](const Point& x) {
-            return Outputs{x[0] + x[1], 2 - x[0] - 3 * x[1]};
-        },
-        options.score_of);
-    QVERIFY(search.evaluations() <= options.budget);
-    QVERIFY2(search.best_score().value > 0.88, qPrintable(QString::number(search.best_score().value)));
-    QVERIFY(distance(search.best(), {0.8, 0.1}) < 0.03);
-    for (const std::vector<Point>& batch : batches)
-        for (const Point& p : batch)
-            QVERIFY(p[0] >= 0 && p[0] <= 0.8 && p[1] >= 0 && p[1] <= 1);
-}
-
-void OptimiserTest::modelSearchKeepsToTheLimitAndSkipsMissingNumbers()
-{
-    // The goal y0 grows towards (1, 1); the limit y1 = x0^2 + x1^2 <= 0.5
-    // holds it to the circle, best at (0.5, 0.5) where it is 1. Points with x1 above 0.9
-    // give no numbers at all, as a design the solver cannot compute.
-    ModelSearchOptions options;
-    options.low = {0, 0};
-    options.high = {1, 1};
-    options.start = {0.1, 0.2};
-    options.scan = {{0.1, 0.95}};
-    options.least_step = 0.005;
-    options.budget = 80;
-    options.score_of = [](const Outputs& y) { return Score{y[0], std::max(0.0, y[1] - 0.5)}; };
-    ModelSearch search(options);
-    const auto batches = run_model_search(
-        search,
-        [](const Point& x) {
-            return x[1] > 0.9 ? Outputs() : Outputs{x[0] + x[1], x[0] * x[0] + x[1] * x[1]};
-        },
-        options.score_of);
-    // The start, the scan and the first poll (one step either way along each variable) in one batch.
-    QCOMPARE(batches.front().size(), std::size_t(6));
-    QCOMPARE(batches.front()[0], options.start);
-    QCOMPARE(batches.front()[1], options.scan[0]);
-    QVERIFY(search.has_best());
-    QCOMPARE(search.best_score().violation, 0.0);
-    QVERIFY2(search.best_score().value > 0.97, qPrintable(QString::number(search.best_score().value)));
-    QVERIFY(search.evaluations() <= options.budget);
+    int calls = 0;
+    const auto value = [&](const Point& x) {
+        ++calls;
+        return -std::fabs(x[0] - 0.123456);
+    };
+    const BoxClimb climb = climb_in_box(value, {0}, {-1}, {1}, 7);
+    QCOMPARE(climb.evaluations, 7);
+    QCOMPARE(calls, 7);
+    // A value that is no number is never taken.
+    const BoxClimb nan = climb_in_box([](const Point& x) { return x[0] > 0 ? std::nan("") : x[0]; }, {-0.5}, {-1}, {1});
+    QVERIFY(nan.point[0] <= 0);
+    QVERIFY(std::fabs(nan.point[0]) < 1e-3);
 }
 
 QTEST_GUILESS_MAIN(OptimiserTest)

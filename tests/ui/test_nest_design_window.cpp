@@ -25,7 +25,7 @@ struct NestFixture : WindowFixture {
         window.findChild<QAction*>("actionDesignForBands")->trigger();
         nest = window.findChild<NestDesignWindow*>();
         // A small design: the plumbing and the words, not the optimum.
-        nest->budget = NestBudget{40, 8, 1};
+        nest->budget = NestBudget{40, 2};
     }
 
     QLineEdit* edit(const char* name) const { return nest->findChild<QLineEdit*>(name); }
