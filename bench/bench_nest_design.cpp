@@ -7,12 +7,15 @@
 //             three (20/15/10 m, three elements)
 //     UNUSED: terminated (50 ohms; the default), open or shorted
 //     ALONE STEPS: the design's budgets (default: its own)
+#include "design/antenna_precalc.h"
 #include "nest/nest_bands.h"
 #include "nest/nest_design_engine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,29 +50,79 @@ void print_band(const char* when, const NestBandFigures& f)
                 f.figures.lowest_gain, f.figures.highest_swr, qPrintable(feed_words(f.feed)));
 }
 
-// Each band's best worst-point F/B when only its reflector is re-tuned in
-// the antenna of the bands' own designs mounted together (a scan of 29 sizes,
-// 0.93 to 1.07 of its own): the figure a design of all the bands must beat.
-QList<double> reflector_only(const NestResult& r, const SolverSettings& solver)
+// Each band's worst F/B over its points with its reflector's half side
+// scaled by k, the other loops as in the antenna.
+QList<double> worst_fb(const NestResult& r, const Antenna& antenna, const QList<std::pair<int, double>>& asked,
+                       const SolverSettings& solver)
 {
     QList<Antenna> designs;
     EvaluationOptions options = nest_evaluation(r.input, r.elevations);
-    for (int b = 0; b < int(r.before.bands.size()); ++b)
-        for (int i = 0; i < 29; ++i) {
-            Antenna a = r.before;
-            a.bands[b].loops[0].half_side *= 0.93 + 0.005 * i;
-            designs << a;
-            options.sole_band << b;
-        }
+    for (const auto& [band, k] : asked) {
+        Antenna a = antenna;
+        a.bands[band].loops[0].half_side *= k;
+        designs << a;
+        options.sole_band << band;
+    }
     const EvaluationOutcome outcome = evaluate(designs, options, solver);
-    QList<double> best(r.before.bands.size(), -1e9);
+    QList<double> fb;
     for (int d = 0; d < int(designs.size()); ++d) {
         const int b = options.sole_band[d];
         const BandFigures f = band_figures(outcome.designs.value(d).bands.value(b), r.input.bands[b].input);
-        if (f.computed)
-            best[b] = std::max(best[b], f.lowest_fb);
+        fb << (f.computed ? f.lowest_fb : -1e9);
+    }
+    return fb;
+}
+
+// Each band's best worst-point F/B when only its reflector is re-tuned in
+// the antenna, the others as they stand, the SWR left aside: the solver's
+// own figure, by a scan of the reflector from 0.93 to 1.07 of its size in
+// steps of 0.25 %, then a golden-section search around the best. The
+// figure the design of all the bands must beat on every band.
+QList<double> reflector_only(const NestResult& r, const Antenna& antenna, const SolverSettings& solver)
+{
+    const int bands = int(antenna.bands.size());
+    QList<std::pair<int, double>> scan;
+    for (int b = 0; b < bands; ++b)
+        for (int i = 0; i < 57; ++i)
+            scan << std::make_pair(b, 0.93 + 0.0025 * i);
+    const QList<double> fb = worst_fb(r, antenna, scan, solver);
+    QList<double> best(bands, -1e9), low(bands), high(bands);
+    for (int i = 0; i < int(scan.size()); ++i) {
+        const int b = scan[i].first;
+        if (fb[i] > best[b]) {
+            best[b] = fb[i];
+            low[b] = scan[i].second - 0.0025;
+            high[b] = scan[i].second + 0.0025;
+        }
+    }
+    // Golden sections, every band's at once.
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    for (int round = 0; round < 12; ++round) {
+        QList<std::pair<int, double>> asked;
+        for (int b = 0; b < bands; ++b) {
+            asked << std::make_pair(b, high[b] - g * (high[b] - low[b]));
+            asked << std::make_pair(b, low[b] + g * (high[b] - low[b]));
+        }
+        const QList<double> two = worst_fb(r, antenna, asked, solver);
+        for (int b = 0; b < bands; ++b) {
+            best[b] = std::max({best[b], two[2 * b], two[2 * b + 1]});
+            if (two[2 * b] > two[2 * b + 1])
+                high[b] = asked[2 * b + 1].second;
+            else
+                low[b] = asked[2 * b].second;
+        }
     }
     return best;
+}
+
+// Every band's Pre-calc loops mounted as the design's spreaders mount the
+// bands' own designs (the design's yardstick, computed again here).
+Antenna precalc_mount(const NestResult& r)
+{
+    Antenna a = r.before;
+    for (int b = 0; b < int(a.bands.size()); ++b)
+        a.bands[b] = precalc_antenna(r.input.bands[b].input.centre(), r.input.radius, r.input.elements).bands[0];
+    return a;
 }
 
 } // namespace
@@ -96,22 +149,29 @@ int main(int argc, char** argv)
         return 1;
     }
     const NestResult& r = outcome.result;
-    const QList<double> reference = reflector_only(r, solver);
+    std::printf("wall %.1f s, %d solver runs, %d candidates, %d steps\n", seconds, r.solver_runs, r.candidates,
+                r.steps);
+    QElapsedTimer references;
+    references.start();
+    const QList<double> own = reflector_only(r, r.before, solver);
+    const QList<double> precalc = reflector_only(r, precalc_mount(r), solver);
     for (qsizetype b = 0; b < r.figures.size(); ++b) {
         std::printf("%g MHz (%g-%g)\n", r.design.bands[b].frequency, input.bands[b].input.low,
                     input.bands[b].input.high);
         print_band("alone", r.alone[b]);
         print_band("before", r.before_figures[b]);
         print_band("after", r.figures[b]);
-        std::printf("  reflector alone re-tuned: worst F/B %.2f dB (the design's model: %.2f dB)\n", reference[b],
-                    r.references.value(b));
+        std::printf("  reflector alone re-tuned (SWR aside), Pre-calc loops mounted: %.2f dB (the design's model: "
+                    "%.2f dB); the bands' own designs mounted: %.2f dB\n",
+                    precalc[b], r.references.value(b), own[b]);
+        std::printf("  after over them: %+.2f dB, %+.2f dB\n", r.figures[b].figures.lowest_fb - precalc[b],
+                    r.figures[b].figures.lowest_fb - own[b]);
         for (const QuadLoop& loop : r.design.bands[b].loops)
             std::printf("    half side %.3f m at %.3f m\n", loop.half_side, loop.position);
     }
+    std::printf("(the solver's reflector scans took %.1f s)\n", references.elapsed() / 1000.0);
     for (const LoopResonance& res : r.resonances)
         std::printf("resonance: band %d loop %d at band %d, %d half waves (%.3f)\n", res.band, res.loop, res.at_band,
                     res.half_waves, res.ratio);
-    std::printf("wall %.1f s, %d solver runs, %d candidates, %d steps\n", seconds, r.solver_runs, r.candidates,
-                r.steps);
     return 0;
 }

@@ -51,9 +51,13 @@ QString feed_text(const FeedChoice& feed)
 
 QList<QStringList> nest_table(const NestResult& result)
 {
+    const bool gain = !result.input.bands.isEmpty() && result.input.bands[0].input.goal == BandGoal::Gain;
+    // The reference: the goal the band's reflector alone re-tuned reaches among every band's Pre-calc loops.
     QList<QStringList> rows = {{QStringLiteral("Band (MHz)"), QStringLiteral("Feed"), QStringLiteral("F/B before (dB)"),
                                 QStringLiteral("SWR before"), QStringLiteral("F/B after (dB)"),
-                                QStringLiteral("SWR after"), QStringLiteral("Meets limits")}};
+                                QStringLiteral("SWR after"),
+                                gain ? QStringLiteral("Reference gain (dBi)") : QStringLiteral("Reference F/B (dB)"),
+                                QStringLiteral("Meets limits")}};
     for (int b = 0; b < result.input.bands.size(); ++b) {
         const NestBandFigures after = result.figures.value(b);
         const NestBandFigures before = result.before_figures.value(b);
@@ -65,6 +69,7 @@ QList<QStringList> nest_table(const NestResult& result)
                             swr_text(before),
                             fb_text(after),
                             swr_text(after),
+                            b < result.references.size() ? fixed_text(result.references[b], 2) : QStringLiteral("—"),
                             result.meets_limits(b) ? QStringLiteral("yes") : QStringLiteral("no")};
     }
     return rows;

@@ -23,6 +23,10 @@ NestResultView::NestResultView(QWidget* parent) : QWidget(parent)
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setMinimumHeight(120);
+    table_->setToolTip(QStringLiteral("Each band before (its own design, mounted with the others) and after the design "
+                                      "of all bands together. The reference is what the band's reflector alone, "
+                                      "re-tuned with the others present, reaches when every band's Pre-calc loops "
+                                      "are mounted together: the yardstick the design is measured by."));
     resonances_ = result_line("labelResonances", this);
     apply_ = new QPushButton(QStringLiteral("&Apply to the main window"), this);
     apply_->setObjectName(QStringLiteral("buttonApply"));

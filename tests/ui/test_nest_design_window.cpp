@@ -126,6 +126,7 @@ void NestDesignWindowTest::keysDesignTwoBandsOnNec2cAndApply()
     const auto* table = f.nest->findChild<QTableWidget*>("tableBands");
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->horizontalHeaderItem(2)->text(), QString("F/B before (dB)"));
+    QCOMPARE(table->horizontalHeaderItem(6)->text(), QString("Reference F/B (dB)"));
     const QStringList frequencies = {"14.175", "21.225"};
     for (int b = 0; b < 2; ++b) {
         QVERIFY(r.figures[b].figures.computed && r.before_figures[b].figures.computed);
@@ -136,7 +137,8 @@ void NestDesignWindowTest::keysDesignTwoBandsOnNec2cAndApply()
         QCOMPARE(cell(table, b, 3), fixed_text(r.before_figures[b].figures.highest_swr, 2));
         QCOMPARE(cell(table, b, 4), fixed_text(r.figures[b].figures.lowest_fb, 2));
         QCOMPARE(cell(table, b, 5), fixed_text(r.figures[b].figures.highest_swr, 2));
-        QCOMPARE(cell(table, b, 6), QString(r.figures[b].figures.highest_swr <= 2 ? "yes" : "no"));
+        QCOMPARE(cell(table, b, 6), fixed_text(r.references[b], 2));
+        QCOMPARE(cell(table, b, 7), QString(r.figures[b].figures.highest_swr <= 2 ? "yes" : "no"));
     }
     QVERIFY(QStringList({"direct", "¼λ 75 Ω", "¼λ 93 Ω"}).contains(cell(table, 1, 1)));
 
