@@ -2,9 +2,11 @@
 
 #include "band/band_text.h"
 #include "base/counted.h"
+#include "base/number_forms.h"
 #include "model/session.h"
 #include "ui/nest_design_form.h"
 #include "ui/nest_result_view.h"
+#include "ui/stale_mark.h"
 #include "ui/tool_window.h"
 
 #include <QCloseEvent>
@@ -32,13 +34,33 @@ NestDesignWindow::NestDesignWindow(const Session& session, const QuadDesign& des
 void NestDesignWindow::set_design(const QuadDesign& design)
 {
     design_ = design;
+    if (!engine_.running())
+        show_standing();
 }
 
 void NestDesignWindow::settings_changed()
 {
     // A running design keeps the sentence it was started under until it ends.
     if (!engine_.running())
-        show_installation();
+        show_standing();
+}
+
+void NestDesignWindow::show_standing()
+{
+    show_installation();
+    if (!showing_result_)
+        return;
+    const NestInput& shown = engine_.outcome().result.input;
+    const NestInput now = input_choices();
+    const bool stale = shown.radius != now.radius || shown.installation != now.installation;
+    if (stale) {
+        BandInput words;
+        words.installation = shown.installation;
+        form_->show_progress(QStringLiteral("The design below was made with a wire radius of %1 m, %2. Design makes "
+                                            "one with the main window's radius and installation now.")
+                                 .arg(general_text(shown.radius), band_installation_text(words, true)));
+    }
+    mark_stale(view_, stale);
 }
 
 NestInput NestDesignWindow::input_choices() const
@@ -76,6 +98,8 @@ void NestDesignWindow::start_design()
     }
     clock_.start();
     view_->clear();
+    showing_result_ = false;
+    mark_stale(view_, false);
     form_->set_running(true);
     form_->show_progress(QStringLiteral("The solver is running on the first band's designs…"));
 }
@@ -102,10 +126,12 @@ void NestDesignWindow::design_ended()
     switch (outcome.state) {
     case NestDesignOutcome::State::Done:
         view_->show_result(r);
+        showing_result_ = true;
         form_->show_progress(QStringLiteral("Done: %1 in %2, %3 s.")
                                  .arg(counted(r.candidates, "candidate", "candidates"),
                                       counted(r.solver_runs, "solver run", "solver runs"),
                                       QString::number(clock_.elapsed() / 1000.0, 'f', 1)));
+        show_standing(); // the main window may have changed while it ran
         break;
     case NestDesignOutcome::State::Failed: form_->show_progress(sentence_of(outcome.failure), true); break;
     case NestDesignOutcome::State::Cancelled:

@@ -57,6 +57,9 @@ protected:
 private:
     void design_ended();
     void show_installation();
+    // Greys a design shown beside another wire radius or installation than
+    // the main window's now, and says so.
+    void show_standing();
 
     const Session& session_;
     QuadDesign design_;
@@ -64,4 +67,5 @@ private:
     QElapsedTimer clock_;
     NestDesignForm* form_;
     NestResultView* view_;
+    bool showing_result_ = false;
 };

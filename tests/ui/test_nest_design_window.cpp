@@ -1,11 +1,13 @@
 // The Design for Bands window on the main window: inputs typed by keys
 // through the window system, a small design of two bands on the real nec2c
-// shown band by band, Apply putting the whole antenna into the document,
-// Cancel ending the solver runs, and input problems shown one sentence each.
+// shown band by band, Apply putting the whole antenna into the document, the
+// design greyed once the main window's wire is another, Cancel ending the
+// solver runs, and input problems shown one sentence each.
 #include "base/number_forms.h"
 #include "nest/nest_result.h"
 #include "ui/nest_design_window.h"
 #include "ui/nest_result_text.h"
+#include "ui/stale_mark.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -169,6 +171,17 @@ void NestDesignWindowTest::keysDesignTwoBandsOnNec2cAndApply()
     QCOMPARE(f.window.document().antenna().bands, r.design.bands);
     QCOMPARE(f.text("Text9"), QString("14.175"));
     QCOMPARE(f.failures, QStringList());
+
+    // A thicker wire in the main window: the design was made with the old
+    // one, and the window says so and greys it; back to it, it is current again.
+    const QWidget* view = f.nest->findChild<QTableWidget*>("tableBands")->parentWidget();
+    QVERIFY(!marked_stale(view));
+    f.type_into("Text12", "0.002");
+    QTRY_VERIFY(marked_stale(view));
+    QVERIFY2(f.label("labelProgress")->text().startsWith("The design below was made with a wire radius of 0.001 m"),
+             qPrintable(f.label("labelProgress")->text()));
+    f.type_into("Text12", "0.001");
+    QTRY_VERIFY(!marked_stale(view));
 }
 
 void NestDesignWindowTest::cancelEndsEverySolverRun()
