@@ -53,8 +53,9 @@ SheetRunOutcome run_sheet_request(const CommandRequest& request)
     SheetRunOutcome outcome;
     HeadlessSession host(request.workdir);
     Session& session = host.session;
+    std::optional<Antenna> opened;
     outcome.failure = step_failure([&] {
-        set_up_model(session, request);
+        opened = set_up_model(session, request);
         find_batch_command(u"run")->run(session);
     });
     release_scratch_folder(session.folder);
@@ -62,8 +63,9 @@ SheetRunOutcome run_sheet_request(const CommandRequest& request)
         return outcome;
 
     SheetReport report;
+    // An opened antenna of several bands or more loops is listed whole, as the window lists it.
     report.model = SheetModel{design_from_boxes(session.boxes), current_feed(session),
-                              results_of_earlier_model(session), results_installation(session), std::nullopt};
+                              results_of_earlier_model(session), results_installation(session), opened};
     report.options = sheet_options(request);
     report.units = request.units;
     const BuildSheetResult result = compute_build_sheet(report.model, report.options);

@@ -133,13 +133,13 @@ void BuildSheetWindow::make_sheet_view()
     table_->setTabKeyNavigation(false); // Tab goes on to the buttons; arrows move between cells
     table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(true);
     table_->setShowGrid(false);
     // Wrapped values take the rows' height they need at the table's width.
     connect(table_->horizontalHeader(), &QHeaderView::sectionResized, table_, &QTableWidget::resizeRowsToContents);
+    keep_sheet_table_fitted(table_);
     table_->setToolTip(QStringLiteral("The sheet: lengths in the chosen units, the wire in mm, "
                                       "impedances in ohms"));
 }

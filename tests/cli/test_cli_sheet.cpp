@@ -1,7 +1,9 @@
 // halvane --batch sheet: the build sheet without a window, as text, JSON and
 // PDF, from the same model, choices and sections as the window's (the window
 // itself is compared in tests/ui/test_sheet_command_matches_window.cpp).
+#include "antenna_testing.h"
 #include "cli_testing.h"
+#include "files/antenna_file.h"
 
 #include "analysis/build_sheet.h"
 #include "analysis/build_sheet_text.h"
@@ -51,6 +53,7 @@ private slots:
     void sheetAsJson();
     void sheetAsPdf();
     void unusableInputsSaySo();
+    void anOpenedAntennaOfSeveralBandsIsListedWhole();
     void optionsOfTheSheet_data();
     void optionsOfTheSheet();
 };
@@ -163,6 +166,29 @@ void CliSheetTest::optionsOfTheSheet()
     QFETCH(QStringList, args);
     QFETCH(QString, message);
     check_refused_as_bad_options(args, message);
+}
+
+void CliSheetTest::anOpenedAntennaOfSeveralBandsIsListedWhole()
+{
+    // A file of 20 m and 15 m loops on one spider: the sheet lists both bands'
+    // loops, the spreader arm of the largest and each band's section, as the
+    // window's sheet does; not the two loops the boxes show.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("nest.nec");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (const QString& line : antenna_file_lines(two_bands()))
+            file.write(line.toLatin1() + "\r\n");
+    }
+    const BatchRun run = run_batch({"--open", path, "sheet"}, dir.path());
+    QVERIFY2(run.finished && run.exit_code == 0, run.err.constData());
+    const QString text = QString::fromUtf8(run.out);
+    QVERIFY2(text.startsWith("Build sheet: quad of 2 bands, 14.175 and 21.225 MHz"), qPrintable(text));
+    for (const char* line : {"Loops of the 14.175 MHz band", "Loops of the 21.225 MHz band",
+                             "14.175 MHz: quarter-wave section, Zq 75", "21.225 MHz: quarter-wave section, Zq 75"})
+        QVERIFY2(text.contains(line), line);
+    QVERIFY(!text.contains("Driven loop\n  Side"));
 }
 
 QTEST_GUILESS_MAIN(CliSheetTest)
