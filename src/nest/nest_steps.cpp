@@ -22,7 +22,9 @@ constexpr double kLeastReach = 0.02, kMostReach = 3;
 // The moves the model interpolates over, in wavelengths, answered anew
 // after every candidate kept, at each band's middle frequency alone (a
 // third of the solver's work; the move's change there stands for the
-// band's edges too).
+// band's edges too); at every point of every band when the unused feeds
+// are open, as the open loops' resonances make each band's answers change
+// too fast across it for its middle to stand for its edges.
 constexpr double kMoveStep = 0.002;
 
 } // namespace
@@ -73,10 +75,11 @@ bool NestPlanner::prepare_moves()
     }
     variables_ = nest_variables(current_, result_.input.spreaders);
     ask_.options = ported_options();
-    for (FrequencySteps& steps : ask_.options.frequencies) {
-        steps.start += (steps.count / 2) * steps.step;
-        steps.count = 1;
-    }
+    if (result_.input.unused.kind != UnusedFeed::Open)
+        for (FrequencySteps& steps : ask_.options.frequencies) {
+            steps.start += (steps.count / 2) * steps.step;
+            steps.count = 1;
+        }
     for (int v = 0; v < int(variables_.size()); ++v) {
         if (variables_[v].kind == NestVariable::Kind::Size)
             continue;
