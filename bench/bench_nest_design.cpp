@@ -170,6 +170,20 @@ int main(int argc, char** argv)
             std::printf("    half side %.3f m at %.3f m\n", loop.half_side, loop.position);
     }
     std::printf("(the solver's reflector scans took %.1f s)\n", references.elapsed() / 1000.0);
+    // What every port answered costs beside the figures alone: the design,
+    // every band, each way, twice in turn.
+    EvaluationOptions plain = nest_evaluation(r.input, r.elevations), ported = plain;
+    ported.ports = true;
+    qint64 plain_ms = 0, ported_ms = 0;
+    for (int i = 0; i < 2; ++i)
+        for (bool ports : {false, true}) {
+            QElapsedTimer once;
+            once.start();
+            evaluate({r.design}, ports ? ported : plain, solver);
+            (ports ? ported_ms : plain_ms) += once.elapsed();
+        }
+    std::printf("every port answered: %.2f s against %.2f s for the figures alone (%.2f times)\n", ported_ms / 2000.0,
+                plain_ms / 2000.0, double(ported_ms) / double(std::max<qint64>(plain_ms, 1)));
     for (const LoopResonance& res : r.resonances)
         std::printf("resonance: band %d loop %d at band %d, %d half waves (%.3f)\n", res.band, res.loop, res.at_band,
                     res.half_waves, res.ratio);

@@ -84,11 +84,17 @@ QWidget* NestDesignForm::build_feed_and_goal()
     goal_ =
         choice_box("comboGoal", {QStringLiteral("F/B across each band"), QStringLiteral("Gain across each band")}, box);
     swr_ = number_edit("editSwr", general_text(BandInput().swr_limit), box);
+    min_fb_ = number_edit("editMinFb", general_text(BandInput().min_fb), box);
     add_field(grid, 0, 0, QStringLiteral("&Feed"), feed_);
     add_field(grid, 0, 2, QStringLiteral("&Unused feeds"), unused_);
     add_field(grid, 1, 0, QStringLiteral("&Goal"), goal_);
     add_field(grid, 1, 2, QStringLiteral("S&WR limit"), swr_);
-    grid->setColumnStretch(4, 1);
+    add_field(grid, 1, 4, QStringLiteral("F/B fl&oor (dB)"), min_fb_);
+    grid->setColumnStretch(6, 1);
+    // The floor counts for the gain goal alone: not offered for the F/B goal.
+    min_fb_->setEnabled(false);
+    connect(goal_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { min_fb_->setEnabled(index == 1 && goal_->isEnabled()); });
     return box;
 }
 
@@ -109,7 +115,7 @@ QWidget* NestDesignForm::build_buttons()
     connect(design_, &QPushButton::clicked, this, &NestDesignForm::design_requested);
     connect(cancel_, &QPushButton::clicked, this, &NestDesignForm::cancel_requested);
     // Return in a box designs, as the default button would in a dialog.
-    for (QLineEdit* edit : {frequencies_, swr_})
+    for (QLineEdit* edit : {frequencies_, swr_, min_fb_})
         connect(edit, &QLineEdit::returnPressed, this, [this] {
             if (design_->isEnabled())
                 emit design_requested();
@@ -133,7 +139,7 @@ QStringList NestDesignForm::read_input(NestInput& input) const
     const auto offer =
         std::array{FeedOffer::QuarterWave, FeedOffer::Direct, FeedOffer::Either}.at(size_t(feed_->currentIndex()));
     const BandGoal goal = goal_->currentIndex() == 0 ? BandGoal::FrontToBack : BandGoal::Gain;
-    return read_nest_texts({frequencies_->text(), swr_->text()}, offer, goal, input);
+    return read_nest_texts({frequencies_->text(), swr_->text(), min_fb_->text()}, offer, goal, input);
 }
 
 void NestDesignForm::show_problems(const QStringList& problems)
@@ -160,4 +166,5 @@ void NestDesignForm::set_running(bool running)
     for (QWidget* input :
          std::initializer_list<QWidget*>{set_, frequencies_, elements_, spreaders_, feed_, unused_, goal_, swr_})
         input->setEnabled(!running);
+    min_fb_->setEnabled(!running && goal_->currentIndex() == 1);
 }

@@ -48,6 +48,7 @@ private:
     QComboBox* unused_;
     QComboBox* goal_;
     QLineEdit* swr_;
+    QLineEdit* min_fb_; // the gain goal's F/B floor
     QLabel* problems_;
     QLabel* installation_;
     QPushButton* design_;

@@ -9,6 +9,9 @@ QStringList read_nest_texts(const NestTexts& texts, FeedOffer offer, BandGoal go
     const std::optional<double> swr = strict_number(texts.swr_limit);
     if (!swr)
         problems << not_a_number_sentence(QStringLiteral("The SWR limit"), texts.swr_limit);
+    const std::optional<double> floor = goal == BandGoal::Gain ? strict_number(texts.min_fb) : BandInput().min_fb;
+    if (!floor)
+        problems << not_a_number_sentence(QStringLiteral("The F/B floor"), texts.min_fb);
     input.bands.clear();
     const QStringList parts = texts.frequencies.split(QLatin1Char(','));
     if (texts.frequencies.trimmed().isEmpty())
@@ -32,6 +35,8 @@ QStringList read_nest_texts(const NestTexts& texts, FeedOffer offer, BandGoal go
             band->input.goal = goal;
             if (swr)
                 band->input.swr_limit = *swr;
+            if (floor)
+                band->input.min_fb = *floor;
             input.bands.append(*band);
         }
     return problems;

@@ -68,6 +68,7 @@ private slots:
     void cancelEndsEverySolverRun();
     void inputProblemsAreShownAndNothingRuns_data();
     void inputProblemsAreShownAndNothingRuns();
+    void theGainGoalsFloorIsTypedByKeys();
 };
 
 void NestDesignWindowTest::initTestCase()
@@ -272,6 +273,45 @@ void NestDesignWindowTest::inputProblemsAreShownAndNothingRuns()
     QVERIFY(f.label("labelProblems")->isHidden());
     f.nest->cancel_design();
     QTRY_VERIFY(!f.nest->engine().running());
+}
+
+void NestDesignWindowTest::theGainGoalsFloorIsTypedByKeys()
+{
+    // The F/B floor is offered for the gain goal alone; typed by keys (Alt+O),
+    // every band takes it; a floor that is no number runs nothing.
+    NestFixture f;
+    QWindow* handle = f.nest->windowHandle();
+    f.nest->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.nest));
+    QVERIFY(!f.edit("editMinFb")->isEnabled());
+    QTest::keyClick(handle, Qt::Key_G, Qt::AltModifier);
+    QTRY_VERIFY(f.combo("comboGoal")->hasFocus());
+    QTest::keyClick(handle, Qt::Key_Down);
+    QCOMPARE(f.combo("comboGoal")->currentText(), QString("Gain across each band"));
+    QVERIFY(f.edit("editMinFb")->isEnabled());
+    QTest::keyClick(handle, Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(f.edit("editMinFb")->hasFocus());
+    QTest::keyClick(handle, Qt::Key_A, Qt::ControlModifier);
+    type_keys(handle, "1x");
+    QTest::keyClick(handle, Qt::Key_Return);
+    QVERIFY(!f.nest->engine().running());
+    QCOMPARE(f.label("labelProblems")->text(), QString("The F/B floor is not a number: \"1x\"."));
+    QTest::keyClick(handle, Qt::Key_Backspace);
+    type_keys(handle, "2.5");
+    QTest::keyClick(handle, Qt::Key_Return);
+    QVERIFY(f.nest->engine().running());
+    f.nest->cancel_design();
+    QTRY_VERIFY(!f.nest->engine().running());
+    const NestInput& input = f.nest->engine().outcome().result.input;
+    QCOMPARE(input.bands.size(), 3);
+    for (const NestBand& band : input.bands) {
+        QCOMPARE(int(band.input.goal), int(BandGoal::Gain));
+        QCOMPARE(band.input.min_fb, 12.5);
+    }
+    // Back to the F/B goal, the floor is not offered.
+    QTest::keyClick(handle, Qt::Key_G, Qt::AltModifier);
+    QTest::keyClick(handle, Qt::Key_Up);
+    QVERIFY(!f.edit("editMinFb")->isEnabled());
 }
 
 QTEST_MAIN(NestDesignWindowTest)

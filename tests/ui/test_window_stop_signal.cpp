@@ -68,6 +68,8 @@ void WindowStopSignalTest::signalEndsSolversAndRemovesFolders()
     QTRY_COMPARE_WITH_TIMEOUT(QDir(w.notes.path()).entryList(QDir::Files).size(), 3, 10000);
     w.reaper.pids << noted_ids(w.notes.path()).written;
     QCOMPARE(w.reaper.pids.size(), 3);
+    // The window prints its private folder once it has one: wait for the whole line.
+    QTRY_VERIFY_WITH_TIMEOUT(w.window.canReadLine(), 10000);
     const QString folder = QString::fromLocal8Bit(w.window.readLine().trimmed());
     QVERIFY2(folder.startsWith(w.temporary.path()), qPrintable(folder));
     QVERIFY(QFileInfo(folder).isDir());
@@ -91,6 +93,8 @@ void WindowStopSignalTest::killedWindowsSolversEndAndALaterRunTidiesUp()
     QVERIFY(w.start("echo $$ > \"$HALVANE_TEST_NOTES/solver.$$\"\nexec sleep 600\n"));
     QTRY_COMPARE_WITH_TIMEOUT(QDir(w.notes.path()).entryList(QDir::Files).size(), 3, 10000);
     w.reaper.pids << noted_ids(w.notes.path()).solvers;
+    // The window prints its private folder once it has one: wait for the whole line.
+    QTRY_VERIFY_WITH_TIMEOUT(w.window.canReadLine(), 10000);
     const QString folder = QString::fromLocal8Bit(w.window.readLine().trimmed());
 
     // Killed outright, the window ends nothing itself; its solvers end with it.
