@@ -48,18 +48,7 @@ QStringList hand_loop(int tag, double x, double a, double h)
 
 QList<FrequencyBlock> run_hand_deck(const QStringList& cards)
 {
-    QTemporaryDir dir;
-    QFile deck(dir.filePath("hand.nec"));
-    if (!deck.open(QIODevice::WriteOnly))
-        return {};
-    deck.write(cards.join('\n').toLatin1() + '\n');
-    deck.close();
-    QProcess nec2c;
-    nec2c.setWorkingDirectory(dir.path());
-    nec2c.start(real_solver(), {"-i", "hand.nec", "-o", "hand.out"});
-    if (!nec2c.waitForFinished(60000))
-        return {};
-    return parse_report(read_file(dir.filePath("hand.out")));
+    return parse_report(real_solver_report(cards));
 }
 
 const PatternRow* row_at(const QList<PatternRow>& rows, double theta, double phi)

@@ -6,8 +6,6 @@
 #include "solver_testing.h"
 #include "test_support.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 // The ports' answer on the real nec2c: the figures of a port deck are those
@@ -41,18 +39,7 @@ QList<FrequencyBlock> run_with(const Antenna& antenna, int band, double elevatio
                 cards.insert(i++, card);
             break;
         }
-    QTemporaryDir dir;
-    QFile deck(dir.filePath("loaded.nec"));
-    if (!deck.open(QIODevice::WriteOnly))
-        return {};
-    deck.write(cards.join('\n').toLatin1() + '\n');
-    deck.close();
-    QProcess solver;
-    solver.setWorkingDirectory(dir.path());
-    solver.start(real_solver(), {"-i", "loaded.nec", "-o", "loaded.out"});
-    if (!solver.waitForFinished(60000))
-        return {};
-    return parse_report(read_file(dir.filePath("loaded.out")));
+    return parse_report(real_solver_report(cards));
 }
 
 double relative(std::complex<double> a, std::complex<double> b)

@@ -4,6 +4,9 @@
 #include "nec/solver_service.h"
 #include "test_support.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 inline SolverSettings nec2c(int timeout_ms = SolverSettings().timeout_ms)
@@ -21,4 +24,22 @@ inline SolverSettings script(const QTemporaryDir& dir, const QByteArray& body)
     solver.program = dir.filePath("solver-script");
     write_executable(solver.program, "#!/bin/sh\n" + body);
     return solver;
+}
+
+// What the real nec2c reports for the cards (one a line), run in a folder of
+// its own; empty when it does not end within a minute.
+inline QByteArray real_solver_report(const QStringList& cards)
+{
+    QTemporaryDir dir;
+    QFile deck(dir.filePath("deck.nec"));
+    if (!deck.open(QIODevice::WriteOnly))
+        return {};
+    deck.write(cards.join('\n').toLatin1() + '\n');
+    deck.close();
+    QProcess solver;
+    solver.setWorkingDirectory(dir.path());
+    solver.start(real_solver(), {"-i", "deck.nec", "-o", "deck.out"});
+    if (!solver.waitForFinished(60000))
+        return {};
+    return read_file(dir.filePath("deck.out"));
 }
