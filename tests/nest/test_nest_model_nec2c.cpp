@@ -1,5 +1,6 @@
 #include "antenna_testing.h"
 #include "evaluator/evaluator.h"
+#include "evaluator/port_model.h"
 #include "nest/nest_model.h"
 #include "nest/nest_variables.h"
 #include "solver_testing.h"
@@ -38,6 +39,7 @@ private slots:
     void initTestCase() { QVERIFY2(!real_solver().isEmpty(), "nec2c is not installed"); }
     void theModelForetellsTheSolver_data();
     void theModelForetellsTheSolver();
+    void anOpenDrivenLoopIsMeasuredOpen();
 };
 
 void NestModelNec2cTest::theModelForetellsTheSolver_data()
@@ -109,6 +111,35 @@ void NestModelNec2cTest::theModelForetellsTheSolver()
             QVERIFY2(std::fabs(f.forward_gain - s.forward_gain) < 0.1, qPrintable(words));
             QVERIFY2(std::fabs(f.front_to_back - s.front_to_back) < 0.05 * s.front_to_back + 0.3, qPrintable(words));
         }
+}
+
+void NestModelNec2cTest::anOpenDrivenLoopIsMeasuredOpen()
+{
+    // The 20 m driven loop is about three half wavelengths around at 15 m:
+    // left open there it is another loop than closed, and its size's
+    // reactance slope at 15 m is measured so; a reflector, closed whatever
+    // the feeds, keeps its own; at its own band the driven loop is fed.
+    const Antenna antenna = two_bands();
+    const EvaluationOutcome lone = evaluate(lone_loops(antenna), lone_loop_options(), nec2c(60000));
+    QVERIFY2(lone.state == RunState::Done, qPrintable(sentence_of(lone.failure)));
+    const auto open = reactance_slopes(antenna, lone.designs, {UnusedFeed::Open, {50, 0}});
+    const auto terminated = reactance_slopes(antenna, lone.designs, {UnusedFeed::Terminated, {50, 0}});
+    // By band, by loop, by the band of the frequency: the 20 m driven loop (0, 1) at 15 m (1),
+    // from its lone answers there (the designs 6 and 7: the second loop, at the second band,
+    // 0.25 % smaller and larger) with 1 MOhm on its top.
+    const auto bottom_x = [&](int design) {
+        const PointFigures& p = lone.designs[design].bands[0].points[0];
+        return loaded_point(p.response, 1, {std::complex<double>(1e6, 0), 0}, p.frequency).z.imag();
+    };
+    const double measured = (bottom_x(7) - bottom_x(6)) / 0.005;
+    QVERIFY2(std::fabs(open[0][1][1] - measured) < 1e-9 * std::fabs(measured),
+             qPrintable(QString("%1 against %2").arg(open[0][1][1]).arg(measured)));
+    QVERIFY2(std::fabs(open[0][1][1] - terminated[0][1][1]) > 0.05 * std::fabs(terminated[0][1][1]),
+             qPrintable(QString("%1 against %2").arg(open[0][1][1]).arg(terminated[0][1][1])));
+    QCOMPARE(open[0][0][1], terminated[0][0][1]);
+    QCOMPARE(open[0][1][0], terminated[0][1][0]);
+    // Closed, a loop at another band's frequency scales its own slope with the frequency.
+    QVERIFY(std::fabs(terminated[0][0][1] - terminated[0][0][0] * 21.225 / 14.175) < 1e-9 * terminated[0][0][0]);
 }
 
 QTEST_GUILESS_MAIN(NestModelNec2cTest)
