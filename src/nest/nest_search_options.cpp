@@ -24,6 +24,6 @@ SearchOptions alone_search_options(const AntennaBand& start, int elements, int b
 
 int alone_budget(int elements)
 {
-    // Two elements: half the design for one band's, as the rounds re-tune every band anyway.
+    // Two elements: half the design for one band's, as the steps with every band present re-tune them all.
     return elements <= 2 ? kBandBudget / 2 : 400;
 }
